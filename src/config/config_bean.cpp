@@ -1,0 +1,7 @@
+#include "config/config_bean.h"
+
+namespace cfg {
+
+ConfigBean::~ConfigBean() = default;
+
+}  // namespace cfg

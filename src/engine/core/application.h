@@ -1,0 +1,57 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/callback.h"
+#include "engine/core/math.h"
+#include "engine/core/runtime.h"
+
+namespace engine {
+
+// Where the game meets whatever hosts it (a desktop window, the scripted player, a test). The host fills in
+// its surroundings, reports what happens to it, and steps frames until the application has quit.
+class Application {
+ public:
+  // Set by the host.
+  std::filesystem::path dataFolder;
+  std::string locale = "en_US";
+  Vec2 screenSize{1080, 1920};  // the drawable, in pixels, with the origin at the bottom left
+  Insets screenInsets;          // what notches and system bars cover
+
+  // Wishes of the game, which the host follows as far as it can.
+  int targetFrameRate = 60;
+  bool runInBackground = false;
+  bool neverSleep = false;
+  bool multiTouch = true;
+
+  CallbackList<bool> pauseChanged;
+  CallbackList<bool> focusChanged;
+  CallbackList<> quitting;
+
+  Rect SafeArea() const;
+
+  bool IsPaused() const { return _paused; }
+  void SetPaused(bool paused);
+
+  // A handler is asked at each quit request and refuses it by returning false.
+  void AddQuitHandler(Callback<bool()> handler) { _quitHandlers.push_back(std::move(handler)); }
+  void RemoveQuitHandler(const Callback<bool()>& handler) { std::erase(_quitHandlers, handler); }
+  void RequestQuit();
+  // Quits whatever the handlers say. The host shows the message and exits with a non-zero status.
+  void Fail(std::string message);
+
+  bool HasQuit() const { return _hasQuit; }
+  const std::string& Failure() const { return _failure; }
+
+ private:
+  std::vector<Callback<bool()>> _quitHandlers;
+  std::string _failure;
+  bool _paused = false;
+  bool _hasQuit = false;
+};
+
+inline Application& App() { return Service<Application>(); }
+
+}  // namespace engine

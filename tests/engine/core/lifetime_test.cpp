@@ -1,0 +1,129 @@
+#include "engine/core/routine.h"
+#include "engine/core/time.h"
+#include "engine/scene/scene.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Lifetime = test::EngineTest;
+
+struct Counter : Object {
+  void Add() { ++count; }
+  void Clear() { count = 0; }
+
+  int count = 0;
+};
+
+TEST_F(Lifetime, ADestroyedObjectIsGoneAtOnceButUsableUntilTheFrameEnds) {
+  const auto root = Spawn(R"({"/A": {"pos": [1, 2], "/B": {}}})");
+  const auto a = root->Find("A");
+  a->Destroy();
+  a->Destroy();
+
+  EXPECT_FALSE(a);
+  EXPECT_FALSE(root->Find("A").IsSet());
+  EXPECT_FALSE(CurrentScene().Find("B").IsSet());
+  EXPECT_EQ(a->Find("B")->Position(), Vec2(1, 2));
+
+  Step();
+  const auto reusesTheSlot = SceneObject::Create("C");
+  EXPECT_FALSE(a);
+  EXPECT_NE(a, reusesTheSlot);
+  EXPECT_THROW(a->Position(), std::logic_error);
+}
+
+TEST_F(Lifetime, ACallbackThatThrowsIsLoggedAndTheOthersRun) {
+  Counter counter;
+  auto& update = Runtime::Current().On(Phase::Update);
+  update.Add({this, [] { ObjectHandle()->Destroy(); }});
+  update.Add({&counter, &Counter::Add});
+  Step();
+  EXPECT_EQ(counter.count, 1);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("missing SceneObject")));
+}
+
+TEST_F(Lifetime, CallbacksCompareByOwnerAndMethodAndEndWithTheOwner) {
+  auto counter = MakeOwned<Counter>();
+  Counter other;
+  const Handle<Counter> handle = counter.get();
+  const Action add{handle, &Counter::Add};
+  EXPECT_EQ(add, Action(counter.get(), &Counter::Add));
+  EXPECT_NE(add, Action(counter.get(), &Counter::Clear));
+  EXPECT_NE(add, Action(&other, &Counter::Add));
+
+  add();
+  counter.reset();
+  add();
+  EXPECT_EQ(handle->count, 1);
+}
+
+TEST_F(Lifetime, AListIsWalkedAsASnapshot) {
+  Counter removed;
+  Counter added;
+  auto list = std::make_unique<CallbackList<>>();
+  list->Add({this, [&] {
+               list->Remove({&removed, &Counter::Add});
+               list->Add({&added, &Counter::Add});
+               list.reset();
+             }});
+  list->Add({&removed, &Counter::Add});
+  (*list)();
+  EXPECT_EQ(removed.count, 1);
+  EXPECT_EQ(added.count, 0);
+}
+
+Routine CountFrames(Counter* counter) {
+  for (;;) {
+    counter->Add();
+    co_await NextFrame();
+  }
+}
+
+TEST_F(Lifetime, RoutinesAndDelayedCallsEndWithTheirOwner) {
+  Counter counter;
+  const auto owner = SceneObject::Create("Owner");
+  owner->SetActive(false);
+  const RoutineHandle routine = StartRoutine(owner, CountFrames(&counter));
+  CallAfter(0.1, {owner, [&] { counter.Clear(); }});
+  Step(2);
+  owner->Destroy();
+  EXPECT_FALSE(routine.IsRunning());
+  RunFor(1);
+  EXPECT_EQ(counter.count, 3);
+}
+
+Task<int> Answer() {
+  co_await WaitRealSeconds(0.04);
+  co_return 42;
+}
+
+Routine WaitInEveryWay(std::vector<int64_t>* frames) {
+  co_await EndOfFrame();
+  frames->push_back(Time::Frame());
+  co_await EndOfFrame();
+  frames->push_back(Time::Frame());
+  const int answer = co_await Answer();
+  frames->push_back(Time::Frame());
+  co_await WaitSeconds(0.01);
+  throw std::runtime_error(std::to_string(answer));
+}
+
+TEST_F(Lifetime, OnlyScaledWaitsStandStillAtTimeScaleZero) {
+  std::vector<int64_t> frames;
+  Time::SetScale(0);
+  const RoutineHandle routine = StartRoutine(this, WaitInEveryWay(&frames));
+  Step(20);
+  EXPECT_THAT(frames, ElementsAre(1, 2, 5));
+  EXPECT_TRUE(routine.IsRunning());
+
+  Time::SetScale(1);
+  Step();
+  EXPECT_FALSE(routine.IsRunning());
+  EXPECT_THAT(TakeErrors(), ElementsAre("42"));
+}
+
+}  // namespace
+}  // namespace engine
