@@ -4,8 +4,8 @@
 
 #include "engine/assets/package_format.h"
 
-// An entry is a line with the hash of the rest, then for each asset a line with its path, a line with its size,
-// and its bytes.
+// An entry is a line with the hash of the rest, then for each asset a line with its path, a line with its
+// size, and its bytes.
 
 namespace pack {
 namespace {
@@ -38,7 +38,8 @@ std::optional<std::vector<Asset>> Cache::Find(std::string_view inputs) const {
 
 void Cache::Store(std::string_view inputs, const std::vector<Asset>& assets) const {
   std::string body;
-  for (const Asset& asset : assets) body += fmt::format("{}\n{}\n{}", asset.path, asset.bytes.size(), asset.bytes);
+  for (const Asset& asset : assets)
+    body += fmt::format("{}\n{}\n{}", asset.path, asset.bytes.size(), asset.bytes);
   WriteFile(_folder / engine::ContentHash(inputs), engine::ContentHash(body) + '\n' + body);
 }
 

@@ -19,7 +19,8 @@ DocumentLibrary::DocumentLibrary(std::vector<fs::path> roots) : _roots(std::move
         if (name == kPlaceKey) continue;
         if (!style.is_object()) throw Error(DisplayName(file), "the style '{}' is not a map", name);
         const auto [known, added] = _styles.emplace(name, &style);
-        if (!added) throw Error(PlaceOf(style), "the style '{}' is also at {}", name, PlaceOf(*known->second));
+        if (!added)
+          throw Error(PlaceOf(style), "the style '{}' is also at {}", name, PlaceOf(*known->second));
       }
     }
   }

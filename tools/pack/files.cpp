@@ -32,7 +32,8 @@ std::vector<fs::path> ListFiles(const fs::path& folder, std::string_view extensi
   if (!fs::is_directory(folder)) return files;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
     const std::string name = entry.path().filename();
-    if (entry.is_regular_file() && !name.starts_with('.') && name.ends_with(extension)) files.push_back(entry);
+    if (entry.is_regular_file() && !name.starts_with('.') && name.ends_with(extension))
+      files.push_back(entry);
   }
   std::ranges::sort(files);
   return files;

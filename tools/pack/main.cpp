@@ -1,6 +1,5 @@
-#include <fmt/format.h>
-
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include "pack/art/preview.h"
 #include "pack/cache.h"
@@ -49,13 +48,15 @@ void AddBuildCommand(CLI::App& app, BuildOptions& options) {
   command->add_option("content", options.content)->required();
   command->add_option("package", options.package, "The folder to write")->required();
   command->add_option("--shared", options.shared, "Another content folder whose styles and art may be used");
-  command->add_option("--cache", options.cache, "Where results are kept, unless TARNWICK_PACK_CACHE is set")->required();
+  command->add_option("--cache", options.cache, "Where results are kept, unless TARNWICK_PACK_CACHE is set")
+      ->required();
   command->add_option("--depfile", options.depfile, "List what the package depends on in this file");
   command->callback([&] { Build(options); });
 }
 
 void AddPreviewCommand(CLI::App& app, PreviewOptions& options) {
-  CLI::App* command = app.add_subcommand("preview", "Draw a labelled contact sheet of an SVG file or a folder");
+  CLI::App* command =
+      app.add_subcommand("preview", "Draw a labelled contact sheet of an SVG file or a folder");
   command->add_option("art", options.art)->required()->check(CLI::ExistingPath);
   command->add_option("png", options.png)->required();
   command->add_option("--only", options.only, "Only the sprites whose name contains this");

@@ -32,7 +32,8 @@ std::string BundleName(const std::string& assetPath) {
 
 std::map<std::string, BundleContents> MakeBundles(const Plan& plan, const Cache& cache) {
   std::vector<std::vector<Asset>> results(plan.Jobs().size());
-  ForEachInParallel(results.size(), [&](std::size_t i) { results[i] = RunAndCompress(plan.Jobs()[i], cache); });
+  ForEachInParallel(results.size(),
+                    [&](std::size_t i) { results[i] = RunAndCompress(plan.Jobs()[i], cache); });
 
   std::map<std::string, BundleContents> bundles;
   for (std::vector<Asset>& assets : results) {

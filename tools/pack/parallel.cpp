@@ -25,7 +25,8 @@ void ForEachInParallel(std::size_t count, const std::function<void(std::size_t)>
       }
     }
   };
-  std::vector<std::jthread> threads(std::min<std::size_t>(count, std::max(1U, std::thread::hardware_concurrency())));
+  std::vector<std::jthread> threads(
+      std::min<std::size_t>(count, std::max(1U, std::thread::hardware_concurrency())));
   for (std::jthread& thread : threads) thread = std::jthread(drain);
   threads.clear();
   if (!failures.empty()) throw std::runtime_error(fmt::format("{}", fmt::join(failures, "\n")));

@@ -6,7 +6,8 @@ namespace pack {
 
 Plan::Plan(const fs::path& content, const fs::path& shared) : _roots{content} {
   if (!shared.empty()) _roots.push_back(shared);
-  for (const fs::path& file : ListFiles(content)) _untaken.push_back({file, file.lexically_relative(content)});
+  for (const fs::path& file : ListFiles(content))
+    _untaken.push_back({file, file.lexically_relative(content)});
 }
 
 std::vector<Source> Plan::Take(std::string_view prefix, std::string_view suffix) {

@@ -1,11 +1,11 @@
 #include "engine/assets/package_format.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 #include <xxhash.h>
 #include <zstd.h>
 
 #include <memory>
-#include <nlohmann/json.hpp>
 
 namespace engine {
 
@@ -80,11 +80,14 @@ std::string DecompressAsset(std::string_view compressed) {
   const std::uint64_t size = ZSTD_getFrameContentSize(compressed.data(), compressed.size());
   if (size > kLargestAsset) throw PackageError("its header is corrupt");
   std::string bytes(size, '\0');
-  const std::size_t result = ZSTD_decompress(bytes.data(), bytes.size(), compressed.data(), compressed.size());
+  const std::size_t result =
+      ZSTD_decompress(bytes.data(), bytes.size(), compressed.data(), compressed.size());
   if (ZSTD_isError(result)) throw PackageError(ZSTD_getErrorName(result));
   return bytes;
 }
 
-std::string AtlasPagePath(std::string_view atlasPath, int page) { return fmt::format("{}#{}", atlasPath, page); }
+std::string AtlasPagePath(std::string_view atlasPath, int page) {
+  return fmt::format("{}#{}", atlasPath, page);
+}
 
 }  // namespace engine

@@ -35,12 +35,14 @@ ArtLibrary::ArtLibrary(const std::vector<fs::path>& roots) {
 
 SvgElement ArtLibrary::Find(const std::string& id, const SvgElement& user) const {
   const auto local = user.file->Ids().find(id);
-  if (local != user.file->Ids().end() && !Encloses(local->second, user.node)) return {user.file, local->second};
+  if (local != user.file->Ids().end() && !Encloses(local->second, user.node))
+    return {user.file, local->second};
 
   const auto [first, end] = _drawings.equal_range(id);
   if (first == end) throw Error(user.Place(), "there is no drawing '{}'", id);
   if (const auto second = std::next(first); second != end) {
-    throw Error(user.Place(), "'{}' is both at {} and at {}", id, first->second.Place(), second->second.Place());
+    throw Error(user.Place(), "'{}' is both at {} and at {}", id, first->second.Place(),
+                second->second.Place());
   }
   return first->second;
 }

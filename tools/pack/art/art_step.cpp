@@ -17,7 +17,8 @@ constexpr int kRevision = 1;
 /// How far a sprite's edge is repeated around it, so that filtering never reads its neighbour.
 constexpr int kBleed = 2;
 
-/// The sprites that are packed together. A picture is an atlas of one sprite that fills its page, so it can tile.
+/// The sprites that are packed together. A picture is an atlas of one sprite that fills its page, so it can
+/// tile.
 struct AtlasSource {
   std::string path;
   bool picture = false;
@@ -56,12 +57,14 @@ std::vector<Asset> MakeAtlas(const AtlasSource& atlas) {
   });
 
   std::vector<Asset> assets;
-  Json description = {{"kind", atlas.picture ? "picture" : "atlas"}, {"pages", Json::array()}, {"sprites", Json::array()}};
+  Json description = {
+      {"kind", atlas.picture ? "picture" : "atlas"}, {"pages", Json::array()}, {"sprites", Json::array()}};
   for (const PageLayout& layout : LayOutPages(cells)) {
     Bitmap page(layout.width, layout.height);
     for (const auto& [i, x, y] : layout.cells) {
       page.Stamp(rasters[i].bitmap, x + bleed, y + bleed, bleed);
-      description["sprites"].push_back(DescribeSprite(atlas.sprites[i], rasters[i], assets.size(), x + bleed, y + bleed));
+      description["sprites"].push_back(
+          DescribeSprite(atlas.sprites[i], rasters[i], assets.size(), x + bleed, y + bleed));
     }
     description["pages"].push_back({layout.width, layout.height});
     assets.push_back({engine::AtlasPagePath(atlas.path, static_cast<int>(assets.size())), page.ToRgba()});
@@ -73,7 +76,8 @@ std::vector<Asset> MakeAtlas(const AtlasSource& atlas) {
 /// A sprite's settings need no mention: they are attributes in its drawing.
 std::string Inputs(const AtlasSource& atlas) {
   std::string inputs = fmt::format("art {} {} {}", kRevision, atlas.path, atlas.picture);
-  for (const SpriteSource& sprite : atlas.sprites) inputs += sprite.name + engine::ContentHash(sprite.drawing);
+  for (const SpriteSource& sprite : atlas.sprites)
+    inputs += sprite.name + engine::ContentHash(sprite.drawing);
   return inputs;
 }
 
@@ -82,7 +86,8 @@ void AddSprite(SpriteSource sprite, const Source& source, std::map<std::string, 
   const std::string path = shared.value_or(fs::path(source.path).replace_filename(sprite.name));
   AtlasSource& atlas = atlases.try_emplace(path, AtlasSource{path, !shared}).first->second;
   for (const SpriteSource& other : atlas.sprites) {
-    if (other.name == sprite.name) throw Error(sprite.place, "the sprite '{}' is also at {}", sprite.name, other.place);
+    if (other.name == sprite.name)
+      throw Error(sprite.place, "the sprite '{}' is also at {}", sprite.name, other.place);
   }
   atlas.sprites.push_back(std::move(sprite));
 }
@@ -93,7 +98,8 @@ void PlanArt(Plan& plan) {
   const ArtLibrary library(plan.Roots());
   const std::vector<Source> sources = plan.Take("", ".svg");
   std::vector<std::vector<SpriteSource>> sheets(sources.size());
-  ForEachInParallel(sources.size(), [&](std::size_t i) { sheets[i] = ReadSprites(sources[i].file, library); });
+  ForEachInParallel(sources.size(),
+                    [&](std::size_t i) { sheets[i] = ReadSprites(sources[i].file, library); });
 
   std::map<std::string, AtlasSource> atlases;
   for (std::size_t i = 0; i < sources.size(); ++i) {

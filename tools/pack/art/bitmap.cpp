@@ -6,7 +6,8 @@ namespace pack {
 
 Painter Bitmap::Paint() {
   cairo_surface_t* surface = cairo_image_surface_create_for_data(
-      reinterpret_cast<unsigned char*>(_pixels.data()), CAIRO_FORMAT_ARGB32, _width, _height, _width * sizeof(std::uint32_t));
+      reinterpret_cast<unsigned char*>(_pixels.data()), CAIRO_FORMAT_ARGB32, _width, _height,
+      _width * sizeof(std::uint32_t));
   Painter painter(cairo_create(surface), cairo_destroy);
   cairo_surface_destroy(surface);
   return painter;
@@ -32,7 +33,8 @@ PixelRect Bitmap::Ink() const {
 void Bitmap::Stamp(const Bitmap& source, int x, int y, int bleed) {
   for (int row = std::max(0, y - bleed); row < std::min(_height, y + source._height + bleed); ++row) {
     const int sourceRow = std::clamp(row - y, 0, source._height - 1);
-    for (int column = std::max(0, x - bleed); column < std::min(_width, x + source._width + bleed); ++column) {
+    for (int column = std::max(0, x - bleed); column < std::min(_width, x + source._width + bleed);
+         ++column) {
       _pixels[row * _width + column] = source.At(std::clamp(column - x, 0, source._width - 1), sourceRow);
     }
   }

@@ -14,7 +14,9 @@ struct Colors {
   /// The swaps that led to the palette. A drawing is copied once for each such history.
   std::string history;
 
-  Colors Swapped(std::string_view swaps) const { return {palette.Swapped(swaps), fmt::format("{}|{}", history, swaps)}; }
+  Colors Swapped(std::string_view swaps) const {
+    return {palette.Swapped(swaps), fmt::format("{}|{}", history, swaps)};
+  }
   std::string Hex(std::string_view color) const { return ToHex(palette.Color(color)); }
 };
 
@@ -86,16 +88,18 @@ class Linker {
     const std::string_view name = attribute.name();
     const std::string value = attribute.value();
     if (name == "solid") {
-      if (!IsOneOf(copy.name(), {"path", "rect", "circle", "ellipse", "polygon"})) {
+      if (!IsShape(copy)) {
         throw std::invalid_argument(fmt::format("a <{}> cannot be a solid", copy.name()));
       }
       const Ramp ramp = colors.palette.Tones(value);
-      SetAttribute(copy, "solid", fmt::format("{} {} {}", ToHex(ramp.light), ToHex(ramp.base), ToHex(ramp.shade)));
+      SetAttribute(copy, "solid",
+                   fmt::format("{} {} {}", ToHex(ramp.light), ToHex(ramp.base), ToHex(ramp.shade)));
     } else if (name == "ink" || name == "line") {
       SetStroke(copy, value, colors);
       if (name == "line") SetAttribute(copy, "fill", "none");
     } else if (IsOneOf(name, {"fill", "stroke", "stop-color", "flood-color", "color"}) &&
-               !IsOneOf(value, {"none", "inherit", "currentColor", "transparent", "black"}) && !value.starts_with("rgb")) {
+               !IsOneOf(value, {"none", "inherit", "currentColor", "transparent", "black"}) &&
+               !value.starts_with("rgb")) {
       SetAttribute(copy, attribute.name(), colors.Hex(value));
     } else {
       SetAttribute(copy, attribute.name(), value);

@@ -28,7 +28,9 @@ PageLayout FillPage(std::vector<stbrp_rect> waiting, int width) {
 
 /// Tries every width, and keeps the page that holds the most in the least area.
 PageLayout FillBestPage(const std::vector<stbrp_rect>& waiting) {
-  const auto merit = [](const PageLayout& page) { return std::pair(page.cells.size(), -page.width * page.height); };
+  const auto merit = [](const PageLayout& page) {
+    return std::pair(page.cells.size(), -page.width * page.height);
+  };
   PageLayout best;
   for (int width = kWidthStep; width <= kLargestPage; width += kWidthStep) {
     PageLayout page = FillPage(waiting, width);

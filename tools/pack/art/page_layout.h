@@ -20,7 +20,8 @@ struct PageLayout {
   std::vector<Cell> cells;
 };
 
-/// Places rectangles, none larger than `kLargestPage`, on as few pages as hold them. Only their sizes are read.
+/// Places rectangles, none larger than `kLargestPage`, on as few pages as hold them. Only their sizes are
+/// read.
 std::vector<PageLayout> LayOutPages(const std::vector<PixelRect>& rectangles);
 
 }  // namespace pack

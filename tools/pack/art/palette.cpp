@@ -21,7 +21,8 @@ constexpr double kDark = 0.3;
 constexpr double kDeep = 0.5;
 
 Rgb Mix(const Rgb& from, const Rgb& to, double amount) {
-  return {std::lerp(from[0], to[0], amount), std::lerp(from[1], to[1], amount), std::lerp(from[2], to[2], amount)};
+  return {std::lerp(from[0], to[0], amount), std::lerp(from[1], to[1], amount),
+          std::lerp(from[2], to[2], amount)};
 }
 
 std::invalid_argument UnknownColor(std::string_view text) {
@@ -52,7 +53,8 @@ Palette Palette::Swapped(std::string_view swaps) const {
   Palette swapped = *this;
   for (const std::string& pair : Words(swaps)) {
     const auto [from, to] = Split(pair, ':');
-    if (!_ramps.contains(from)) throw std::invalid_argument(fmt::format("there is no ramp '{}' to swap", from));
+    if (!_ramps.contains(from))
+      throw std::invalid_argument(fmt::format("there is no ramp '{}' to swap", from));
     swapped.Define(std::string(from), Tones(to));
   }
   return swapped;
@@ -84,7 +86,8 @@ Rgb Palette::Tone(const Ramp& ramp, std::string_view tone) const {
 }
 
 Ramp Palette::Tones(std::string_view text) const {
-  if (const auto words = Words(text); words.size() == 3) return {Color(words[0]), Color(words[1]), Color(words[2])};
+  if (const auto words = Words(text); words.size() == 3)
+    return {Color(words[0]), Color(words[1]), Color(words[2])};
   const Rgb color = Color(text);
   const auto [name, tone] = Split(text, '.');
   if (const auto named = _ramps.find(name); named != _ramps.end()) {
@@ -97,7 +100,8 @@ Ramp Palette::Tones(std::string_view text) const {
 }
 
 std::string ToHex(const Rgb& color) {
-  return fmt::format("#{:02x}{:02x}{:02x}", std::lround(color[0]), std::lround(color[1]), std::lround(color[2]));
+  return fmt::format("#{:02x}{:02x}{:02x}", std::lround(color[0]), std::lround(color[1]),
+                     std::lround(color[2]));
 }
 
 }  // namespace pack

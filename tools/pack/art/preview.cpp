@@ -42,7 +42,8 @@ std::vector<fs::path> FindRoots(const fs::path& art) {
 Tile DrawSprite(SpriteSource sprite, double zoom, bool shrink) {
   sprite.raster = zoom;
   Tile tile{sprite.name, Rasterize(sprite)};
-  if (const int side = std::max(tile.raster.bitmap.Width(), tile.raster.bitmap.Height()); shrink && side > kLargestTile) {
+  if (const int side = std::max(tile.raster.bitmap.Width(), tile.raster.bitmap.Height());
+      shrink && side > kLargestTile) {
     return DrawSprite(sprite, zoom * kLargestTile / side, false);
   }
   if (const std::optional<Box>& box = sprite.box) {
@@ -62,7 +63,8 @@ void PaintBitmap(cairo_t* painter, Bitmap& bitmap, double x, double y) {
 /// The origin's line comes twice, which draws it stronger.
 std::vector<double> GridLines(double from, double to) {
   std::vector<double> lines;
-  for (double at = std::ceil(from / kGridStep) * kGridStep; at <= to; at += kGridStep) lines.insert(lines.end(), at == 0 ? 2 : 1, at);
+  for (double at = std::ceil(from / kGridStep) * kGridStep; at <= to; at += kGridStep)
+    lines.insert(lines.end(), at == 0 ? 2 : 1, at);
   return lines;
 }
 
@@ -83,16 +85,22 @@ Tile Assemble(const std::string& name, std::vector<Tile>& parts, double zoom) {
     const Box& box = part.raster.bounds;
     PaintBitmap(whole.Paint().get(), part.raster.bitmap, (box.x - left) * zoom, (box.y - top) * zoom);
   }
-  return {name, {std::move(whole), {left, top, right - left, bottom - top}}, GridLines(left, right), GridLines(top, bottom)};
+  return {name,
+          {std::move(whole), {left, top, right - left, bottom - top}},
+          GridLines(left, right),
+          GridLines(top, bottom)};
 }
 
 std::vector<Tile> DrawFile(const fs::path& file, const ArtLibrary& library, const PreviewOptions& options) {
   std::vector<SpriteSource> sprites = ReadSprites(file, library);
-  std::erase_if(sprites, [&](const SpriteSource& sprite) { return sprite.name.find(options.only) == std::string::npos; });
+  std::erase_if(sprites, [&](const SpriteSource& sprite) {
+    return sprite.name.find(options.only) == std::string::npos;
+  });
   const bool rig = fs::absolute(file).string().find("/Skeleton/") != std::string::npos;
   const bool assemble = (options.assemble || rig) && sprites.size() > 1;
   std::vector<Tile> tiles(sprites.size());
-  ForEachInParallel(tiles.size(), [&](std::size_t i) { tiles[i] = DrawSprite(sprites[i], options.zoom, !assemble); });
+  ForEachInParallel(tiles.size(),
+                    [&](std::size_t i) { tiles[i] = DrawSprite(sprites[i], options.zoom, !assemble); });
   if (assemble) tiles.insert(tiles.begin(), Assemble(file.filename(), tiles, options.zoom));
   return tiles;
 }
@@ -127,11 +135,13 @@ void PaintGuides(cairo_t* painter, const Tile& tile) {
   const auto& [bitmap, bounds] = tile.raster;
   cairo_set_source_rgba(painter, 1, 1, 1, 0.18);
   for (const double column : tile.columns) {
-    cairo_rectangle(painter, tile.x + (column - bounds.x) / bounds.width * bitmap.Width(), tile.y, 1, bitmap.Height());
+    cairo_rectangle(painter, tile.x + (column - bounds.x) / bounds.width * bitmap.Width(), tile.y, 1,
+                    bitmap.Height());
     cairo_fill(painter);
   }
   for (const double row : tile.rows) {
-    cairo_rectangle(painter, tile.x, tile.y + (row - bounds.y) / bounds.height * bitmap.Height(), bitmap.Width(), 1);
+    cairo_rectangle(painter, tile.x, tile.y + (row - bounds.y) / bounds.height * bitmap.Height(),
+                    bitmap.Width(), 1);
     cairo_fill(painter);
   }
 }
@@ -150,7 +160,8 @@ void PaintLabels(cairo_t* painter, const Tile& tile) {
 void WritePreview(const PreviewOptions& options) {
   const ArtLibrary library(FindRoots(options.art));
   std::vector<Tile> tiles;
-  for (const fs::path& file : fs::is_directory(options.art) ? ListFiles(options.art, ".svg") : std::vector{options.art}) {
+  for (const fs::path& file :
+       fs::is_directory(options.art) ? ListFiles(options.art, ".svg") : std::vector{options.art}) {
     std::ranges::move(DrawFile(file, library, options), std::back_inserter(tiles));
   }
   if (tiles.empty()) throw Error(DisplayName(options.art), "there is nothing to draw");
@@ -165,7 +176,8 @@ void WritePreview(const PreviewOptions& options) {
     PaintGuides(painter.get(), tile);
     PaintLabels(painter.get(), tile);
   }
-  if (cairo_surface_write_to_png(cairo_get_target(painter.get()), options.png.c_str()) != CAIRO_STATUS_SUCCESS) {
+  if (cairo_surface_write_to_png(cairo_get_target(painter.get()), options.png.c_str()) !=
+      CAIRO_STATUS_SUCCESS) {
     throw Error(DisplayName(options.png), "cannot be written");
   }
 }

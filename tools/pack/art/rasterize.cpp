@@ -14,7 +14,9 @@ namespace {
 /// How far a blur may reach beyond its shape and still be kept by trimming.
 constexpr double kFilterReach = 96;
 
-int Pixels(double length, double raster) { return std::max(1, static_cast<int>(std::lround(length * raster))); }
+int Pixels(double length, double raster) {
+  return std::max(1, static_cast<int>(std::lround(length * raster)));
+}
 
 /// Keeps a clear pixel all round, so that the edge stays smooth when the sprite turns.
 Raster DrawTrimmed(const SvgPicture& picture, const SpriteSource& sprite) {
@@ -30,7 +32,8 @@ Raster DrawTrimmed(const SvgPicture& picture, const SpriteSource& sprite) {
   const PixelRect ink = whole.Ink();
   if (ink.width == 0) throw std::invalid_argument("it draws nothing; an empty sprite needs a box");
   const PixelRect kept{ink.x - 1, ink.y - 1, ink.width + 2, ink.height + 2};
-  return {whole.Cropped(kept), {left + kept.x * pixel, top + kept.y * pixel, kept.width * pixel, kept.height * pixel}};
+  return {whole.Cropped(kept),
+          {left + kept.x * pixel, top + kept.y * pixel, kept.width * pixel, kept.height * pixel}};
 }
 
 /// The area that, shown in the box, has the ink in its middle and the margin around it.

@@ -48,25 +48,29 @@ void MoveAttributes(pugi::xml_node from, pugi::xml_node to, std::initializer_lis
 }
 
 void MakeGloss(pugi::xml_node dash, const std::string& width) {
-  SetUnlessGiven(dash, {{"fill", "none"}, {"stroke", "#fff"}, {"stroke-width", width}, {"opacity", kGlossOpacity}});
+  SetUnlessGiven(dash,
+                 {{"fill", "none"}, {"stroke", "#fff"}, {"stroke-width", width}, {"opacity", kGlossOpacity}});
 }
 
 /// A short arc inside the upper left of a shape.
 std::string GlossArc(const Box& box) {
   const double width = std::min(box.width, 2 * box.height);
   const double height = std::min(box.height, 2 * box.width);
-  const auto at = [&](double x, double y) { return fmt::format("{} {}", box.x + x * width, box.y + y * height); };
+  const auto at = [&](double x, double y) {
+    return fmt::format("{} {}", box.x + x * width, box.y + y * height);
+  };
   return fmt::format("M{}Q{} {}", at(0.17, 0.38), at(0.21, 0.21), at(0.38, 0.17));
 }
 
 class Expander {
  public:
-  explicit Expander(pugi::xml_node root) : _defs(root.child("defs")), _ink(root.attribute("ink-color").value()) {}
+  explicit Expander(pugi::xml_node root)
+      : _defs(root.child("defs")), _ink(root.attribute("ink-color").value()) {}
 
   void Expand(pugi::xml_node element) {
     const std::vector<pugi::xml_node> children(element.begin(), element.end());
     for (const pugi::xml_node child : children) Expand(child);
-    if (element.attribute("solid")) {
+    if (element.attribute("solid") || (IsShape(element) && element.first_child())) {
       StackSolid(element);
     } else if (const pugi::xml_attribute gloss = element.attribute("gloss")) {
       MakeGloss(element, gloss.value());
@@ -82,18 +86,25 @@ class Expander {
   }
 
   /// Turns a shape into a group: shade, light and base clipped to the shape, then its children, then its ink.
+  /// A shape with children but no tones keeps its flat fill.
   void StackSolid(pugi::xml_node solid) {
     const auto [shape, href] = Define(solid.name());
     MoveAttributes(solid, shape, {"d", "points", "x", "y", "width", "height", "cx", "cy", "r", "rx", "ry"});
     const auto [clipPath, clipHref] = Define("clipPath");
-    Append(clipPath, "use", {{"href", href}, {"clip-rule", solid.attribute("fill-rule").as_string("nonzero")}});
+    Append(clipPath, "use",
+           {{"href", href}, {"clip-rule", solid.attribute("fill-rule").as_string("nonzero")}});
     const std::string clip = fmt::format("url({})", clipHref);
     const Box box = SvgPicture(fmt::format("<svg>{}</svg>", ToText(shape))).Extent();
 
     const std::vector<pugi::xml_node> decals(solid.begin(), solid.end());
     solid.set_name("g");
     pugi::xml_node inside = Append(solid, "g", {{"clip-path", clip}});
-    PaintTones(solid, Append(inside, "g", {{"stroke", "none"}}), href, clip, box);
+    const pugi::xml_node paint = Append(inside, "g", {{"stroke", "none"}});
+    if (solid.attribute("solid")) {
+      PaintTones(solid, paint, href, clip, box);
+    } else {
+      Append(paint, "use", {{"href", href}});
+    }
     for (const pugi::xml_node decal : decals) inside.append_move(decal);
     if (const pugi::xml_attribute gloss = solid.attribute("gloss")) {
       MakeGloss(Append(inside, "path", {{"d", GlossArc(box)}}), gloss.value());
@@ -104,15 +115,23 @@ class Expander {
     SetUnlessGiven(outline, {{"stroke", _ink}});
   }
 
-  static void PaintTones(pugi::xml_node solid, pugi::xml_node into, const std::string& href, const std::string& clip,
-                         const Box& box) {
+  static void PaintTones(pugi::xml_node solid, pugi::xml_node into, const std::string& href,
+                         const std::string& clip, const Box& box) {
     const std::vector<std::string> tones = Words(solid.attribute("solid").value());
-    const double lift = solid.attribute("lift").as_double(std::clamp(box.height * kLiftPerHeight, kLeastLift, kMostLift));
-    const double rim = solid.attribute("rim").as_double(std::min(kLeastRim + lift * kRimPerLift, box.height * kMostRimPerHeight));
+    const double lift =
+        solid.attribute("lift").as_double(std::clamp(box.height * kLiftPerHeight, kLeastLift, kMostLift));
+    const double rim = solid.attribute("rim").as_double(
+        std::min(kLeastRim + lift * kRimPerLift, box.height * kMostRimPerHeight));
     Append(into, "use", {{"href", href}, {"fill", tones[2]}});
-    const pugi::xml_node lit = Append(into, "g", {{"transform", fmt::format("translate({} {})", -lift * kLiftSlant, -lift)}, {"clip-path", clip}});
+    const pugi::xml_node lit = Append(
+        into, "g",
+        {{"transform", fmt::format("translate({} {})", -lift * kLiftSlant, -lift)}, {"clip-path", clip}});
     Append(lit, "use", {{"href", href}, {"fill", tones[0]}});
-    Append(lit, "use", {{"href", href}, {"fill", tones[1]}, {"x", fmt::to_string(lift * kLiftSlant + rim * kRimSlant)}, {"y", fmt::to_string(lift + rim)}});
+    Append(lit, "use",
+           {{"href", href},
+            {"fill", tones[1]},
+            {"x", fmt::to_string(lift * kLiftSlant + rim * kRimSlant)},
+            {"y", fmt::to_string(lift + rim)}});
   }
 
   /// Draws an element's content with heavy lines and again with ordinary ones, which leaves the heavy line

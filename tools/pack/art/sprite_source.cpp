@@ -24,7 +24,8 @@ std::optional<Box> ReadBox(const SvgElement& sprite) {
   Box box;
   if (n.size() == 4) box = {n[0], n[1], n[2], n[3]};
   if (n.size() == 1 || n.size() == 2) box = {-n.front() / 2, -n.back() / 2, n.front(), n.back()};
-  if (box.width <= 0 || box.height <= 0) throw std::invalid_argument("a box is 'x y width height' or 'width height'");
+  if (box.width <= 0 || box.height <= 0)
+    throw std::invalid_argument("a box is 'x y width height' or 'width height'");
   return box;
 }
 
@@ -35,7 +36,8 @@ std::array<double, 4> ReadSlice(const SvgElement& sprite) {
   throw std::invalid_argument("a slice is 'left top right bottom', 'sides ends' or one number");
 }
 
-SpriteSource ReadSprite(const SvgElement& element, std::string name, std::string_view swaps, const ArtLibrary& library) {
+SpriteSource ReadSprite(const SvgElement& element, std::string name, std::string_view swaps,
+                        const ArtLibrary& library) {
   SpriteSource sprite{.name = std::move(name), .place = element.Place()};
   try {
     sprite.drawing = LinkDrawing(element, swaps, library);
@@ -44,7 +46,8 @@ SpriteSource ReadSprite(const SvgElement& element, std::string name, std::string
   } catch (const std::invalid_argument& error) {
     throw Error(sprite.place, "{}", error.what());
   }
-  if (const pugi::xml_attribute fit = Setting(element, "fit"); fit && sprite.box) sprite.fit = fit.as_double();
+  if (const pugi::xml_attribute fit = Setting(element, "fit"); fit && sprite.box)
+    sprite.fit = fit.as_double();
   sprite.raster = Setting(element, "raster").as_double(kDefaultRaster);
   if (sprite.raster <= 0) throw Error(sprite.place, "the raster must be above 0");
   return sprite;
@@ -55,7 +58,8 @@ std::string Replaced(std::string text, std::string_view placeholder, std::string
   return at == std::string::npos ? text : text.replace(at, placeholder.size(), value);
 }
 
-/// `variants="gold red"` on the id "button_{ramp}" gives button_gold as drawn, and button_red with red for gold.
+/// `variants="gold red"` on the id "button_{ramp}" gives button_gold as drawn, and button_red with red for
+/// gold.
 void ReadVariants(const SvgElement& element, const ArtLibrary& library, std::vector<SpriteSource>& sprites) {
   const std::string id = element.node.attribute("id").value();
   if (id.find('{') == std::string::npos) return sprites.push_back(ReadSprite(element, id, "", library));
@@ -72,10 +76,12 @@ void ReadVariants(const SvgElement& element, const ArtLibrary& library, std::vec
 std::vector<SpriteSource> ReadSprites(const fs::path& file, const ArtLibrary& library) {
   const SvgFile svg(file);
   std::vector<pugi::xml_node> drawn;
-  std::ranges::copy_if(svg.Root().children(), std::back_inserter(drawn),
-                       [](pugi::xml_node node) { return node.type() == pugi::node_element && !IsDefinition(node); });
+  std::ranges::copy_if(svg.Root().children(), std::back_inserter(drawn), [](pugi::xml_node node) {
+    return node.type() == pugi::node_element && !IsDefinition(node);
+  });
   const auto named = [](pugi::xml_node node) { return !node.attribute("id").empty(); };
-  if (!drawn.empty() && std::ranges::none_of(drawn, named)) return {ReadSprite({&svg, svg.Root()}, file.stem(), "", library)};
+  if (!drawn.empty() && std::ranges::none_of(drawn, named))
+    return {ReadSprite({&svg, svg.Root()}, file.stem(), "", library)};
 
   std::vector<SpriteSource> sprites;
   for (const pugi::xml_node node : drawn) {

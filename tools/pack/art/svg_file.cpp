@@ -13,7 +13,8 @@ SvgFile::SvgFile(const fs::path& file) : _name(DisplayName(file)), _text(ReadFil
   if (!result) throw Error(PlaceAt(result.offset), "{}", result.description());
   for (const pugi::xpath_node& match : _document.select_nodes("//*[@id]")) {
     const std::string id = match.node().attribute("id").value();
-    if (!_ids.emplace(id, match.node()).second) throw Error(PlaceOf(match.node()), "the id '{}' is given twice", id);
+    if (!_ids.emplace(id, match.node()).second)
+      throw Error(PlaceOf(match.node()), "the id '{}' is given twice", id);
   }
 }
 
@@ -22,7 +23,12 @@ std::string SvgFile::PlaceAt(std::ptrdiff_t offset) const {
 }
 
 bool IsDefinition(pugi::xml_node element) {
-  return IsOneOf(element.name(), {"defs", "ramp", "style", "title", "desc", "metadata", "symbol", "clipPath", "mask", "filter", "pattern", "linearGradient", "radialGradient"});
+  return IsOneOf(element.name(), {"defs", "ramp", "style", "title", "desc", "metadata", "symbol", "clipPath",
+                                  "mask", "filter", "pattern", "linearGradient", "radialGradient"});
+}
+
+bool IsShape(pugi::xml_node element) {
+  return IsOneOf(element.name(), {"path", "rect", "circle", "ellipse", "polygon"});
 }
 
 bool IsOneOf(std::string_view text, std::initializer_list<std::string_view> choices) {

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <map>
 #include <pugixml.hpp>
+
+#include <map>
 
 #include "pack/files.h"
 
@@ -29,6 +30,9 @@ class SvgFile {
 
 /// Whether an element only defines something for others to refer to, and draws nothing where it stands.
 bool IsDefinition(pugi::xml_node element);
+
+/// Whether an element is a shape that can be filled.
+bool IsShape(pugi::xml_node element);
 
 bool IsOneOf(std::string_view text, std::initializer_list<std::string_view> choices);
 

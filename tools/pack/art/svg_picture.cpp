@@ -36,7 +36,8 @@ Box SvgPicture::Extent() const {
 
 Bitmap SvgPicture::Draw(const Box& area, int width, int height) const {
   if (std::max(width, height) > kLargestSide) {
-    throw std::invalid_argument(fmt::format("{} x {} pixels are too many; give it a box or a lower raster", width, height));
+    throw std::invalid_argument(
+        fmt::format("{} x {} pixels are too many; give it a box or a lower raster", width, height));
   }
   Bitmap bitmap(width, height);
   const Painter painter = bitmap.Paint();
