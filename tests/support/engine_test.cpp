@@ -2,8 +2,10 @@
 
 #include <cstdlib>
 
+#include "engine/assets/package.h"
 #include "engine/core/application.h"
 #include "engine/scene/template.h"
+#include "support/paths.h"
 
 namespace test {
 
@@ -44,6 +46,9 @@ EngineTest::~EngineTest() {
 void EngineTest::Restart() {
   _runtime.emplace();
   App().dataFolder = _dataFolder;
+  for (const char* package : {"tarnwick/Builtin", "tarnwick/DefaultPackage", "tarnwick-tests/TestContent"}) {
+    Assets().Mount(std::make_shared<Package>(BuildFolder() / "share" / package));
+  }
   Assets().Mount(_files);
 }
 

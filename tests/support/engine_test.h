@@ -24,8 +24,8 @@ class MemorySource : public engine::AssetSource {
   std::map<std::string, std::string, std::less<>> files;
 };
 
-// A running engine with a data folder of its own. The test fails if it leaves a logged error unclaimed. The
-// fixture is an Object, so `this` can own callbacks and routines.
+// A running engine with all the content and a data folder of its own. The test fails if it leaves a logged
+// error unclaimed. The fixture is an Object, so `this` can own callbacks and routines.
 class EngineTest : public testing::Test, public engine::Object {
  public:
   static constexpr float kFrame = 1.f / 60;

@@ -7,17 +7,17 @@
 
 namespace pack {
 
-/// The styles and documents that `use:` can name. It may be called from several threads at once.
+// The styles and documents that `use:` can name. It may be called from several threads at once.
 class DocumentLibrary {
  public:
-  /// Styles and documents are looked for in each of the content folders in turn.
+  // Styles and documents are looked for in each of the content folders in turn.
   explicit DocumentLibrary(std::vector<fs::path> roots);
 
-  /// A file as the game gets it: every `use`, `with` and `repeat` worked out.
+  // A file as the game gets it: every `use`, `with` and `repeat` worked out.
   Json Compose(const fs::path& file);
 
  private:
-  /// The fragments being copied, outermost first.
+  // The fragments being copied, outermost first.
   using Chain = std::vector<const Json*>;
 
   const Json& Read(const fs::path& file);

@@ -7,8 +7,8 @@
 
 namespace pack {
 
-/// A fault in the content. It fails the build with a message that starts with its place, "file" or
-/// "file:line".
+// A fault in the content. It fails the build with a message that starts with its place, "file" or
+// "file:line".
 class Error : public std::runtime_error {
  public:
   template <class... Args>

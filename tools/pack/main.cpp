@@ -24,12 +24,13 @@ std::string EscapeForMake(const fs::path& path) {
   return escaped;
 }
 
-/// Lists folders as well as files, so that adding or removing a file also makes the package out of date.
+// Lists folders as well as files, so that adding or removing a file also makes the package out of date.
 void WriteDepfile(const BuildOptions& options, const Plan& plan) {
   std::string rule = EscapeForMake(options.package / "version") + ':';
   for (const fs::path& root : plan.Roots()) {
-    rule += ' ' + EscapeForMake(root);
-    if (!fs::exists(root)) continue;
+    const bool exists = fs::exists(root);
+    rule += ' ' + EscapeForMake(exists ? root : root.parent_path());
+    if (!exists) continue;
     for (const fs::path& path : fs::recursive_directory_iterator(root)) rule += ' ' + EscapeForMake(path);
   }
   WriteFile(options.depfile, rule + '\n');

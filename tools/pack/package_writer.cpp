@@ -11,7 +11,7 @@
 namespace pack {
 namespace {
 
-/// Compressed bytes by asset path.
+// Compressed bytes by asset path.
 using BundleContents = std::map<std::string, std::string>;
 
 std::vector<Asset> RunAndCompress(const Job& job, const Cache& cache) {
@@ -25,7 +25,7 @@ std::vector<Asset> RunAndCompress(const Job& job, const Cache& cache) {
   return assets;
 }
 
-/// The first two steps of the path, which keeps an update of one atlas, rig or table small.
+// The first two steps of the path, which keeps an update of one atlas, rig or table small.
 std::string BundleName(const std::string& assetPath) {
   return assetPath.substr(0, assetPath.find_first_of("/#", assetPath.find('/') + 1));
 }

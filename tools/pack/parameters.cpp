@@ -17,7 +17,7 @@ Json Fill(const Json& value, const Scope& scope);
 
 std::string AsText(const Json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
 
-/// A string that is one parameter and nothing else takes that parameter's type.
+// A string that is one parameter and nothing else takes that parameter's type.
 Json Substitute(std::string_view text, const Scope& scope) {
   std::string result;
   for (std::size_t at = 0; at < text.size();) {
@@ -38,7 +38,7 @@ Json Substitute(std::string_view text, const Scope& scope) {
   return result;
 }
 
-/// Parameters may be given in terms of outer ones and of each other.
+// Parameters may be given in terms of outer ones and of each other.
 Scope Extend(const Scope& outer, const Json& parameters) {
   Scope scope = outer;
   for (const auto& [name, value] : parameters.items()) scope[name] = Fill(value, outer);
@@ -46,7 +46,7 @@ Scope Extend(const Scope& outer, const Json& parameters) {
   return scope;
 }
 
-/// The scope of each copy that an object's `repeat` asks for.
+// The scope of each copy that an object's `repeat` asks for.
 std::vector<Scope> CopyScopes(const Json& object, const Scope& outer) {
   const Json repeat = Fill(object[kRepeatKey], Extend(outer, object.value(kWithKey, Json::object())));
   if (!repeat.is_array() && !(repeat.is_number_integer() && repeat >= 0)) {
@@ -62,7 +62,7 @@ std::vector<Scope> CopyScopes(const Json& object, const Scope& outer) {
   return scopes;
 }
 
-/// Moves a copy's `pos` by its `step`, that many times.
+// Moves a copy's `pos` by its `step`, that many times.
 void Advance(Json& copy, std::size_t times) {
   if (!copy.contains(kStepKey)) return;
   const Json step = copy[kStepKey];
@@ -77,7 +77,7 @@ void Advance(Json& copy, std::size_t times) {
   copy["pos"] = {along(0), along(1)};
 }
 
-/// A key that comes up again overrides the earlier one, which is how one copy of a row is set apart.
+// A key that comes up again overrides the earlier one, which is how one copy of a row is set apart.
 void Put(Json& object, const std::string& key, const Json& value) {
   Json& slot = object[key];
   if (slot.is_object() && value.is_object()) {

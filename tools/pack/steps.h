@@ -4,13 +4,13 @@ namespace pack {
 
 class Plan;
 
-/// Runs every step, those for particular folders before the catch-alls.
+// Runs every step, those for particular folders before the catch-alls.
 void PlanEverything(Plan& plan);
 
-/// SVG files become atlases and pictures.
+// SVG files become atlases and pictures.
 void PlanArt(Plan& plan);
 
-/// YAML files become JSON, with `use`, `with` and `repeat` worked out.
+// YAML files become JSON, with `use`, `with` and `repeat` worked out.
 void PlanDocuments(Plan& plan);
 
 }  // namespace pack

@@ -16,7 +16,7 @@
 
 namespace engine {
 
-/// A package's file is missing, cut short or corrupt.
+// A package's file is missing, cut short or corrupt.
 class PackageError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -26,14 +26,14 @@ inline constexpr std::string_view kPackageVersionFile = "version";
 inline constexpr std::string_view kManifestExtension = ".manifest";
 inline constexpr std::string_view kBundleExtension = ".bundle";
 
-/// Where an asset's compressed bytes lie in its bundle.
+// Where an asset's compressed bytes lie in its bundle.
 struct PackedAsset {
   std::string path;
   std::uint64_t offset = 0;
   std::uint64_t size = 0;
 };
 
-/// The unit of download. Its file is named for its hash, so versions share the bundles that did not change.
+// The unit of download. Its file is named for its hash, so versions share the bundles that did not change.
 struct Bundle {
   std::string name;
   std::string hash;
@@ -43,26 +43,26 @@ struct Bundle {
   std::string FileName() const { return hash + std::string(kBundleExtension); }
 };
 
-/// The table of contents of one version of a package. The version is the hash of the manifest's own text.
+// The table of contents of one version of a package. The version is the hash of the manifest's own text.
 struct PackageManifest {
   std::vector<Bundle> bundles;
 
-  /// Throws a PackageError unless the text is that version's and well formed. No file name that comes out of
-  /// a parsed manifest can leave the package's folder.
+  // Throws a PackageError unless the text is that version's and well formed. No file name that comes out of
+  // a parsed manifest can leave the package's folder.
   static PackageManifest Parse(std::string_view text, std::string_view version);
-  /// Throws a PackageError if the text cannot be a version.
+  // Throws a PackageError if the text cannot be a version.
   static std::string FileName(std::string_view version);
   std::string ToText() const;
 };
 
-/// A 128-bit hash, in hexadecimal.
+// A 128-bit hash, in hexadecimal.
 std::string ContentHash(std::string_view bytes);
 
 std::string CompressAsset(std::string_view bytes);
-/// Throws a PackageError if the bytes are damaged.
+// Throws a PackageError if the bytes are damaged.
 std::string DecompressAsset(std::string_view compressed);
 
-/// The asset that holds one page of an atlas or picture: rows of premultiplied RGBA, top row first.
+// The asset that holds one page of an atlas or picture: rows of premultiplied RGBA, top row first.
 std::string AtlasPagePath(std::string_view atlasPath, int page);
 
 }  // namespace engine

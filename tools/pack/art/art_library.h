@@ -8,7 +8,7 @@
 
 namespace pack {
 
-/// An element with the file it was written in.
+// An element with the file it was written in.
 struct SvgElement {
   const SvgFile* file = nullptr;
   pugi::xml_node node;
@@ -16,17 +16,17 @@ struct SvgElement {
   std::string Place() const { return file->PlaceOf(node); }
 };
 
-/// The drawings and ramps under `Art/`, which any art file may refer to.
+// The drawings and ramps under `Art/`, which any art file may refer to.
 class ArtLibrary {
  public:
-  /// Reads the `Art` folder of each of the content folders.
+  // Reads the `Art` folder of each of the content folders.
   explicit ArtLibrary(const std::vector<fs::path>& roots);
 
-  /// What an id means where `user` stands: the element in the same file, else the library's. An element that
-  /// encloses `user` is passed over, so a sprite may bear the name of the drawing it shows.
+  // What an id means where `user` stands: the element in the same file, else the library's. An element that
+  // encloses `user` is passed over, so a sprite may bear the name of the drawing it shows.
   SvgElement Find(const std::string& id, const SvgElement& user) const;
 
-  /// The library's ramps and those that the file defines for itself.
+  // The library's ramps and those that the file defines for itself.
   Palette PaletteFor(const SvgFile& file) const;
 
  private:

@@ -12,20 +12,20 @@
 namespace pack {
 namespace {
 
-/// Raise it when the same drawing comes out differently, so that cached atlases are made again.
-constexpr int kRevision = 1;
-/// How far a sprite's edge is repeated around it, so that filtering never reads its neighbour.
+// Raise it when the same drawing comes out differently, so that cached atlases are made again.
+constexpr int kRevision = 2;
+// How far a sprite's edge is repeated around it, so that filtering never reads its neighbour.
 constexpr int kBleed = 2;
 
-/// The sprites that are packed together. A picture is an atlas of one sprite that fills its page, so it can
-/// tile.
+// The sprites that are packed together. A picture is an atlas of one sprite that fills its page, so it can
+// tile.
 struct AtlasSource {
   std::string path;
   bool picture = false;
   std::vector<SpriteSource> sprites;
 };
 
-/// The atlas that a file's sprites go into, or nothing if each is a picture.
+// The atlas that a file's sprites go into, or nothing if each is a picture.
 std::optional<std::string> AtlasPath(const Source& source) {
   const std::string path = source.AssetPath();
   const std::string owner = path.substr(0, path.find('/', path.find('/') + 1));
@@ -34,7 +34,7 @@ std::optional<std::string> AtlasPath(const Source& source) {
   return std::nullopt;
 }
 
-/// In the game's terms: y is up, so `bounds` starts at the lower left corner.
+// In the game's terms: y is up, so `bounds` starts at the lower left corner.
 Json DescribeSprite(const SpriteSource& sprite, const Raster& raster, std::size_t page, int x, int y) {
   const Box& box = raster.bounds;
   return {{"name", sprite.name},
@@ -73,7 +73,7 @@ std::vector<Asset> MakeAtlas(const AtlasSource& atlas) {
   return assets;
 }
 
-/// A sprite's settings need no mention: they are attributes in its drawing.
+// A sprite's settings need no mention: they are attributes in its drawing.
 std::string Inputs(const AtlasSource& atlas) {
   std::string inputs = fmt::format("art {} {} {}", kRevision, atlas.path, atlas.picture);
   for (const SpriteSource& sprite : atlas.sprites)

@@ -2,7 +2,7 @@
 
 namespace pack {
 
-/// A rectangle in a drawing's units, with y down.
+// A rectangle in a drawing's units, with y down.
 struct Box {
   double x = 0;
   double y = 0;

@@ -8,10 +8,10 @@ namespace {
 constexpr int kDeepestReference = 32;
 constexpr std::string_view kUrlStart = "url(#";
 
-/// The colours in force at an element.
+// The colours in force at an element.
 struct Colors {
   Palette palette;
-  /// The swaps that led to the palette. A drawing is copied once for each such history.
+  // The swaps that led to the palette. A drawing is copied once for each such history.
   std::string history;
 
   Colors Swapped(std::string_view swaps) const {
@@ -57,7 +57,7 @@ class Linker {
     return copy;
   }
 
-  /// Definitions are left behind: they are fetched when something refers to them.
+  // Definitions are left behind: they are fetched when something refers to them.
   void CopyChildren(const SvgElement& source, pugi::xml_node copy, const Colors& colors) {
     for (const pugi::xml_node child : source.node.children()) {
       if (child.type() != pugi::node_element) {
@@ -106,7 +106,7 @@ class Linker {
     }
   }
 
-  /// Takes a colour, a width or both; the colour is ink unless given.
+  // Takes a colour, a width or both; the colour is ink unless given.
   static void SetStroke(pugi::xml_node copy, std::string_view stroke, const Colors& colors) {
     SetAttribute(copy, "stroke", colors.Hex("ink"));
     for (const std::string& word : Words(stroke)) {
@@ -118,7 +118,7 @@ class Linker {
     }
   }
 
-  /// Copies what an id names into the definitions, unless it is there already, and returns its new id.
+  // Copies what an id names into the definitions, unless it is there already, and returns its new id.
   std::string Fetch(const std::string& id, const SvgElement& user, const Colors& colors) {
     const SvgElement target = _library.Find(id, user);
     const std::pair key(target.node, colors.history);

@@ -26,7 +26,7 @@ PageLayout FillPage(std::vector<stbrp_rect> waiting, int width) {
   return page;
 }
 
-/// Tries every width, and keeps the page that holds the most in the least area.
+// Tries every width, and keeps the page that holds the most in the least area.
 PageLayout FillBestPage(const std::vector<stbrp_rect>& waiting) {
   const auto merit = [](const PageLayout& page) {
     return std::pair(page.cells.size(), -page.width * page.height);

@@ -41,7 +41,7 @@ Rgb ParseHex(std::string_view text) {
   return color;
 }
 
-/// What comes before the first separator, and what comes after it.
+// What comes before the first separator, and what comes after it.
 std::pair<std::string_view, std::string_view> Split(std::string_view text, char separator) {
   const std::size_t at = text.find(separator);
   return {text.substr(0, at), at == std::string_view::npos ? "" : text.substr(at + 1)};

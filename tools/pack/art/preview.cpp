@@ -20,18 +20,18 @@ constexpr int kLetterWidth = 9;
 constexpr int kLineHeight = 18;
 constexpr double kGridStep = 100;
 
-/// One labelled picture of the contact sheet.
+// One labelled picture of the contact sheet.
 struct Tile {
   std::string name;
   Raster raster;
-  /// The guide lines drawn over it, in the drawing's units.
+  // The guide lines drawn over it, in the drawing's units.
   std::vector<double> columns;
   std::vector<double> rows;
   int x = 0;
   int y = 0;
 };
 
-/// The content folders whose library a file may use: those it lies in, or else the working folder's.
+// The content folders whose library a file may use: those it lies in, or else the working folder's.
 std::vector<fs::path> FindRoots(const fs::path& art) {
   for (fs::path folder = fs::canonical(art); folder.has_relative_path(); folder = folder.parent_path()) {
     if (fs::is_directory(folder / "content/Art")) return {folder / "content"};
@@ -60,7 +60,7 @@ void PaintBitmap(cairo_t* painter, Bitmap& bitmap, double x, double y) {
   cairo_paint(painter);
 }
 
-/// The origin's line comes twice, which draws it stronger.
+// The origin's line comes twice, which draws it stronger.
 std::vector<double> GridLines(double from, double to) {
   std::vector<double> lines;
   for (double at = std::ceil(from / kGridStep) * kGridStep; at <= to; at += kGridStep)
@@ -109,7 +109,7 @@ std::string SizeLabel(const Tile& tile) {
   return fmt::format("{:.0f}x{:.0f}", tile.raster.bounds.width, tile.raster.bounds.height);
 }
 
-/// Places the tiles in rows and returns a sheet that holds them.
+// Places the tiles in rows and returns a sheet that holds them.
 Bitmap Arrange(std::vector<Tile>& tiles) {
   int x = kGap;
   int y = kGap;

@@ -5,7 +5,7 @@
 namespace pack {
 
 struct PreviewOptions {
-  /// An SVG file or a folder of them.
+  // An SVG file or a folder of them.
   fs::path art;
   fs::path png;
   std::string only;
@@ -13,8 +13,8 @@ struct PreviewOptions {
   bool assemble = false;
 };
 
-/// Draws sprites side by side with their names, sizes, boxes and slices. A rig's sheets are also drawn
-/// assembled, over a grid of 100 units through the origin.
+// Draws sprites side by side with their names, sizes, boxes and slices. A rig's sheets are also drawn
+// assembled, over a grid of 100 units through the origin.
 void WritePreview(const PreviewOptions& options);
 
 }  // namespace pack

@@ -7,7 +7,7 @@ namespace pack {
 
 struct SpriteSource;
 
-/// A sprite's pixels, and the area they cover in its sheet.
+// A sprite's pixels, and the area they cover in its sheet.
 struct Raster {
   Bitmap bitmap;
   Box bounds;

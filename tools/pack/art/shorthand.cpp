@@ -52,7 +52,7 @@ void MakeGloss(pugi::xml_node dash, const std::string& width) {
                  {{"fill", "none"}, {"stroke", "#fff"}, {"stroke-width", width}, {"opacity", kGlossOpacity}});
 }
 
-/// A short arc inside the upper left of a shape.
+// A short arc inside the upper left of a shape.
 std::string GlossArc(const Box& box) {
   const double width = std::min(box.width, 2 * box.height);
   const double height = std::min(box.height, 2 * box.width);
@@ -79,14 +79,14 @@ class Expander {
   }
 
  private:
-  /// Adds a definition and returns it with the reference to it.
+  // Adds a definition and returns it with the reference to it.
   std::pair<pugi::xml_node, std::string> Define(const char* name) {
     const std::string id = fmt::format("s{}", _defined++);
     return {Append(_defs, name, {{"id", id}}), '#' + id};
   }
 
-  /// Turns a shape into a group: shade, light and base clipped to the shape, then its children, then its ink.
-  /// A shape with children but no tones keeps its flat fill.
+  // Turns a shape into a group: shade, light and base clipped to the shape, then its children, then its ink.
+  // A shape with children but no tones keeps its flat fill.
   void StackSolid(pugi::xml_node solid) {
     const auto [shape, href] = Define(solid.name());
     MoveAttributes(solid, shape, {"d", "points", "x", "y", "width", "height", "cx", "cy", "r", "rx", "ry"});
@@ -134,8 +134,8 @@ class Expander {
             {"y", fmt::to_string(lift + rim)}});
   }
 
-  /// Draws an element's content with heavy lines and again with ordinary ones, which leaves the heavy line
-  /// showing only around the outside.
+  // Draws an element's content with heavy lines and again with ordinary ones, which leaves the heavy line
+  // showing only around the outside.
   void DrawTwice(pugi::xml_node element) {
     auto [content, href] = Define("g");
     if (std::string_view(element.name()) != "g") {

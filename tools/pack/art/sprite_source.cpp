@@ -10,7 +10,7 @@ namespace {
 
 constexpr double kDefaultRaster = 0.75;
 
-/// A sprite's own setting, or else its sheet's.
+// A sprite's own setting, or else its sheet's.
 pugi::xml_attribute Setting(const SvgElement& sprite, const char* name) {
   const pugi::xml_attribute own = sprite.node.attribute(name);
   return own ? own : sprite.file->Root().attribute(name);
@@ -58,8 +58,8 @@ std::string Replaced(std::string text, std::string_view placeholder, std::string
   return at == std::string::npos ? text : text.replace(at, placeholder.size(), value);
 }
 
-/// `variants="gold red"` on the id "button_{ramp}" gives button_gold as drawn, and button_red with red for
-/// gold.
+// `variants="gold red"` on the id "button_{ramp}" gives button_gold as drawn, and button_red with red for
+// gold.
 void ReadVariants(const SvgElement& element, const ArtLibrary& library, std::vector<SpriteSource>& sprites) {
   const std::string id = element.node.attribute("id").value();
   if (id.find('{') == std::string::npos) return sprites.push_back(ReadSprite(element, id, "", library));

@@ -10,23 +10,23 @@ namespace pack {
 
 class ArtLibrary;
 
-/// All that decides how one sprite comes out.
+// All that decides how one sprite comes out.
 struct SpriteSource {
   std::string name;
   std::string place;
-  /// As `LinkDrawing` makes it.
+  // As `LinkDrawing` makes it.
   std::string drawing;
-  /// Without one the sprite is trimmed to its ink.
+  // Without one the sprite is trimmed to its ink.
   std::optional<Box> box;
-  /// If set, the drawing is scaled and centred to fill the box but for this margin.
+  // If set, the drawing is scaled and centred to fill the box but for this margin.
   std::optional<double> fit;
-  /// The nine-slice borders: left, top, right, bottom.
+  // The nine-slice borders: left, top, right, bottom.
   std::array<double, 4> slice{};
-  /// Pixels to a unit.
+  // Pixels to a unit.
   double raster = 1;
 };
 
-/// The sprites of an SVG file: one for each top-level element if they have ids, else one named for the file.
+// The sprites of an SVG file: one for each top-level element if they have ids, else one named for the file.
 std::vector<SpriteSource> ReadSprites(const fs::path& file, const ArtLibrary& library);
 
 }  // namespace pack

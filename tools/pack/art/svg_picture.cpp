@@ -8,7 +8,7 @@ namespace pack {
 namespace {
 
 constexpr int kLargestSide = 8192;
-/// A document without a size is not scaled to its viewport, nor clipped by it.
+// A document without a size is not scaled to its viewport, nor clipped by it.
 constexpr RsvgRectangle kViewport{0, 0, 1080, 1920};
 
 void ThrowIfSet(GError* error) {

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+
+#include "engine/assets/assets.h"
+#include "engine/assets/package_format.h"
+
+namespace engine {
+
+// One version of the packed content. Opening it checks the manifest and each bundle's size; an asset's bytes
+// are fetched and checked when it is read. Every failure is a ContentError that names the file.
+class Package : public AssetSource {
+ public:
+  // A bundle that is not in `folder` is looked for in `fallback`, so an update holds only what changed.
+  explicit Package(const std::filesystem::path& folder, const std::filesystem::path& fallback = {});
+
+  const std::string& Version() const { return _version; }
+  const PackageManifest& Manifest() const { return _manifest; }
+
+  bool Contains(std::string_view path) const override { return _places.contains(path); }
+  std::string Read(std::string_view path) const override;
+  std::vector<std::string> Paths() const override;
+
+ private:
+  struct Place {
+    size_t bundle;
+    uint64_t offset;
+    uint64_t size;
+  };
+
+  void AddBundle(const Bundle& bundle, const std::filesystem::path& file);
+
+  std::string _version;
+  PackageManifest _manifest;
+  std::vector<std::filesystem::path> _bundleFiles;
+  std::map<std::string, Place, std::less<>> _places;
+};
+
+}  // namespace engine
