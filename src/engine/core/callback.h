@@ -134,6 +134,12 @@ class CallbackList {
   void CallNewestFirst(Args... args) const {
     if (const auto snapshot = _entries) Walk(snapshot->rbegin(), snapshot->rend(), args...);
   }
+  // Calls the oldest first, but one that throws ends the walk and the caller gets the error.
+  void CallUnguarded(Args... args) const {
+    if (const auto snapshot = _entries) {
+      for (const Entry& entry : *snapshot) entry(args...);
+    }
+  }
 
  private:
   template <class Iterator>
