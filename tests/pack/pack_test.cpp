@@ -93,7 +93,7 @@ TEST_F(PackTest, SolidsAreShadedClippedAndInkedInEachVariant) {
 
 TEST_F(PackTest, BoxesKeepTheirUnitsAtAnyRasterAndPixelsArePremultiplied) {
   Write("Atlas/Kit/kit.svg", R"(<svg>
-    <rect id="veil" box="0 0 80 40" slice="1 2 3 4" raster="0.25" width="80" height="40" fill="red" opacity=".5"/>
+    <rect id="veil" box="80 40" slice="1 2 3 4" raster="0.25" x="-40" y="-20" width="80" height="40" fill="red" opacity=".5"/>
     <circle id="dot" box="100" fit="10" cx="500" r="2" fill="blue"/>
   </svg>)");
   Write("Image/Kit/sky.svg",
@@ -103,7 +103,7 @@ TEST_F(PackTest, BoxesKeepTheirUnitsAtAnyRasterAndPixelsArePremultiplied) {
   const auto veil = Assets().Load<Sprite>("Kit/veil");
   EXPECT_EQ(veil->Size(), Vec2(80, 40));
   EXPECT_EQ(veil->border, (engine::Insets{1, 2, 3, 4}));
-  EXPECT_EQ(PixelAt(*veil, {-2, -2}), "80000080") << "the edge is repeated around the sprite";
+  EXPECT_EQ(PixelAt(*veil, {-42, -22}), "80000080") << "the edge is repeated around the sprite";
   EXPECT_EQ(PixelAt(*Assets().Load<Sprite>("Kit/dot"), {35, 0}), "0000ffff");
   const auto sky = Assets().Load<Sprite>("Image/Kit/sky");
   EXPECT_EQ(sky->texture->width, 300);

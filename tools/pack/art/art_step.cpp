@@ -13,7 +13,7 @@ namespace pack {
 namespace {
 
 // Raise it when the same drawing comes out differently, so that cached atlases are made again.
-constexpr int kRevision = 2;
+constexpr int kRevision = 3;
 // How far a sprite's edge is repeated around it, so that filtering never reads its neighbour.
 constexpr int kBleed = 2;
 

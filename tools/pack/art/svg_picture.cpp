@@ -1,6 +1,7 @@
 #include "pack/art/svg_picture.h"
 
 #include <fmt/format.h>
+#include <librsvg/rsvg.h>
 
 #include <stdexcept>
 
@@ -8,7 +9,8 @@ namespace pack {
 namespace {
 
 constexpr int kLargestSide = 8192;
-// A document without a size is not scaled to its viewport, nor clipped by it.
+constexpr std::string_view kRootTag = "<svg";
+// A document without a size is measured in its own units, whatever the viewport.
 constexpr RsvgRectangle kViewport{0, 0, 1080, 1920};
 
 void ThrowIfSet(GError* error) {
@@ -18,18 +20,22 @@ void ThrowIfSet(GError* error) {
   throw std::invalid_argument(message);
 }
 
-}  // namespace
+using Handle = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
 
-SvgPicture::SvgPicture(const std::string& svg) {
+Handle Parse(std::string_view svg) {
   GError* error = nullptr;
-  _handle.reset(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error));
+  Handle handle(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error),
+                g_object_unref);
   ThrowIfSet(error);
+  return handle;
 }
+
+}  // namespace
 
 Box SvgPicture::Extent() const {
   GError* error = nullptr;
   RsvgRectangle ink{};
-  rsvg_handle_get_geometry_for_layer(_handle.get(), nullptr, &kViewport, &ink, nullptr, &error);
+  rsvg_handle_get_geometry_for_layer(Parse(_svg).get(), nullptr, &kViewport, &ink, nullptr, &error);
   ThrowIfSet(error);
   return {ink.x, ink.y, ink.width, ink.height};
 }
@@ -39,12 +45,15 @@ Bitmap SvgPicture::Draw(const Box& area, int width, int height) const {
     throw std::invalid_argument(
         fmt::format("{} x {} pixels are too many; give it a box or a lower raster", width, height));
   }
+  // The area is given as a view box and not as the painter's transform, because translucent and filtered
+  // layers are cut off at the viewport.
+  const Handle handle =
+      Parse(fmt::format(R"({} viewBox="{} {} {} {}" preserveAspectRatio="none"{})", kRootTag, area.x, area.y,
+                        area.width, area.height, _svg.substr(kRootTag.size())));
   Bitmap bitmap(width, height);
-  const Painter painter = bitmap.Paint();
-  cairo_scale(painter.get(), width / area.width, height / area.height);
-  cairo_translate(painter.get(), -area.x, -area.y);
+  const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
   GError* error = nullptr;
-  rsvg_handle_render_document(_handle.get(), painter.get(), &kViewport, &error);
+  rsvg_handle_render_document(handle.get(), bitmap.Paint().get(), &viewport, &error);
   ThrowIfSet(error);
   return bitmap;
 }

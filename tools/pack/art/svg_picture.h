@@ -1,16 +1,15 @@
 #pragma once
 
-#include <librsvg/rsvg.h>
-
 #include "pack/art/bitmap.h"
 #include "pack/art/box.h"
 
 namespace pack {
 
-// Plain SVG with no size of its own, ready to be drawn. Failures are thrown as std::invalid_argument.
+// Plain SVG that starts with its root element and has no size of its own. Failures are thrown as
+// std::invalid_argument.
 class SvgPicture {
  public:
-  explicit SvgPicture(const std::string& svg);
+  explicit SvgPicture(std::string svg) : _svg(std::move(svg)) {}
 
   // A box around all its shapes and their strokes, clipped or not.
   Box Extent() const;
@@ -18,7 +17,7 @@ class SvgPicture {
   Bitmap Draw(const Box& area, int width, int height) const;
 
  private:
-  std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> _handle{nullptr, g_object_unref};
+  std::string _svg;
 };
 
 }  // namespace pack
