@@ -21,6 +21,7 @@ void PlanCopies(Plan& plan) {
 void PlanEverything(Plan& plan) {
   SkipUnpacked(plan);
   PlanArt(plan);
+  PlanSounds(plan);
   PlanDocuments(plan);
   PlanCopies(plan);
 }

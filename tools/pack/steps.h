@@ -10,6 +10,9 @@ void PlanEverything(Plan& plan);
 // SVG files become atlases and pictures.
 void PlanArt(Plan& plan);
 
+// Recipes and scores become Ogg Vorbis clips.
+void PlanSounds(Plan& plan);
+
 // YAML files become JSON, with `use`, `with` and `repeat` worked out.
 void PlanDocuments(Plan& plan);
 

@@ -1,0 +1,77 @@
+#include "pack/sound/track.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace pack {
+namespace {
+
+constexpr float kFaintest = 0.002f;  // of the peak
+
+}  // namespace
+
+Track::Track(int channels, std::string_view bytes)
+    : _channels(channels), _samples(bytes.size() / sizeof(float)) {
+  bytes.copy(reinterpret_cast<char*>(_samples.data()), _samples.size() * sizeof(float));
+}
+
+std::string_view Track::Bytes() const {
+  return {reinterpret_cast<const char*>(_samples.data()), _samples.size() * sizeof(float)};
+}
+
+float Track::Peak() const {
+  float peak = 0;
+  for (const float sample : _samples) peak = std::max(peak, std::abs(sample));
+  return peak;
+}
+
+double Track::PeakDecibels() const { return 20 * std::log10(Peak()); }
+
+double Track::Loudness(double windowSeconds) const {
+  const size_t window = SamplesIn(windowSeconds);
+  double energy = 0;
+  double most = 0;
+  for (size_t i = 0; i < _samples.size(); ++i) {
+    energy += _samples[i] * _samples[i];
+    if (i >= window) energy -= _samples[i - window] * _samples[i - window];
+    most = std::max(most, energy);
+  }
+  return 10 * std::log10(most / window);
+}
+
+void Track::Amplify(double decibels) {
+  const auto factor = static_cast<float>(std::pow(10, decibels / 20));
+  for (float& sample : _samples) sample *= factor;
+}
+
+void Track::Shape(double attack, double hold) {
+  const size_t risen = SamplesIn(attack);
+  const size_t held = SamplesIn(attack + hold);
+  for (size_t i = 0; i < _samples.size(); ++i) {
+    if (i < risen) _samples[i] *= static_cast<float>(i) / risen;
+    if (i > held)
+      _samples[i] *= std::pow(static_cast<float>(_samples.size() - i) / (_samples.size() - held), 3.f);
+  }
+}
+
+void Track::Mix(const Track& other, double atSeconds) {
+  const size_t start = SamplesIn(atSeconds);
+  _samples.resize(std::max(_samples.size(), start + other._samples.size()));
+  for (size_t i = 0; i < other._samples.size(); ++i) _samples[start + i] += other._samples[i];
+}
+
+void Track::FoldIntoLoop(double seconds) {
+  const size_t length = SamplesIn(seconds);
+  for (size_t i = length; i < _samples.size(); ++i) _samples[i % length] += _samples[i];
+  _samples.resize(length);
+}
+
+void Track::TrimTail() {
+  const float faintest = Peak() * kFaintest;
+  while (!_samples.empty() && std::abs(_samples.back()) < faintest) _samples.pop_back();
+  _samples.resize((_samples.size() + _channels - 1) / _channels * _channels);
+}
+
+size_t Track::SamplesIn(double seconds) const { return std::lround(seconds * kRate) * _channels; }
+
+}  // namespace pack
