@@ -2,6 +2,12 @@
 
 namespace cfg {
 
-ConfigBean::~ConfigBean() = default;
+void ConfigBean::Resolve(const TablesByKey& tables) const {
+  ForEachRecord([&](const ConfigBean& record) { record.Resolve(tables); });
+}
+
+void ConfigBean::TranslateText(const Translator& translator) const {
+  ForEachRecord([&](const ConfigBean& record) { record.TranslateText(translator); });
+}
 
 }  // namespace cfg
