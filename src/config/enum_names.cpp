@@ -14,7 +14,8 @@ std::string NameOrNumber(int value, std::span<const char* const> names) {
 }  // namespace
 
 std::string item::ToText(EQuality quality) {
-  static constexpr const char* kNames[] = {"WHITE", "GREEN", "BLUE", "PURPLE", "ORANGE", "GOLD", "DARKGOLD", "RED"};
+  static constexpr const char* kNames[] = {"WHITE",  "GREEN", "BLUE",     "PURPLE",
+                                           "ORANGE", "GOLD",  "DARKGOLD", "RED"};
   static_assert(std::size(kNames) == RED);
   return NameOrNumber(quality, kNames);
 }

@@ -2,7 +2,8 @@
 
 namespace cfg {
 
-// The kinds of equipment that the rules single out, as `Weapon::WeaponId` and `WeaponMerge::Weaponid` hold them.
+// The kinds of equipment that the rules single out, as `Weapon::WeaponId` and `WeaponMerge::Weaponid` hold
+// them.
 struct EquipType {
   enum : int {
     gun = 10001,

@@ -13,7 +13,9 @@ const engine::Json& Require(const engine::Json& value, Kind kind, const char* ke
   throw ConfigParseError(fmt::format("key \"{}\" needs {}", key, expected));
 }
 
-void Read(const engine::Json& value, const char* key, int& field) { field = Require(value, Kind::Number, key).Int(); }
+void Read(const engine::Json& value, const char* key, int& field) {
+  field = Require(value, Kind::Number, key).Int();
+}
 
 void Read(const engine::Json& value, const char* key, float& field) {
   field = Require(value, Kind::Number, key).Float();

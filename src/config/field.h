@@ -19,7 +19,7 @@ void Read(const engine::Json& value, const char* key, float& field);
 void Read(const engine::Json& value, const char* key, std::string& field);
 
 template <class Enum>
-  requires std::is_enum_v<Enum>
+requires std::is_enum_v<Enum>
 void Read(const engine::Json& value, const char* key, Enum& field) {
   field = static_cast<Enum>(Require(value, engine::Json::Kind::Number, key).Int());
 }

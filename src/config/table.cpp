@@ -19,7 +19,8 @@ template <class Error>
 
 std::string FileNameOf(std::string_view key) {
   std::string name;
-  for (const unsigned char letter : key) name += letter == '.' ? '_' : static_cast<char>(std::tolower(letter));
+  for (const unsigned char letter : key)
+    name += letter == '.' ? '_' : static_cast<char>(std::tolower(letter));
   return name;
 }
 
@@ -27,11 +28,13 @@ TableBase::TableBase(std::string_view key) : _fileName(FileNameOf(key)) {}
 
 void TableBase::FailToRead(size_t position, const engine::Json& row, const ConfigParseError& error) const {
   const std::string id = row["ID"].IsNumber() ? fmt::format(" (ID {})", row["ID"].Int()) : "";
-  LogAndThrow<ConfigParseError>(fmt::format("table {}, row {}{}: {}", _fileName, position + 1, id, error.what()));
+  LogAndThrow<ConfigParseError>(
+      fmt::format("table {}, row {}{}: {}", _fileName, position + 1, id, error.what()));
 }
 
 void TableBase::FailOnDuplicate(size_t position, int id) const {
-  LogAndThrow<DuplicateIdError>(fmt::format("table {}, row {}: key \"ID\" repeats {}", _fileName, position + 1, id));
+  LogAndThrow<DuplicateIdError>(
+      fmt::format("table {}, row {}: key \"ID\" repeats {}", _fileName, position + 1, id));
 }
 
 }  // namespace cfg

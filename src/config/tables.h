@@ -10,7 +10,10 @@
 #include "config/table_list.h"
 #include "engine/core/json.h"
 
-#define CFG_FORWARD_DECLARE(folder, Class) namespace folder { struct Class; }
+#define CFG_FORWARD_DECLARE(folder, Class) \
+  namespace folder {                       \
+  struct Class;                            \
+  }
 #define CFG_TABLE_MEMBER(folder, Class) const folder::Class& Class;
 
 namespace cfg {

@@ -4,7 +4,6 @@
 #include <climits>
 
 #include "config/all_tables.h"
-#include "support/expected_errors.h"
 
 namespace cfg {
 namespace {
@@ -28,8 +27,9 @@ void LoadWith(const std::string& file, const char* text, std::vector<std::string
 TEST(Table, KeepsFileOrderAndFindsRowsById) {
   const sound::TbSound table(Parse(R"([{"ID": 7.9, "path": "b", "extra": null}, {"ID": -7.9, "path": "a"},
                                        {"ID": 1e20, "path": ""}])"));
-  EXPECT_THAT(table.DataList, ElementsAre(testing::Field(&sound::Sound::ID, 7), testing::Field(&sound::Sound::ID, -7),
-                                          testing::Field(&sound::Sound::ID, INT_MAX)));
+  EXPECT_THAT(table.DataList,
+              ElementsAre(testing::Field(&sound::Sound::ID, 7), testing::Field(&sound::Sound::ID, -7),
+                          testing::Field(&sound::Sound::ID, INT_MAX)));
   EXPECT_EQ(table.GetOrDefault(-7), &table.DataList[1]);
   EXPECT_EQ(table[7].Path, "b");
   EXPECT_EQ(table.GetOrDefault(8), nullptr);

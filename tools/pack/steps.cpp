@@ -22,6 +22,7 @@ void PlanEverything(Plan& plan) {
   SkipUnpacked(plan);
   PlanArt(plan);
   PlanSounds(plan);
+  PlanTables(plan);
   PlanDocuments(plan);
   PlanCopies(plan);
 }

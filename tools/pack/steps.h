@@ -13,6 +13,9 @@ void PlanArt(Plan& plan);
 // Recipes and scores become Ogg Vorbis clips.
 void PlanSounds(Plan& plan);
 
+// The sources in Tables/ become the design tables.
+void PlanTables(Plan& plan);
+
 // YAML files become JSON, with `use`, `with` and `repeat` worked out.
 void PlanDocuments(Plan& plan);
 
