@@ -13,13 +13,26 @@ class GpuTexture {
   virtual ~GpuTexture() = default;
 };
 
+// A rectangle of distance values, top row first.
+struct TexturePatch {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> pixels;
+};
+
 // A picture to draw from. Its pixels are fetched only when it is first drawn, so loading an atlas is cheap
 // and a run that draws nothing needs no graphics context.
 struct Texture {
+  bool IsDistanceField() const { return static_cast<bool>(takePatches); }
+
   int width = 0;
   int height = 0;
   // Gives premultiplied RGBA bytes, top row first: texture coordinate (0, 0) is the top left corner.
   std::function<std::vector<uint8_t>()> readPixels;
+  // A distance field has this instead. It is asked each time it is drawn for what was added since.
+  std::function<std::vector<TexturePatch>()> takePatches;
   mutable std::unique_ptr<GpuTexture> uploaded;
 };
 

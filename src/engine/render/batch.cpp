@@ -1,0 +1,184 @@
+#include "engine/render/batch.h"
+
+#include "engine/render/material.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+namespace {
+
+const Rect kScreen{{-1, -1}, {1, 1}};
+constexpr float kFaintest = 0.5f / 255;
+constexpr size_t kSlot = 0;
+constexpr size_t kGrey = 1;
+constexpr size_t kEdge = 2;
+
+uint8_t ToByte(float value) { return static_cast<uint8_t>(Clamp01(value) * 255 + 0.5f); }
+
+PackedVertex::Bytes Premultiplied(const Color& color, float alpha) {
+  return {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha), ToByte(alpha)};
+}
+
+bool IsGlyph(const Paint& paint) { return paint.texture && paint.texture->IsDistanceField(); }
+
+bool HasEffects(const Paint& paint) {
+  const Material* material = paint.material;
+  return IsGlyph(paint) || (material && (material->grey || material->flash > 0 || material->outlineColor));
+}
+
+// A vertex with everything but its position and texture coordinates.
+PackedVertex Shade(Color color, const Material* material) {
+  PackedVertex vertex{};
+  if (material && (material->flash > 0 || material->outlineColor)) {
+    const Color white = Color{}.WithAlpha(color.a);
+    color = Lerp(color, white, material->flash);
+    vertex.dark = Premultiplied(Lerp(material->outlineColor.value_or(Color{0, 0, 0}), white, material->flash), color.a);
+  }
+  vertex.color = Premultiplied(color, color.a);
+  if (material && material->additive) vertex.color[3] = 0;
+  if (material && material->grey) vertex.effects[kGrey] = 1;
+  return vertex;
+}
+
+PackedVertex Between(PackedVertex from, const PackedVertex& to, float fraction) {
+  from.position = Lerp(from.position, to.position, fraction);
+  from.uv = Lerp(from.uv, to.uv, fraction);
+  for (size_t i = 0; i < from.color.size(); ++i) {
+    from.color[i] = ToByte(Lerp<float>(from.color[i], to.color[i], fraction) / 255);
+  }
+  return from;
+}
+
+// A triangle gains at most one corner from each side that cuts it; rounding may add a few.
+struct Polygon {
+  void Add(const PackedVertex& corner) {
+    if (count < corners.size()) corners[count++] = corner;
+  }
+
+  std::array<PackedVertex, 10> corners;
+  size_t count = 0;
+};
+
+// Keeps what lies on the `side` (1 or -1) of `limit` along an axis.
+Polygon Cut(const Polygon& polygon, int axis, float limit, float side) {
+  Polygon kept;
+  for (size_t i = 0; i < polygon.count; ++i) {
+    const PackedVertex& from = polygon.corners[i];
+    const PackedVertex& to = polygon.corners[(i + 1) % polygon.count];
+    const float fromDepth = (from.position[axis] - limit) * side;
+    const float toDepth = (to.position[axis] - limit) * side;
+    if (fromDepth >= 0) kept.Add(from);
+    if ((fromDepth >= 0) != (toDepth >= 0)) kept.Add(Between(from, to, fromDepth / (fromDepth - toDepth)));
+  }
+  return kept;
+}
+
+Rect BoundsOf(std::span<const PackedVertex> vertices) {
+  Rect bounds{vertices[0].position, vertices[0].position};
+  for (const PackedVertex& vertex : vertices) {
+    bounds.min.x = std::min(bounds.min.x, vertex.position.x);
+    bounds.min.y = std::min(bounds.min.y, vertex.position.y);
+    bounds.max.x = std::max(bounds.max.x, vertex.position.x);
+    bounds.max.y = std::max(bounds.max.y, vertex.position.y);
+  }
+  return bounds;
+}
+
+}  // namespace
+
+void Batch::Clear() {
+  _vertices.clear();
+  _indices.clear();
+  _calls.clear();
+}
+
+void Batch::SetView(const Rect& view) {
+  _view = view;
+  _worldToScreen = Affine::FromPose(view.Center(), 0, view.Size() / 2.f).Inverse();
+  SetClip(std::nullopt);
+}
+
+void Batch::SetClip(const std::optional<Rect>& clip) {
+  _clip = clip;
+  _visible = clip ? kScreen.Intersection({_worldToScreen.Point(clip->min), _worldToScreen.Point(clip->max)}) : kScreen;
+}
+
+void Batch::Add(const Mesh& mesh, const Affine& toWorld, const Paint& paint) {
+  if (mesh.IsEmpty() || paint.tint.a < kFaintest) return;
+  const Affine toScreen = _worldToScreen * toWorld;
+  const bool isGlyph = IsGlyph(paint);
+  const size_t first = _vertices.size();
+  const Color* shaded = nullptr;
+  PackedVertex packed{};
+  for (const Vertex& vertex : mesh.vertices) {
+    if (!shaded || *shaded != vertex.color) packed = Shade(vertex.color * paint.tint, paint.material);
+    shaded = &vertex.color;
+    packed.position = toScreen.Point(vertex.position);
+    packed.uv = vertex.uv;
+    if (isGlyph) packed.effects[kEdge] = std::max<uint8_t>(ToByte((1 - vertex.swell) / 2), 1);
+    _vertices.push_back(packed);
+  }
+  Commit(first, mesh.indices, paint);
+}
+
+void Batch::AddQuad(const Rect& rect, const Rect& uv, const Affine& toWorld, const Paint& paint) {
+  if (paint.tint.a < kFaintest) return;
+  const Affine toScreen = _worldToScreen * toWorld;
+  const size_t first = _vertices.size();
+  PackedVertex packed = Shade(paint.tint, paint.material);
+  const auto addCorner = [&](Vec2 position, Vec2 texel) {
+    packed.position = toScreen.Point(position);
+    packed.uv = texel;
+    _vertices.push_back(packed);
+  };
+  addCorner(rect.min, {uv.min.x, uv.max.y});
+  addCorner({rect.min.x, rect.max.y}, uv.min);
+  addCorner(rect.max, {uv.max.x, uv.min.y});
+  addCorner({rect.max.x, rect.min.y}, uv.max);
+  static constexpr uint32_t kQuad[] = {0, 1, 2, 2, 3, 0};
+  Commit(first, kQuad, paint);
+}
+
+// Makes triangles of the vertices added since `firstVertex`, or takes them back if they cannot be seen.
+void Batch::Commit(size_t firstVertex, std::span<const uint32_t> indices, const Paint& paint) {
+  const auto added = std::span(_vertices).subspan(firstVertex);
+  const Rect bounds = BoundsOf(added);
+  const Rect shown = bounds.Intersection(_visible);
+  if (!(shown.min.x < shown.max.x && shown.min.y < shown.max.y)) return _vertices.resize(firstVertex);
+
+  const uint8_t slot = SlotFor(paint);
+  for (PackedVertex& vertex : added) vertex.effects[kSlot] = slot;
+  if (_clip && shown != bounds) {
+    for (size_t i = 0; i + 3 <= indices.size(); i += 3) AddClipped(firstVertex, indices.subspan(i, 3));
+  } else {
+    for (const uint32_t index : indices) _indices.push_back(static_cast<uint32_t>(firstVertex) + index);
+  }
+  DrawCall& call = _calls.back();
+  call.indexCount = static_cast<uint32_t>(_indices.size()) - call.firstIndex;
+  call.hasEffects |= HasEffects(paint);
+}
+
+uint8_t Batch::SlotFor(const Paint& paint) {
+  if (!_calls.empty()) {
+    const DrawCall& call = _calls.back();
+    for (int slot = 0; slot < call.textureCount; ++slot) {
+      if (call.textures[slot] == paint.texture) return static_cast<uint8_t>(slot);
+    }
+  }
+  if (_calls.empty() || _calls.back().textureCount == DrawCall::kMostTextures) {
+    _calls.push_back({.firstIndex = static_cast<uint32_t>(_indices.size())});
+  }
+  DrawCall& call = _calls.back();
+  call.textures[call.textureCount] = paint.texture;
+  return static_cast<uint8_t>(call.textureCount++);
+}
+
+void Batch::AddClipped(size_t firstVertex, std::span<const uint32_t> triangle) {
+  Polygon polygon;
+  for (const uint32_t index : triangle) polygon.Add(_vertices[firstVertex + index]);
+  for (const int axis : {0, 1}) polygon = Cut(Cut(polygon, axis, _visible.min[axis], 1), axis, _visible.max[axis], -1);
+  const auto first = static_cast<uint32_t>(_vertices.size());
+  _vertices.insert(_vertices.end(), polygon.corners.begin(), polygon.corners.begin() + polygon.count);
+  for (uint32_t i = 2; i < polygon.count; ++i) _indices.insert(_indices.end(), {first, first + i - 1, first + i});
+}
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/render/mesh.h"
+
+namespace engine {
+
+struct Material;
+struct Texture;
+
+// How a piece of geometry is coloured.
+struct Paint {
+  const Texture* texture = nullptr;  // none is plain white
+  Color tint;
+  const Material* material = nullptr;
+};
+
+// A vertex as the shader reads it.
+struct PackedVertex {
+  using Bytes = std::array<uint8_t, 4>;
+
+  Vec2 position;  // -1 to 1 across the screen
+  Vec2 uv;
+  Bytes color;    // premultiplied; additive colours have no alpha
+  Bytes dark;     // what black turns into
+  Bytes effects;  // texture slot, grey, and for glyphs the distance value of their edge
+};
+
+// A run of triangles that the graphics card draws at once.
+struct DrawCall {
+  static constexpr int kMostTextures = 8;
+
+  uint32_t firstIndex = 0;
+  uint32_t indexCount = 0;
+  std::array<const Texture*, kMostTextures> textures{};
+  int textureCount = 0;
+  bool hasEffects = false;
+};
+
+// One frame's triangles, in drawing order. Materials, clipping and cameras are all worked into the vertices,
+// so a new draw call begins only when one has run out of texture slots. It needs no graphics context.
+class Batch {
+ public:
+  void Clear();
+  // The part of the world that fills the screen for what is added next. Ends any clipping.
+  void SetView(const Rect& view);
+  const Rect& View() const { return _view; }
+
+  // Cuts what is added next to a rectangle of the world. Whoever sets one puts the previous one back.
+  void SetClip(const std::optional<Rect>& clip);
+  const std::optional<Rect>& Clip() const { return _clip; }
+
+  // Whatever is fully transparent or out of sight adds nothing.
+  void Add(const Mesh& mesh, const Affine& toWorld, const Paint& paint);
+  void AddQuad(const Rect& rect, const Rect& uv, const Affine& toWorld, const Paint& paint);
+
+  std::span<const PackedVertex> Vertices() const { return _vertices; }
+  std::span<const uint32_t> Indices() const { return _indices; }
+  std::span<const DrawCall> Calls() const { return _calls; }
+
+ private:
+  uint8_t SlotFor(const Paint& paint);
+  void Commit(size_t firstVertex, std::span<const uint32_t> indices, const Paint& paint);
+  void AddClipped(size_t firstVertex, std::span<const uint32_t> triangle);
+
+  Rect _view;
+  Affine _worldToScreen;
+  std::optional<Rect> _clip;
+  Rect _visible;  // the screen, or the clip on it
+  std::vector<PackedVertex> _vertices;
+  std::vector<uint32_t> _indices;
+  std::vector<DrawCall> _calls;
+};
+
+}  // namespace engine

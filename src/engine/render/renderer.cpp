@@ -1,0 +1,118 @@
+#include "engine/render/renderer.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/drawable.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+namespace {
+
+bool IsInView(const Drawable& drawable, const Camera& camera, const Rect& view) {
+  return camera.Sees(drawable.Host().layer) && drawable.WorldBounds().Overlaps(view);
+}
+
+}  // namespace
+
+Renderer::Renderer() {
+  auto& drawing = Runtime::Current().On(Phase::Draw);
+  drawing.Add({this, &Renderer::UpdateVisibility});
+  drawing.Add({this, [this] { presenting(); }});
+}
+
+void Renderer::Add(Drawable& drawable) {
+  drawable._listIndex = static_cast<int>(_drawables.size());
+  _drawables.push_back(&drawable);
+  const size_t id = drawable.Id().index;
+  if (id >= _drawableById.size()) _drawableById.resize(id + 1);
+  _drawableById[id] = &drawable;
+  _listChanged = true;
+}
+
+void Renderer::Remove(Drawable& drawable) {
+  if (drawable._listIndex < 0) return;
+  _drawables.back()->_listIndex = drawable._listIndex;
+  _drawables[drawable._listIndex] = _drawables.back();
+  _drawables.pop_back();
+  drawable._listIndex = -1;
+  _drawableById[drawable.Id().index] = nullptr;
+  _listChanged = true;
+}
+
+std::span<Camera* const> Renderer::CamerasInOrder() {
+  _baseCameras.clear();
+  for (Camera* camera : _cameras) {
+    if (camera->isOverlay) continue;
+    _baseCameras.insert(std::ranges::upper_bound(_baseCameras, camera->depth, {}, &Camera::depth), camera);
+  }
+  _camerasInOrder.clear();
+  for (Camera* base : _baseCameras) {
+    _camerasInOrder.push_back(base);
+    for (const Handle<Camera> overlay : base->stack) {
+      if (overlay && overlay->isOverlay && overlay->IsActiveAndEnabled()) _camerasInOrder.push_back(&*overlay);
+    }
+  }
+  return _camerasInOrder;
+}
+
+void Renderer::UpdateVisibility() {
+  _seen.assign(_drawables.size(), false);
+  for (const Camera* camera : CamerasInOrder()) {
+    const Rect view = camera->View();
+    for (size_t i = 0; i < _drawables.size(); ++i) {
+      if (!_seen[i] && IsInView(*_drawables[i], *camera, view)) _seen[i] = true;
+    }
+  }
+  // The calls run game code, which may add and remove drawables.
+  _changed.clear();
+  for (size_t i = 0; i < _drawables.size(); ++i) {
+    if (_seen[i] != _drawables[i]->_visible) _changed.emplace_back(_drawables[i]);
+  }
+  for (const Handle<Drawable> drawable : _changed) {
+    if (drawable && drawable->IsActiveAndEnabled()) drawable->SetVisible(!drawable->_visible);
+  }
+}
+
+void Renderer::ListDrawables(std::span<SceneObject* const> objects) {
+  for (const SceneObject* object : objects) {
+    if (!object->IsActiveInHierarchy()) continue;
+    for (const Component* component : object->ComponentList()) {
+      const size_t id = component->Id().index;
+      if (id < _drawableById.size() && _drawableById[id]) {
+        _sorted.push_back({_drawableById[id], static_cast<int>(_sorted.size())});
+      }
+    }
+    ListDrawables(object->ChildList());
+  }
+}
+
+void Renderer::SortDrawables() {
+  const Scene& scene = CurrentScene();
+  if (std::exchange(_listChanged, false) || _listedStructure != scene.StructureVersion()) {
+    _listedStructure = scene.StructureVersion();
+    _sorted.clear();
+    ListDrawables(scene.Roots());
+  }
+  const auto rank = [](const Placed& placed) {
+    return std::tuple(placed.drawable->sortingLayer, placed.drawable->sortingOrder, placed.treeOrder);
+  };
+  if (!std::ranges::is_sorted(_sorted, {}, rank)) std::ranges::sort(_sorted, {}, rank);
+}
+
+const Frame& Renderer::BuildFrame() {
+  SortDrawables();
+  const size_t cameraCount = CamerasInOrder().size();
+  _frame.background = cameraCount > 0 ? _camerasInOrder.front()->background : Color{0, 0, 0};
+  _frame.batch.Clear();
+  // By index, because a drawable may itself ask for the cameras.
+  for (size_t i = 0; i < cameraCount; ++i) {
+    const Camera& camera = *_camerasInOrder[i];
+    const Rect view = camera.View();
+    _frame.batch.SetView(view);
+    for (const Placed& placed : _sorted) {
+      if (IsInView(*placed.drawable, camera, view)) Guarded([&] { placed.drawable->Draw(_frame.batch); });
+    }
+  }
+  return _frame;
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/text/markup.h"
+#include "engine/text/text_style.h"
+
+namespace engine {
+
+struct Glyph;
+
+// A text turned into glyphs, ready to be broken into lines of any length. Lengths are in sizes.
+class Paragraph {
+ public:
+  struct Letter {
+    char32_t code;
+    const Glyph* glyph;
+    float kerning;  // against the letter before
+    std::optional<Color> color;
+  };
+  // The letters from `first` up to `end`, without the spaces at which it was broken.
+  struct Line {
+    size_t first = 0;
+    size_t end = 0;
+    float width = 0;
+  };
+  struct Block {
+    std::vector<Line> lines;
+    Vec2 size;
+    bool brokeWord = false;
+  };
+
+  // The style must name its font.
+  Paragraph(std::string_view text, const TextStyle& style);
+
+  Block Break(float width) const;
+
+  const std::vector<Letter>& Letters() const { return _letters; }
+  float LinePitch() const { return _linePitch; }
+  const std::string& Missing() const { return _missing; }
+
+ private:
+  Line TakeLine(size_t& next, float width, bool& brokeWord) const;
+
+  std::vector<Letter> _letters;
+  float _linePitch;
+  bool _wraps;
+  std::string _missing;
+};
+
+}  // namespace engine
