@@ -33,6 +33,7 @@ void WriteDepfile(const BuildOptions& options, const Plan& plan) {
     if (!exists) continue;
     for (const fs::path& path : fs::recursive_directory_iterator(root)) rule += ' ' + EscapeForMake(path);
   }
+  for (const fs::path& file : plan.Watched()) rule += ' ' + EscapeForMake(file.lexically_normal());
   WriteFile(options.depfile, rule + '\n');
 }
 

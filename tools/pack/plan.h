@@ -42,15 +42,19 @@ class Plan {
   // Claims, in sorted order, the files not yet taken whose path starts and ends as given.
   std::vector<Source> Take(std::string_view prefix, std::string_view suffix = "");
   void Add(Job job) { _jobs.push_back(std::move(job)); }
+  // Makes the package depend on a file outside the content folders.
+  void Watch(fs::path file) { _watched.push_back(std::move(file)); }
 
   // The content folder, then the shared one if there is one.
   const std::vector<fs::path>& Roots() const { return _roots; }
   const std::vector<Job>& Jobs() const { return _jobs; }
+  const std::vector<fs::path>& Watched() const { return _watched; }
 
  private:
   std::vector<fs::path> _roots;
   std::vector<Source> _untaken;
   std::vector<Job> _jobs;
+  std::vector<fs::path> _watched;
 };
 
 }  // namespace pack

@@ -23,6 +23,7 @@ void PlanEverything(Plan& plan) {
   PlanArt(plan);
   PlanSounds(plan);
   PlanTables(plan);
+  PlanFonts(plan);
   PlanDocuments(plan);
   PlanCopies(plan);
 }

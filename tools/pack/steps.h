@@ -13,6 +13,9 @@ void PlanArt(Plan& plan);
 // Recipes and scores become Ogg Vorbis clips.
 void PlanSounds(Plan& plan);
 
+// Each file in Fonts/Faces names an installed typeface, which is packed whole or cut down to what is shown.
+void PlanFonts(Plan& plan);
+
 // The sources in Tables/ become the design tables.
 void PlanTables(Plan& plan);
 

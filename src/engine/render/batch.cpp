@@ -31,7 +31,8 @@ PackedVertex Shade(Color color, const Material* material) {
   if (material && (material->flash > 0 || material->outlineColor)) {
     const Color white = Color{}.WithAlpha(color.a);
     color = Lerp(color, white, material->flash);
-    vertex.dark = Premultiplied(Lerp(material->outlineColor.value_or(Color{0, 0, 0}), white, material->flash), color.a);
+    vertex.dark =
+        Premultiplied(Lerp(material->outlineColor.value_or(Color{0, 0, 0}), white, material->flash), color.a);
   }
   vertex.color = Premultiplied(color, color.a);
   if (material && material->additive) vertex.color[3] = 0;
@@ -99,7 +100,8 @@ void Batch::SetView(const Rect& view) {
 
 void Batch::SetClip(const std::optional<Rect>& clip) {
   _clip = clip;
-  _visible = clip ? kScreen.Intersection({_worldToScreen.Point(clip->min), _worldToScreen.Point(clip->max)}) : kScreen;
+  _visible = clip ? kScreen.Intersection({_worldToScreen.Point(clip->min), _worldToScreen.Point(clip->max)})
+                  : kScreen;
 }
 
 void Batch::Add(const Mesh& mesh, const Affine& toWorld, const Paint& paint) {
@@ -175,10 +177,12 @@ uint8_t Batch::SlotFor(const Paint& paint) {
 void Batch::AddClipped(size_t firstVertex, std::span<const uint32_t> triangle) {
   Polygon polygon;
   for (const uint32_t index : triangle) polygon.Add(_vertices[firstVertex + index]);
-  for (const int axis : {0, 1}) polygon = Cut(Cut(polygon, axis, _visible.min[axis], 1), axis, _visible.max[axis], -1);
+  for (const int axis : {0, 1})
+    polygon = Cut(Cut(polygon, axis, _visible.min[axis], 1), axis, _visible.max[axis], -1);
   const auto first = static_cast<uint32_t>(_vertices.size());
   _vertices.insert(_vertices.end(), polygon.corners.begin(), polygon.corners.begin() + polygon.count);
-  for (uint32_t i = 2; i < polygon.count; ++i) _indices.insert(_indices.end(), {first, first + i - 1, first + i});
+  for (uint32_t i = 2; i < polygon.count; ++i)
+    _indices.insert(_indices.end(), {first, first + i - 1, first + i});
 }
 
 }  // namespace engine

@@ -31,8 +31,8 @@ class Camera : public Component {
   int depth = 0;
   Color background{0, 0, 0};
   LayerSet layers{kAllLayers};
-  LayerSet hiddenLayers;  // left out even if among `layers`
-  bool isOverlay = false;              // drawn only as part of a base camera's stack
+  LayerSet hiddenLayers;   // left out even if among `layers`
+  bool isOverlay = false;  // drawn only as part of a base camera's stack
   std::vector<Handle<Camera>> stack;
 
   bool Sees(int layer) const { return (layers.mask & ~hiddenLayers.mask & MaskOf(layer)) != 0; }

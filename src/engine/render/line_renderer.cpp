@@ -25,7 +25,8 @@ Vec2 LineRenderer::EdgeOffset(int index) const {
   const Vec2 arriving = Normalized(PointAt(index) - PointAt(index - 1));
   const Vec2 leaving = Normalized(PointAt(index + 1) - PointAt(index));
   const Vec2 along = Normalized(arriving + leaving);
-  const float straightness = std::max({glm::dot(along, arriving), glm::dot(along, leaving), 1 / kLongestMitre});
+  const float straightness =
+      std::max({glm::dot(along, arriving), glm::dot(along, leaving), 1 / kLongestMitre});
   return Vec2(-along.y, along.x) * (width * widthMultiplier / 2 / straightness);
 }
 
@@ -33,7 +34,7 @@ Rect LineRenderer::WorldBounds() const {
   if (points.empty()) return {};
   const Vec2 reach(std::abs(width * widthMultiplier) * kLongestMitre);
   Rect bounds = Rect::Around(points.front(), reach);
-  for (const Vec2 point : points) bounds = bounds.Union(Rect::Around(point, reach));
+  for (const Vec2& point : points) bounds = bounds.Union(Rect::Around(point, reach));
   return ToWorld().Bounds(bounds);
 }
 

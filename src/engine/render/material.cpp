@@ -20,6 +20,8 @@ struct MaterialFields {
 }  // namespace
 
 REGISTER_ASSET(Material, "Shader/");
+REGISTER_ASSET(Material, "Fonts/SDF/MainFont Atlas Material");
+REGISTER_ASSET(Material, "Fonts/SDF/TextFont Atlas Material");
 
 MaterialPtr Material::Load(const std::string& path) {
   auto material = std::make_shared<Material>();

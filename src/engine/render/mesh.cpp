@@ -51,8 +51,10 @@ void Mesh::AddSliced(const Sprite& sprite, const Rect& rect, float scale, Color 
   const Vec2 uvPerUnit = sprite.uv.Size() / sprite.Size();
   const auto x = Cuts(rect.min.x, rect.max.x, border.left * scale, border.right * scale);
   const auto y = Cuts(rect.min.y, rect.max.y, border.bottom * scale, border.top * scale);
-  const auto u = Cuts(sprite.uv.min.x, sprite.uv.max.x, border.left * uvPerUnit.x, border.right * uvPerUnit.x);
-  const auto v = Cuts(sprite.uv.max.y, sprite.uv.min.y, -border.bottom * uvPerUnit.y, -border.top * uvPerUnit.y);
+  const auto u =
+      Cuts(sprite.uv.min.x, sprite.uv.max.x, border.left * uvPerUnit.x, border.right * uvPerUnit.x);
+  const auto v =
+      Cuts(sprite.uv.max.y, sprite.uv.min.y, -border.bottom * uvPerUnit.y, -border.top * uvPerUnit.y);
   for (size_t row = 0; row < 3; ++row) {
     for (size_t column = 0; column < 3; ++column) {
       if (x[column + 1] <= x[column] || y[row + 1] <= y[row]) continue;

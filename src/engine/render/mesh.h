@@ -31,7 +31,8 @@ struct Mesh {
   // Stretches the sprite's middle and keeps its borders `scale` times their native width, or less where the
   // rectangle is too small for them.
   void AddSliced(const Sprite& sprite, const Rect& rect, float scale = 1, Color color = {});
-  // Repeats the sprite at `scale` times its native size from the bottom left, cutting the last row and column.
+  // Repeats the sprite at `scale` times its native size from the bottom left, cutting the last row and
+  // column.
   void AddTiled(const Sprite& sprite, const Rect& rect, float scale = 1, Color color = {});
 
   std::vector<Vertex> vertices;

@@ -48,7 +48,8 @@ std::span<Camera* const> Renderer::CamerasInOrder() {
   for (Camera* base : _baseCameras) {
     _camerasInOrder.push_back(base);
     for (const Handle<Camera> overlay : base->stack) {
-      if (overlay && overlay->isOverlay && overlay->IsActiveAndEnabled()) _camerasInOrder.push_back(&*overlay);
+      if (overlay && overlay->isOverlay && overlay->IsActiveAndEnabled())
+        _camerasInOrder.push_back(&*overlay);
     }
   }
   return _camerasInOrder;

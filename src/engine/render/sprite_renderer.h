@@ -20,8 +20,8 @@ class SpriteRenderer : public Drawable {
   Color color;
   Material material;
   SpriteDrawMode drawMode = SpriteDrawMode::Sliced;
-  // The point of the picture that lies on the object, from (0, 0) at its bottom left to (1, 1). A template may
-  // say `keepOrigin: true` instead to use the origin of the sheet that it was drawn on.
+  // The point of the picture that lies on the object, from (0, 0) at its bottom left to (1, 1). A template
+  // may say `keepOrigin: true` instead to use the origin of the sheet that it was drawn on.
   Vec2 pivot{0.5f, 0.5f};
   bool keepOrigin = false;
   bool flipX = false;

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+REGISTER_ASSET(Font, "Fonts/");
+
 void TypeMeasure::Describe(Fields& fields) {
   fields("share", share);
   fields("plus", plus);

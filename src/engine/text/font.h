@@ -30,9 +30,9 @@ struct Font : Asset {
 
   void Describe(Fields& fields);
 
-  std::string name;                // the last step of its path
+  std::string name;  // the last step of its path
   std::vector<AssetPtr<Typeface>> faces;
-  float lineHeight = 1.15f;        // in sizes
+  float lineHeight = 1.15f;  // in sizes
   Color outlineColor{0, 0, 0};
   TypeMeasure outline;  // how far it reaches beyond the letters
   TypeMeasure drop;     // how far below them a second outline lies

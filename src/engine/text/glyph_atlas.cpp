@@ -19,7 +19,8 @@ GlyphAtlas::GlyphAtlas() {
 }
 
 const Glyph& GlyphAtlas::Find(const Font& font, char32_t character) {
-  auto face = std::ranges::find_if(font.faces, [=](const auto& candidate) { return candidate->Has(character); });
+  auto face =
+      std::ranges::find_if(font.faces, [=](const auto& candidate) { return candidate->Has(character); });
   if (face == font.faces.end()) {
     face = font.faces.begin();
     character = 0;

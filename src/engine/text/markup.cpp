@@ -36,7 +36,8 @@ std::vector<MarkedCharacter> ParseMarkup(std::string_view text, bool colorTags) 
     const char* start = text.data();
     const char32_t code = TakeCharacter(text);
     if (code == '\r') continue;
-    characters.push_back({code, {start, text.data()}, colors.empty() ? std::nullopt : std::optional(colors.back())});
+    characters.push_back(
+        {code, {start, text.data()}, colors.empty() ? std::nullopt : std::optional(colors.back())});
   }
   return characters;
 }

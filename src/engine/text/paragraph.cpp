@@ -47,7 +47,8 @@ Paragraph::Block Paragraph::Break(float width) const {
   Block block;
   for (size_t next = 0; next < _letters.size();) {
     block.lines.push_back(TakeLine(next, width, block.brokeWord));
-    block.size = {std::max(block.size.x, block.lines.back().width), 1 + (block.lines.size() - 1) * _linePitch};
+    block.size = {std::max(block.size.x, block.lines.back().width),
+                  1 + (block.lines.size() - 1) * _linePitch};
   }
   return block;
 }

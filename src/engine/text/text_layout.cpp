@@ -68,7 +68,8 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, const Rect
 void TextLayout::AddTo(Mesh& mesh, Color color, const Material& material) const {
   if (_glyphs.empty()) return;
   const Font& font = *_style.font;
-  const float outline = material.outlineWidth.value_or(_style.outlineWidth.value_or(font.outline.At(_fontSize)));
+  const float outline =
+      material.outlineWidth.value_or(_style.outlineWidth.value_or(font.outline.At(_fontSize)));
   const float drop = _style.drop.value_or(outline > 0 ? font.drop.At(_fontSize) : 0);
   Color ink = material.outlineColor.value_or(_style.outlineColor.value_or(font.outlineColor));
   ink.a *= color.a;
@@ -83,7 +84,8 @@ void TextLayout::AddTo(Mesh& mesh, Color color, const Material& material) const 
   }
 }
 
-void TextLayout::AddGlyph(Mesh& mesh, const PlacedGlyph& placed, Color color, float outline, float drop) const {
+void TextLayout::AddGlyph(Mesh& mesh, const PlacedGlyph& placed, Color color, float outline,
+                          float drop) const {
   const Rect& cell = placed.glyph->cell;
   const Vec2 pen = placed.pen - Vec2(0, drop);
   mesh.AddQuad({pen + cell.min * _fontSize, pen + cell.max * _fontSize}, placed.glyph->uv, color,

@@ -17,8 +17,8 @@ void AddLine(hb_draw_funcs_t*, void* data, hb_draw_state_t* pen, float x, float 
   SegmentsOf(data).push_back({{pen->current_x, pen->current_y}, {x, y}});
 }
 
-void AddCurve(hb_draw_funcs_t*, void* data, hb_draw_state_t* pen, float x1, float y1, float x2, float y2, float x,
-              float y, void*) {
+void AddCurve(hb_draw_funcs_t*, void* data, hb_draw_state_t* pen, float x1, float y1, float x2, float y2,
+              float x, float y, void*) {
   const Vec2 a(pen->current_x, pen->current_y), b(x1, y1), c(x2, y2), d(x, y);
   Vec2 from = a;
   for (int step = 1; step <= kStepsPerCurve; ++step) {
@@ -31,14 +31,17 @@ void AddCurve(hb_draw_funcs_t*, void* data, hb_draw_state_t* pen, float x1, floa
 
 }  // namespace
 
+REGISTER_ASSET(Typeface, "Fonts/Faces/");
+
 AssetPtr<Typeface> Typeface::Load(const std::string& path) {
   return std::make_shared<Typeface>(Assets().Read(path), path);
 }
 
 Typeface::Typeface(std::string bytes, const std::string& path)
     : _bytes(std::move(bytes)), _font(nullptr, hb_font_destroy) {
-  const Held<hb_blob_t> blob(hb_blob_create(_bytes.data(), _bytes.size(), HB_MEMORY_MODE_READONLY, nullptr, nullptr),
-                             hb_blob_destroy);
+  const Held<hb_blob_t> blob(
+      hb_blob_create(_bytes.data(), _bytes.size(), HB_MEMORY_MODE_READONLY, nullptr, nullptr),
+      hb_blob_destroy);
   const Held<hb_face_t> face(hb_face_create(blob.get(), 0), hb_face_destroy);
   if (hb_face_get_glyph_count(face.get()) == 0) throw ContentError(path + ": not a font file");
   _font.reset(hb_font_create(face.get()));
@@ -70,7 +73,8 @@ float Typeface::Kerning(char32_t left, char32_t right) const {
   hb_shape(_font.get(), buffer.get(), nullptr, 0);
   unsigned count = 0;
   const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer.get(), &count);
-  const bool unchanged = count == 2 && hb_buffer_get_glyph_infos(buffer.get(), nullptr)->codepoint == GlyphOf(left);
+  const bool unchanged =
+      count == 2 && hb_buffer_get_glyph_infos(buffer.get(), nullptr)->codepoint == GlyphOf(left);
   if (unchanged) entry->second = positions[0].x_advance * _unit - Advance(left);
   return entry->second;
 }
