@@ -1,9 +1,30 @@
 #include "engine/animation/opacity.h"
 
-namespace engine {
+#include "engine/render/line_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
 
-// TODO(join): read and write the alpha of the object's CanvasGroup, Graphic or Drawable.
-float OpacityOf(const SceneObject&) { return 1; }
-void SetOpacity(SceneObject&, float) {}
+namespace engine {
+namespace {
+
+float* AlphaOf(const SceneObject& object) {
+  if (const auto group = object.Get<CanvasGroup>()) return &group->alpha;
+  if (const auto graphic = object.Get<Graphic>()) return &graphic->color.a;
+  if (const auto sprite = object.Get<SpriteRenderer>()) return &sprite->color.a;
+  if (const auto line = object.Get<LineRenderer>()) return &line->color.a;
+  return nullptr;
+}
+
+}  // namespace
+
+float OpacityOf(const SceneObject& object) {
+  const float* alpha = AlphaOf(object);
+  return alpha ? *alpha : 1;
+}
+
+void SetOpacity(SceneObject& object, float opacity) {
+  if (float* alpha = AlphaOf(object)) *alpha = opacity;
+}
 
 }  // namespace engine

@@ -99,6 +99,16 @@ void Renderer::SortDrawables() {
   if (!std::ranges::is_sorted(_sorted, {}, rank)) std::ranges::sort(_sorted, {}, rank);
 }
 
+std::vector<Drawable*> Renderer::DrawnBy(const Camera& camera) {
+  SortDrawables();
+  const Rect view = camera.View();
+  std::vector<Drawable*> drawn;
+  for (const Placed& placed : _sorted) {
+    if (IsInView(*placed.drawable, camera, view)) drawn.push_back(placed.drawable);
+  }
+  return drawn;
+}
+
 const Frame& Renderer::BuildFrame() {
   SortDrawables();
   const size_t cameraCount = CamerasInOrder().size();

@@ -31,6 +31,9 @@ class Renderer : public Object {
   // Those that draw, bottom first. Valid until the next call.
   std::span<Camera* const> CamerasInOrder();
 
+  // What a camera would draw now, bottom first.
+  std::vector<Drawable*> DrawnBy(const Camera& camera);
+
   // Called in the drawing phase of each frame. A host that shows the game builds and presents the frame here.
   CallbackList<> presenting;
 

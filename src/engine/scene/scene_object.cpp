@@ -45,6 +45,7 @@ void SceneObject::SetActive(bool active) {
 
 // All the flags change before any hook runs, so a hook sees the whole subtree in its new state.
 void SceneObject::SyncActive() {
+  if (_parent) ++_parent->_childrenVersion;
   std::vector<Component*> affected;
   SpreadActive(affected);
   CurrentScene().NoteStructureChanged();
@@ -72,6 +73,7 @@ void SceneObject::Link(SceneObject* parent) {
 // Leaves `_parent` set, so that a destroyed object keeps its world pose for the rest of the frame.
 void SceneObject::Unlink() {
   std::erase(Siblings(), this);
+  if (_parent) ++_parent->_childrenVersion;
   CurrentScene().NoteStructureChanged();
 }
 

@@ -61,6 +61,8 @@ class SceneObject final : public Object {
   std::vector<ObjectHandle> Children() const { return {_children.begin(), _children.end()}; }
   // The live list, for walks that run no game code.
   std::span<SceneObject* const> ChildList() const { return _children; }
+  // Changes whenever a child comes, goes, moves among its siblings or is switched on or off.
+  uint32_t ChildrenVersion() const { return _childrenVersion; }
   int SiblingIndex() const;
   void SetSiblingIndex(int index);
   void SetAsLastSibling() { SetSiblingIndex(INT32_MAX); }
@@ -217,6 +219,7 @@ class SceneObject final : public Object {
   Vec2 _scale{1, 1};
   float _rotation = 0;
   std::optional<RectLayout> _rect;
+  uint32_t _childrenVersion = 0;
   mutable Affine _world;
   mutable Vec2 _size;
   mutable uint32_t _poseVersion = 0;
