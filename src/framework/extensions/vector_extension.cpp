@@ -5,13 +5,12 @@
 namespace tarnwick::Vector_Extension {
 namespace {
 
-// A window can be shrunk to nothing, and we divide by this.
-Vec2 ScreenSize() { return glm::max(App().screenSize, Vec2(1)); }
-
 // How much further from the centre the top and bottom edges are than on the reference.
 float ExtraHalfHeight() { return (ScaledScreenHeight() - ReferenceHeight) / 2; }
 
 }  // namespace
+
+Vec2 ScreenSize() { return glm::max(App().screenSize, Vec2(1)); }
 
 float ScaledScreenHeight() { return ReferenceWidth * ScreenSize().y / ScreenSize().x; }
 
