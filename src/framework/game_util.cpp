@@ -1,5 +1,6 @@
 #include "framework/game_util.h"
 
+#include "engine/animation/motion.h"
 #include "engine/core/application.h"
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
@@ -39,6 +40,13 @@ bool IsPadResolution() {
 }
 
 bool IsPadResolutionNew() { return ScreenSize().y < 2 * ScreenSize().x; }
+
+void ResetTweenScale(Motion& motion, Vec2 start, Vec2 end) {
+  motion.Stop();
+  motion.Host().SetLocalScale(start);
+  motion.amount = end;
+  motion.Play();
+}
 
 bool IsTriggerCriticalStrike(float rate) { return Random::Value() <= rate; }
 

@@ -3,6 +3,10 @@
 #include "engine/scene/scene_object.h"
 #include "framework/prelude.h"
 
+namespace engine {
+class Motion;
+}
+
 namespace tarnwick {
 
 // Whether a fit to the screen may both enlarge and shrink, or only one of them.
@@ -26,6 +30,9 @@ float GetAspectRatio();
 bool IsPadResolution();
 // Less than twice as tall as wide, which takes in 16:9 phones.
 bool IsPadResolutionNew();
+
+// Plays a template's scale motion afresh, between these two scales.
+void ResetTweenScale(Motion& motion, Vec2 start, Vec2 end);
 
 bool IsTriggerCriticalStrike(float rate);
 // How much of rect1 lies within rect2, from 0 to 1.
