@@ -1,6 +1,7 @@
 #include "engine/animation/opacity.h"
 
-#include "engine/render/line_renderer.h"
+#include "engine/animation/particle_system.h"
+#include "engine/animation/world_skeleton.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
@@ -12,7 +13,8 @@ float* AlphaOf(const SceneObject& object) {
   if (const auto group = object.Get<CanvasGroup>()) return &group->alpha;
   if (const auto graphic = object.Get<Graphic>()) return &graphic->color.a;
   if (const auto sprite = object.Get<SpriteRenderer>()) return &sprite->color.a;
-  if (const auto line = object.Get<LineRenderer>()) return &line->color.a;
+  if (const auto skeleton = object.Get<WorldSkeleton>()) return &skeleton->color.a;
+  if (const auto particles = object.Get<ParticleSystem>()) return &particles->color.a;
   return nullptr;
 }
 
@@ -23,8 +25,8 @@ float OpacityOf(const SceneObject& object) {
   return alpha ? *alpha : 1;
 }
 
-void SetOpacity(SceneObject& object, float opacity) {
-  if (float* alpha = AlphaOf(object)) *alpha = opacity;
+void SetOpacity(SceneObject& object, float alpha) {
+  if (float* target = AlphaOf(object)) *target = alpha;
 }
 
 }  // namespace engine
