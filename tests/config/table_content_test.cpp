@@ -1,0 +1,67 @@
+#include <nlohmann/json.hpp>
+
+#include "config/table_check.h"
+#include "support/engine_test.h"
+
+namespace test {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+// The shipped tables, with the value at `pointer` in one of them replaced.
+struct Edit {
+  std::string table;
+  std::string pointer;
+  std::string value;
+};
+
+cfg::Tables LoadTables(const Edit& edit = {}) {
+  return cfg::Tables([&](const std::string& name) {
+    if (name != edit.table) return engine::Assets().ReadJson("Tables/" + name);
+    auto rows = nlohmann::json::parse(engine::Assets().Read("Tables/" + name));
+    rows.at(nlohmann::json::json_pointer(edit.pointer)) = nlohmann::json::parse(edit.value);
+    return engine::Json::Parse(rows.dump(), name);
+  });
+}
+
+void ExpectNone(const std::vector<std::string>& faults) {
+  EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
+}
+
+using TableContent = EngineTest;
+
+TEST_F(TableContent, KeepsEveryRuleThatTheGameReliesOn) { ExpectNone(CheckTables(LoadTables())); }
+
+// TODO(join): drop DISABLED_ once all the art and sound that rows name exists.
+TEST_F(TableContent, DISABLED_NamesOnlyAssetsThatExist) { ExpectNone(CheckNamedAssets(LoadTables())); }
+
+TEST_F(TableContent, ReportsAnAssetThatIsMissing) {
+  EXPECT_THAT(CheckNamedAssets(LoadTables({"monster_tbmonster", "/0/path", R"("Prefab/Nobody")"})),
+              Contains(R"(monster_tbmonster, row 11, key "path": needs the asset Prefab/Nobody)"));
+}
+
+struct Fault {
+  Edit edit;
+  std::string report;
+};
+
+void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.edit.table << fault.edit.pointer; }
+
+class SpoiltTable : public EngineTest, public testing::WithParamInterface<Fault> {};
+
+TEST_P(SpoiltTable, IsReportedWithItsPlace) {
+  EXPECT_THAT(CheckTables(LoadTables(GetParam().edit)), Contains(HasSubstr(GetParam().report)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , SpoiltTable,
+    testing::Values(
+        Fault{{"monstergroup_tbmonstergroup", "/0/monster_id", "[999]"}, R"(row 11, key "monster_id": names 999)"},
+        Fault{{"chapter_tbchapter", "/1/pass_reward", "[]"}, R"(chapter_tbchapter, row 2, key "pass_reward")"},
+        Fault{{"unlockplace_tbunlockplace", "/4/need_chapter", "0"}, "opens 5 slots for 4 pieces at level 1"},
+        Fault{{"local_tblanguage", "/0/Kr", R"("{7}")"}, R"(key "Kr": must have the placeholders)"},
+        Fault{{"chapter_tbchapter", "/0/pass_reward", R"([{"id": 1, "num": 5}])"}, "the gun's first upgrade"}));
+
+}  // namespace
+}  // namespace test
