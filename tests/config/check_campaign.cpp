@@ -27,7 +27,8 @@ void CheckMonsterWeapon(const cfg::Tables& tables, const Monster& monster, const
   if (!bullet) return;
   row.Require(monster.BulletName == bullet->Path, "Bullet_Name", "must be its bullet's path");
   const bool isFlame = bullet->Path.empty();
-  row.Require(isFlame ? bullet->HitCd > 0 : bullet->SizeValue > 0, "weapon_id", "needs a flame's hit_cd or a shot's size_value");
+  row.Require(isFlame ? bullet->HitCd > 0 : bullet->SizeValue > 0, "weapon_id",
+              "needs a flame's hit_cd or a shot's size_value");
 }
 
 void CheckMonster(const cfg::Tables& tables, const Monster& monster, const RowCheck& row) {
@@ -68,8 +69,10 @@ void CheckWaves(TableCheck& check) {
 
 void CheckChapter(const Chapter& chapter, const RowCheck& row) {
   row.Text("Name", chapter.Name);
-  row.Require((chapter.NeedChapter == 0) == (chapter.ID == 1), "need_chapter", "must be 0 in chapter 1 alone");
-  row.Require(chapter.WaveId == kWavesPerChapter * (chapter.ID - 1) + 1, "wave_id", "must leave ten waves to each chapter");
+  row.Require((chapter.NeedChapter == 0) == (chapter.ID == 1), "need_chapter",
+              "must be 0 in chapter 1 alone");
+  row.Require(chapter.WaveId == kWavesPerChapter * (chapter.ID - 1) + 1, "wave_id",
+              "must leave ten waves to each chapter");
   row.Within("wave_num", chapter.WaveNum, 3, kWavesPerChapter);
   row.Within("box_wave1", chapter.BoxWave1, chapter.WaveId, chapter.BoxWave2 - 1);
   row.Require(chapter.BoxWave2 < chapter.BoxWave3, "box_wave2", "must come before the last box");
@@ -80,9 +83,10 @@ void CheckChapter(const Chapter& chapter, const RowCheck& row) {
   row.Rewards("box_reward2", chapter.BoxReward2);
   row.Rewards("box_reward3", chapter.BoxReward3);
   int node = 0;
-  for (const auto* rewards : {&chapter.FaidReward1, &chapter.FaidReward2, &chapter.FaidReward3, &chapter.FaidReward4,
-                              &chapter.FaidReward5, &chapter.FaidReward6, &chapter.FaidReward7, &chapter.FaidReward8,
-                              &chapter.FaidReward9, &chapter.FaidReward10}) {
+  for (const auto* rewards :
+       {&chapter.FaidReward1, &chapter.FaidReward2, &chapter.FaidReward3, &chapter.FaidReward4,
+        &chapter.FaidReward5, &chapter.FaidReward6, &chapter.FaidReward7, &chapter.FaidReward8,
+        &chapter.FaidReward9, &chapter.FaidReward10}) {
     if (++node <= chapter.WaveNum) row.Rewards(fmt::format("faid_reward{}", node), *rewards);
   }
 }
@@ -93,10 +97,12 @@ void CheckEndless(TableCheck& check) {
   if (!endless) return;
   const RowCheck level = check.At(tables.TbLevelEndless, 1);
   level.Require(endless->WaveId == kEndlessBase + 1, "wave_id", "must be 10001");
-  for (int i = 0; i < endless->WaveNum; ++i) level.Names("wave_num", endless->WaveId + i, tables.TbMonsterWave);
+  for (int i = 0; i < endless->WaveNum; ++i)
+    level.Names("wave_num", endless->WaveId + i, tables.TbMonsterWave);
 
   check.AllNumbered(tables.TbLevelEndlessbox, 1, 3);
-  check.Whole(tables.TbLevelEndlessbox).Require(tables.TbLevelEndlessbox.DataList.size() % 3 == 0, "ID", "needs whole pages of three");
+  check.Whole(tables.TbLevelEndlessbox)
+      .Require(tables.TbLevelEndlessbox.DataList.size() % 3 == 0, "ID", "needs whole pages of three");
   int previous = kEndlessBase;
   check.EachRow(tables.TbLevelEndlessbox, [&](const auto& box, const RowCheck& row) {
     row.Within("type", box.Type, std::exchange(previous, box.Type) + 1, kEndlessBase + endless->WaveNum);

@@ -19,11 +19,13 @@ void CheckStars(const cfg::Tables& tables, const Car& car, const RowCheck& row) 
     row.Require(step.StarNeedItem == car.ShardId, "star_need_item", "must be the car's shard");
     row.Positive("star_need_num", step.StarNeedNum);
     const auto* skill = row.Names("star_skill", step.StarSkill, tables.TbSkill);
-    row.Require(!skill || skill->WeaponId != 0 || !skill->PlayerValue.empty(), "star_skill", "needs a player_value");
+    row.Require(!skill || skill->WeaponId != 0 || !skill->PlayerValue.empty(), "star_skill",
+                "needs a player_value");
   }
 }
 
-void CheckTrackStart(const cfg::Tables& tables, const RowCheck& row, const char* key, const std::vector<int>& ids, int type) {
+void CheckTrackStart(const cfg::Tables& tables, const RowCheck& row, const char* key,
+                     const std::vector<int>& ids, int type) {
   const auto* level = row.NotEmpty(key, ids) ? row.Names(key, ids[0], tables.TbCarUp) : nullptr;
   if (!level || level->Attr.empty()) return;
   row.Require(level->Attr[0].AttrType == type, key, fmt::format("must start a track of type {}", type));
@@ -43,7 +45,8 @@ void CheckUltimate(const cfg::Tables& tables, const Car& car, const RowCheck& ro
       bullet->BulletSpeed > 0,
   };
   const int index = car.ID - kFirstCar;
-  row.Require(index >= 0 && index < kCars && works[index], "carskill_id", "lacks a value that this car's ultimate reads");
+  row.Require(index >= 0 && index < kCars && works[index], "carskill_id",
+              "lacks a value that this car's ultimate reads");
 }
 
 void CheckCar(const cfg::Tables& tables, const Car& car, const RowCheck& row) {
@@ -65,13 +68,15 @@ void CheckTrackLevel(const cfg::Tables& tables, const cfg::carup::CarUp& level, 
   row.Rewards("cost", level.Cost);
   if (level.NextLevelid != 0) row.Names("next_levelid", level.NextLevelid, tables.TbCarUp);
   if (!row.NotEmpty("attr", level.Attr)) return;
-  if (const auto* attribute = row.Names("attr", level.Attr[0].AttrType, tables.TbAttribute)) row.Text("attr", attribute->Name, 1);
+  if (const auto* attribute = row.Names("attr", level.Attr[0].AttrType, tables.TbAttribute))
+    row.Text("attr", attribute->Name, 1);
 }
 
 void CheckCarSkill(const cfg::Tables& tables, const cfg::carskill::CarSkill& skill, const RowCheck& row) {
   row.Text("Desc", skill.Desc);
   row.Names("bullet_id", skill.BulletId, tables.TbBulletConfig);
-  if (const auto* mostOil = tables.TbGlobalConfig.GetOrDefault(kMostOil)) row.Within("cost", skill.Cost, 0, mostOil->Value3);
+  if (const auto* mostOil = tables.TbGlobalConfig.GetOrDefault(kMostOil))
+    row.Within("cost", skill.Cost, 0, mostOil->Value3);
 }
 
 }  // namespace
@@ -83,7 +88,8 @@ void CheckCars(TableCheck& check) {
   check.EachRow(tables.TbCarUp, std::bind_front(CheckTrackLevel, std::cref(tables)));
   check.EachRow(tables.TbCarSkill, std::bind_front(CheckCarSkill, std::cref(tables)));
   check.AllNumbered(tables.TbCarLevel, 1, 3);
-  check.EachRow(tables.TbCarLevel, [](const auto& level, const RowCheck& row) { row.Positive("need_exp", level.NeedExp); });
+  check.EachRow(tables.TbCarLevel,
+                [](const auto& level, const RowCheck& row) { row.Positive("need_exp", level.NeedExp); });
 }
 
 }  // namespace test

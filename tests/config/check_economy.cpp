@@ -38,13 +38,15 @@ void CheckItem(const cfg::Tables& tables, const Item& item, const RowCheck& row)
 
 void CheckShopSlot(const cfg::Tables& tables, const cfg::shopday::ShopDay& slot, const RowCheck& row) {
   row.Within("cost_type", slot.CostType, 0, kForDiamonds);
-  if (slot.CostType == kForVideo) row.Require(slot.BuyMax > 0 && slot.BuyCd > 0, "buy_max", "and buy_cd must be above 0");
+  if (slot.CostType == kForVideo)
+    row.Require(slot.BuyMax > 0 && slot.BuyCd > 0, "buy_max", "and buy_cd must be above 0");
   row.NotEmpty("itemlist", slot.Itemlist);
   for (const cfg::itemchance::shop& offer : slot.Itemlist) {
     row.Names("itemid", offer.Itemid, tables.TbItem);
     row.Positive("itemnum", offer.Itemnum);
     row.Require(offer.Chance >= kLeastWeight, "chance", "must be 2 or more");
-    row.Require(slot.ID != 1 || offer.Itemid == kDiamond, "itemid", "must be diamonds, as the slot's picture shows");
+    row.Require(slot.ID != 1 || offer.Itemid == kDiamond, "itemid",
+                "must be diamonds, as the slot's picture shows");
   }
   for (const cfg::salechance::shop& discount : slot.BuySale) row.Within("sale", discount.Sale, 1, 100);
 }
@@ -52,13 +54,15 @@ void CheckShopSlot(const cfg::Tables& tables, const cfg::shopday::ShopDay& slot,
 void CheckCoinPack(const cfg::shopgold::ShopGold& pack, const RowCheck& row) {
   const bool isForVideo = pack.ID == 101;
   row.Rewards("goldnum", pack.Goldnum);
-  row.Require(pack.Costtype == (isForVideo ? kForVideo : kForDiamonds), "costtype", "must match the pack's button");
+  row.Require(pack.Costtype == (isForVideo ? kForVideo : kForDiamonds), "costtype",
+              "must match the pack's button");
   row.Positive(isForVideo ? "daynum" : "costnum", isForVideo ? pack.Daynum : pack.Costnum);
 }
 
 void CheckBox(const cfg::Tables& tables, const Gacha& box, const RowCheck& row) {
   if (!box.Extrareward.empty()) row.Rewards("extrareward", box.Extrareward);
-  row.Require(std::ranges::count(box.Gachachance, kCertain, &cfg::item::gacha::Chance) > 0, "gachachance", "needs a certain entry");
+  row.Require(std::ranges::count(box.Gachachance, kCertain, &cfg::item::gacha::Chance) > 0, "gachachance",
+              "needs a certain entry");
   for (const cfg::item::gacha& draw : box.Gachachance) {
     row.Within("quality", draw.Quality, 2, 4);
     row.Positive("num", draw.Num);
@@ -76,7 +80,8 @@ void CheckBoxLevel(const cfg::Tables& tables, const cfg::gachaup::GachaUp& level
   row.Positive("need_exp", level.NeedExp);
   for (const int type : {1, 2}) {
     const auto matches = [&](const Gacha& box) { return box.BoxType == type && box.Boxlevel == level.ID; };
-    row.Require(std::ranges::any_of(tables.TbGacha.DataList, matches), "ID", fmt::format("needs a box of type {}", type));
+    row.Require(std::ranges::any_of(tables.TbGacha.DataList, matches), "ID",
+                fmt::format("needs a box of type {}", type));
   }
 }
 
@@ -97,7 +102,8 @@ void CheckSources(TableCheck& check) {
     for (const auto& offer : slot.Itemlist) onSale.insert(offer.Itemid);
   }
   check.EachRow(check.tables.TbItem, [&](const Item& item, const RowCheck& row) {
-    if (item.ItemType == kFragment || item.ItemType == kShard) row.Require(onSale.contains(item.ID), "ID", "must turn up in the daily shop");
+    if (item.ItemType == kFragment || item.ItemType == kShard)
+      row.Require(onSale.contains(item.ID), "ID", "must turn up in the daily shop");
   });
 }
 

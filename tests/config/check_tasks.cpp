@@ -23,7 +23,8 @@ void CheckPeriod(TableCheck& check, const cfg::Table<Task>& tasks, int Task::*po
     total += task.*points;
     row.Text("Desc", task.Desc, 1);
     row.Rewards("reward", task.Reward);
-    row.Require(task.Type >= 1 && task.Type <= kEndlessRuns && task.Type != kNeverCounted, "Type", "is never counted");
+    row.Require(task.Type >= 1 && task.Type <= kEndlessRuns && task.Type != kNeverCounted, "Type",
+                "is never counted");
     row.Require(types.insert(task.Type).second, "Type", "must not repeat");
     row.Positive("Param1", task.Param1);
     if (task.Type == kDaysPlayed) row.Within("Param1", task.Param1, 1, kDaysInWeek);
@@ -36,7 +37,8 @@ template <class Box>
 void CheckBoxes(TableCheck& check, const cfg::Table<Box>& boxes, int Box::*need, const char* needKey) {
   check.Numbered(boxes, kFirstBox, kBoxes);
   check.EachRow(boxes, [&](const Box& box, const RowCheck& row) {
-    row.Require(box.*need == (box.ID - kFirstBox + 1) * kAllPoints / kBoxes, needKey, "must rise in steps of 20");
+    row.Require(box.*need == (box.ID - kFirstBox + 1) * kAllPoints / kBoxes, needKey,
+                "must rise in steps of 20");
     row.Rewards("reward", box.Reward);
   });
 }
@@ -44,7 +46,8 @@ void CheckBoxes(TableCheck& check, const cfg::Table<Box>& boxes, int Box::*need,
 void CheckGoal(const cfg::Tables& tables, const TaskMain& task, const RowCheck& row) {
   const int values = task.Type >= kCarUpgrades ? 2 : 1;
   row.Text("Desc2", task.Desc2, values);
-  if (!row.Require(std::ssize(task.Param1) == values, "Param1", fmt::format("needs {} values", values))) return;
+  if (!row.Require(std::ssize(task.Param1) == values, "Param1", fmt::format("needs {} values", values)))
+    return;
   const int subject = task.Param1[0];
   if (task.Type == kPassChapter) row.Names("Param1", subject, tables.TbChapter);
   if (task.Type == kRunsWithPiece) row.Names("Param1", subject, tables.TbWeapon);
@@ -53,7 +56,8 @@ void CheckGoal(const cfg::Tables& tables, const TaskMain& task, const RowCheck& 
   if (car && task.Type == kCarStars) row.Within("Param1", task.Param1[1], 1, car->StarUp.size());
 }
 
-// One chain in file order. A task to upgrade a car would stick once the car is at its best, so it comes early.
+// One chain in file order. A task to upgrade a car would stick once the car is at its best, so it comes
+// early.
 void CheckMainTasks(TableCheck& check) {
   constexpr int kEarlyTasks = 5;
   const cfg::Tables& tables = check.tables;

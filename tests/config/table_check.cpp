@@ -15,7 +15,8 @@ void RowCheck::Text(std::string_view key, int id, int arguments) const {
   const auto* text = Names(key, id, _tables.TbLanguage);
   if (!text) return;
   const std::vector<int> used = Placeholders(text->En);
-  Require(used.empty() || used.back() < arguments, key, fmt::format("text {} gets only {} arguments", id, arguments));
+  Require(used.empty() || used.back() < arguments, key,
+          fmt::format("text {} gets only {} arguments", id, arguments));
 }
 
 void RowCheck::Rewards(std::string_view key, const std::vector<cfg::item::reward>& rewards) const {
@@ -36,7 +37,8 @@ std::vector<int> Placeholders(std::string_view text) {
 
 std::vector<std::string> CheckTables(const cfg::Tables& tables) {
   TableCheck check(tables);
-  for (const auto run : {CheckTexts, CheckEquipment, CheckSkills, CheckCars, CheckCampaign, CheckEconomy, CheckTasks, CheckUnlocks}) {
+  for (const auto run : {CheckTexts, CheckEquipment, CheckSkills, CheckCars, CheckCampaign, CheckEconomy,
+                         CheckTasks, CheckUnlocks}) {
     run(check);
   }
   return check.faults;

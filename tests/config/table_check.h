@@ -19,7 +19,9 @@ class RowCheck {
   bool Require(bool holds, std::string_view key, std::string_view demand) const;
   void Positive(std::string_view key, double value) const { Require(value > 0, key, "must be above 0"); }
   void Within(std::string_view key, double value, double lowest, double highest) const;
-  bool NotEmpty(std::string_view key, const auto& list) const { return Require(!list.empty(), key, "must not be empty"); }
+  bool NotEmpty(std::string_view key, const auto& list) const {
+    return Require(!list.empty(), key, "must not be empty");
+  }
 
   // The row of another table that `key` names, or null after reporting that there is none.
   template <class Row>
@@ -45,7 +47,9 @@ class TableCheck {
  public:
   explicit TableCheck(const cfg::Tables& checked) : tables(checked) {}
 
-  RowCheck At(const cfg::TableBase& table, int id) { return {tables, faults, fmt::format("{}, row {}", table.FileName(), id)}; }
+  RowCheck At(const cfg::TableBase& table, int id) {
+    return {tables, faults, fmt::format("{}, row {}", table.FileName(), id)};
+  }
   RowCheck Whole(const cfg::TableBase& table) { return {tables, faults, table.FileName()}; }
 
   void EachRow(const auto& table, const auto& visit) {

@@ -54,14 +54,18 @@ TEST_P(SpoiltTable, IsReportedWithItsPlace) {
   EXPECT_THAT(CheckTables(LoadTables(GetParam().edit)), Contains(HasSubstr(GetParam().report)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , SpoiltTable,
-    testing::Values(
-        Fault{{"monstergroup_tbmonstergroup", "/0/monster_id", "[999]"}, R"(row 11, key "monster_id": names 999)"},
-        Fault{{"chapter_tbchapter", "/1/pass_reward", "[]"}, R"(chapter_tbchapter, row 2, key "pass_reward")"},
-        Fault{{"unlockplace_tbunlockplace", "/4/need_chapter", "0"}, "opens 5 slots for 4 pieces at level 1"},
-        Fault{{"local_tblanguage", "/0/Kr", R"("{7}")"}, R"(key "Kr": must have the placeholders)"},
-        Fault{{"chapter_tbchapter", "/0/pass_reward", R"([{"id": 1, "num": 5}])"}, "the gun's first upgrade"}));
+INSTANTIATE_TEST_SUITE_P(, SpoiltTable,
+                         testing::Values(Fault{{"monstergroup_tbmonstergroup", "/0/monster_id", "[999]"},
+                                               R"(row 11, key "monster_id": names 999)"},
+                                         Fault{{"chapter_tbchapter", "/1/pass_reward", "[]"},
+                                               R"(chapter_tbchapter, row 2, key "pass_reward")"},
+                                         Fault{{"unlockplace_tbunlockplace", "/4/need_chapter", "0"},
+                                               "opens 5 slots for 4 pieces at level 1"},
+                                         Fault{{"local_tblanguage", "/0/Kr", R"("{7}")"},
+                                               R"(key "Kr": must have the placeholders)"},
+                                         Fault{{"chapter_tbchapter", "/0/pass_reward",
+                                                R"([{"id": 1, "num": 5}])"},
+                                               "the gun's first upgrade"}));
 
 }  // namespace
 }  // namespace test
