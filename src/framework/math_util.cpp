@@ -1,6 +1,7 @@
 #include "framework/math_util.h"
 
 #include "engine/core/format.h"
+#include "engine/ui/text.h"
 
 namespace tarnwick::MathUtil {
 
@@ -21,11 +22,13 @@ std::string GetFloor(float number) {
   return text.substr(0, text[point + 1] == '0' ? point : point + 2);
 }
 
-int CurrencyFontSize(const std::string& text) {
+void SetCurrencyText(engine::Text& qbText, int number) {
   constexpr size_t kLongestShortText = 4;
-  constexpr int kShortTextSize = 36;
-  constexpr int kLongTextSize = 32;
-  return text.size() <= kLongestShortText ? kShortTextSize : kLongTextSize;
+  constexpr float kShortTextSize = 36;
+  constexpr float kLongTextSize = 32;
+  const std::string text = FormatNumber(number);
+  qbText.SetFontSize(text.size() <= kLongestShortText ? kShortTextSize : kLongTextSize);
+  qbText.SetText(text);
 }
 
 }  // namespace tarnwick::MathUtil

@@ -2,8 +2,8 @@
 
 #include <string>
 
-namespace tarnwick {
-class QbText;
+namespace engine {
+class Text;
 }
 
 // Short forms of large numbers, and changes of unit.
@@ -18,10 +18,8 @@ std::string FormatNumber(int number);
 // The number cut, not rounded, to one decimal, which is left out when it is 0.
 std::string GetFloor(float number);
 
-// The font size at which a text of FormatNumber fits the currency bar.
-int CurrencyFontSize(const std::string& text);
-// TODO(join): SetCurrencyText(QbText& qbText, int number) sets CurrencyFontSize, then
-// SetText(FormatNumber(number)).
+// Shows FormatNumber(number), in a smaller font when it is long.
+void SetCurrencyText(engine::Text& qbText, int number);
 
 constexpr int ToMinutes(int seconds) { return seconds / 60; }
 constexpr float DistanceConvert(float centimetres) { return centimetres / 100; }

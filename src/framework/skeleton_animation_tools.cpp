@@ -1,5 +1,7 @@
 #include "framework/skeleton_animation_tools.h"
 
+#include "shell/res_manager.h"
+
 namespace tarnwick::TweenExtension {
 
 void AddDelegate(AnimationState& state, Action evenAction, Action completeAction) {
@@ -23,6 +25,17 @@ void PlayOn(Skeleton* skeleton, int trackIndex, std::string_view animationName, 
                               onAnimationEnd);
 }
 
+void LoadRig(Handle<UiSkeleton> skeleton, const std::string& fileName, const std::string& name, Action then) {
+  if (!skeleton) return;
+  const auto adopt = [skeleton, then](RigPtr rig) {
+    if (!rig) return;
+    skeleton->SetRig(std::move(rig));
+    then();
+  };
+  const std::string path = ResPathDefine::SKELETON_PREFIX + fileName + "/" + name + "_SkeletonData";
+  ResManager::Ins().LoadAssetAsync<Rig>(path, {skeleton, adopt});
+}
+
 }  // namespace
 
 void Play(Handle<WorldSkeleton> skeleton, int trackIndex, std::string_view animationName,
@@ -40,6 +53,36 @@ void AddQueuePlay(Handle<WorldSkeleton> skeleton, std::string_view animationName
 
 void ClearDelegates(Handle<WorldSkeleton> skeleton) {
   if (skeleton) skeleton->State().ClearOneShots();
+}
+
+void Play(Handle<UiSkeleton> skeleton, int trackIndex, std::string_view animationName,
+          std::string_view eventName, bool loop, Action onAnimationEnd, Action evenAction, float speed) {
+  if (skeleton) skeleton->Host().SetActive(true);
+  PlayOn(skeleton.Get(), trackIndex, animationName, eventName, loop, onAnimationEnd, evenAction, speed);
+}
+
+void Play(Handle<UiSkeleton> skeleton, std::string_view animationName, int trackIndex, bool loop) {
+  if (CanPlay(skeleton.Get())) skeleton->State().Set(trackIndex, animationName, loop);
+}
+
+void SetSkeleton(Handle<UiSkeleton> skeleton, const std::string& fileName, const std::string& name) {
+  LoadRig(skeleton, fileName, name, {});
+}
+
+void SetSkeleton(Handle<UiSkeleton> skeleton, const std::string& fileName, const std::string& skeletonName,
+                 const std::string& animationName, bool isOn, int trackIndex, const std::string& eventName,
+                 bool isLoop, Action onAnimationEnd, Action evenAction) {
+  if (!skeleton) return;
+  skeleton->Host().SetActive(isOn);
+  if (!isOn) return ClearSkeleton(skeleton);
+  const auto play = [=] {
+    PlayOn(skeleton.Get(), trackIndex, animationName, eventName, isLoop, onAnimationEnd, evenAction, 1);
+  };
+  LoadRig(skeleton, fileName, skeletonName, {skeleton, play});
+}
+
+void ClearSkeleton(Handle<UiSkeleton> skeleton) {
+  if (skeleton) skeleton->SetRig(nullptr);
 }
 
 }  // namespace tarnwick::SkeletonAnimationTools

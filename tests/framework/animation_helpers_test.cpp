@@ -2,6 +2,7 @@
 #include "framework/extensions/particle_system_extension.h"
 #include "framework/extensions/transform_extensions.h"
 #include "framework/skeleton_animation_tools.h"
+#include "shell/res_manager.h"
 #include "support/engine_test.h"
 
 namespace tarnwick {
@@ -28,6 +29,20 @@ TEST_F(AnimationHelpers, OneShotsPileUpOverPlaysAndFireOnceEvenOnALoop) {
   EXPECT_THAT(LogLines(), ElementsAre("hit", "first end", "second end"));
   RunFor(1);
   EXPECT_EQ(LogLines().size(), 3);
+}
+
+TEST_F(AnimationHelpers, ARigThatArrivesLaterIsPlayedUnlessItsSkeletonIsGone) {
+  Modules().Create<ResManager>();
+  cart->Host().Destroy();
+  Step();
+  const auto kept = SceneObject::Create("Kept")->Add<UiSkeleton>();
+  const auto gone = SceneObject::Create("Gone")->Add<UiSkeleton>();
+  for (const auto skeleton : {gone, kept})
+    SetSkeleton(skeleton, "Sample", "Sample", "attack", true, 0, "", false, Note(skeleton->Host().name));
+  EXPECT_FALSE(kept->GetRig());
+  gone->Host().Destroy();
+  RunFor(1);
+  EXPECT_THAT(LogLines(), ElementsAre("Kept"));
 }
 
 TEST_F(AnimationHelpers, AThrowPassesItsTopAndLandsLower) {

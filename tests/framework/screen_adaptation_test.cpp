@@ -1,8 +1,11 @@
 #include "engine/core/application.h"
+#include "engine/ui/canvas_test.h"
+#include "framework/extensions/canvas_extension.h"
 #include "framework/extensions/rect_transform_extension.h"
 #include "framework/extensions/transform_extensions.h"
 #include "framework/extensions/vector_extension.h"
 #include "framework/game_util.h"
+#include "framework/safe_area_component.h"
 #include "support/engine_test.h"
 
 namespace tarnwick {
@@ -74,6 +77,25 @@ TEST_F(ScreenAdaptation, ATargetsPlaceOnATinyCanvasIsFoundEvenFromDeepInsideIt) 
   EXPECT_LT(Distance(place(), {100, 200}), 2);
   panel->SetLocalScale(0);
   EXPECT_EQ(place(), Vec2());
+}
+
+using SafeAreaFit = test::CanvasTest;
+
+TEST_F(SafeAreaFit, BarsCoverTheInsetsAroundTheFittedRectangle) {
+  App().screenSize = {540, 960};
+  App().screenInsets = {.top = 40};
+  Step();
+  const ObjectHandle area = Add(R"({"SafeAreaComponent": {"bottomMinHeight": 60}})");
+  Step();
+  const auto expectRows = [](ObjectHandle object, float top, float bottom) {
+    const Rect onScreen = RectTransformExtension::RectTransformToScreenSpace(object);
+    EXPECT_THAT(onScreen.min, test::IsAt(0, top)) << object->name;
+    EXPECT_THAT(onScreen.max, test::IsAt(540, bottom)) << object->name;
+  };
+  expectRows(area->Find("TopSafe"), 0, 40);
+  expectRows(area, 40, 930);
+  expectRows(area->Find("BottomSafe"), 930, 960);
+  EXPECT_EQ(SceneObject_Extension::GetRealScreenSize(area), Vec2(1080, 1920));
 }
 
 }  // namespace
