@@ -1,12 +1,14 @@
 #include "shell/time_manager.h"
 
+#include "data/hubs/online_hub.h"
+#include "data/hubs/time_hub.h"
 #include "framework/messages/user_event_define.h"
 
 namespace tarnwick {
 
 void TimeManager::RefreshDailyState() {
   m_CurrTime = DateTime::Now();
-  // TODO(join): if (TimeHub::Exists()) TimeHub::Ins().RefreshLoginTime(m_CurrTime);
+  if (TimeHub::Exists()) TimeHub::Ins().RefreshLoginTime(m_CurrTime);
 }
 
 void TimeManager::OnUpdate() {
@@ -26,7 +28,7 @@ void TimeManager::TickSecond() {
 void TimeManager::TickMinute() {
   m_MinuteTime = Minute;
   RefreshDailyState();
-  // TODO(join): if (OnlineHub::Exists()) OnlineHub::Ins().RecordOnlineMinutesTime();
+  if (OnlineHub::Exists()) OnlineHub::Ins().RecordOnlineMinutesTime();
   UserEventDefine::MinutesEvent::SendEventMessage();
 }
 

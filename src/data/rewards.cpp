@@ -1,0 +1,22 @@
+#include "data/rewards.h"
+
+#include "data/db/db_extension.h"
+#include "data/hubs/user_hub.h"
+
+namespace tarnwick {
+
+ItemCounts SumRewards(const RewardList& rewards) {
+  ItemCounts items;
+  for (const auto& reward : rewards) DB_Extension::NewOrAdd(items, reward.Id, reward.Num);
+  return items;
+}
+
+ItemCounts RollRewards(const RewardList& rewards) {
+  ItemCounts items;
+  for (const auto& reward : rewards) {
+    for (const auto& [id, num] : UserHub::Ins().ClassifyItem(reward.Id, reward.Num)) DB_Extension::NewOrAdd(items, id, num);
+  }
+  return items;
+}
+
+}  // namespace tarnwick
