@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "data/hubs/garage_hub.h"
 #include "framework/enums.h"
 
 namespace tarnwick::ResNameDefine {
@@ -11,5 +12,7 @@ std::string GetTank(int carId) {
   constexpr int kFirst = static_cast<int>(TankType::Tank1);
   return carId >= kFirst && carId - kFirst < std::ssize(kNames) ? kNames[carId - kFirst] : "";
 }
+
+std::string GetTank() { return GetTank(GarageHub::Ins().GetCurrPlayCarID()); }
 
 }  // namespace tarnwick::ResNameDefine

@@ -37,7 +37,8 @@ inline constexpr const char* TANK6 = "Tank6";
 
 // Empty for an id that is not a car's.
 std::string GetTank(int carId);
-// TODO(join): std::string GetTank() gives GetTank(GarageHub::Ins().GetCurrPlayCarID()).
+// Of the car that is driven.
+std::string GetTank();
 
 }  // namespace tarnwick::ResNameDefine
 

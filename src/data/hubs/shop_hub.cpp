@@ -31,6 +31,15 @@ void TakeOneBuy(GoodsData& slot) {
   if (slot.BuyNum() <= 0) slot.SetIsSell(true);
 }
 
+void ShowGoods(const GoodsData& slot, Action book) {
+  HubPresenter::Ins().ShowBoxGacha({{slot.ItemID(), slot.ItemNum()}}, {std::move(book)});
+}
+
+void AnnounceGoodsSold() {
+  ShopEventDefine::UpdateShopView::SendEventMessage();
+  EquipEventDefine::UpdateEquip::SendEventMessage();
+}
+
 bool CanPay(ShopCostType currency, int price) {
   if (currency == ShopCostType::Coin) return UserHub::Ins().GetCoinNum() >= price;
   if (currency == ShopCostType::Diamond) return UserHub::Ins().GetDiamondNum() >= price;
@@ -123,14 +132,21 @@ bool ShopHub::BuyGoods(int goodID) {
     Log::Info("货币不够，无法购买");
     return false;
   }
-  ShowGoods(slot, {this, [currency, price] { Pay(currency, price); }});
+  const auto book = [slot, currency, price] {
+    TakeOneBuy(*slot);
+    Pay(currency, price);
+    AnnounceGoodsSold();
+  };
+  ShowGoods(*slot, {this, book});
   Log::Info("购买{0}商品成功", slot->Name);
   return true;
 }
 
 bool ShopHub::ADTime(const std::shared_ptr<GoodsData>& goodsData) {
-  const auto startCooldown = [this, goodsID = goodsData->GoodsID()] {
-    RecordGoodsAd(goodsID);
+  const auto book = [this, goodsData] {
+    TakeOneBuy(*goodsData);
+    RecordGoodsAd(goodsData->GoodsID());
+    AnnounceGoodsSold();
     RedPointEventDefine::RefreshShopRedPoint::SendEventMessage();
   };
   // Shared with the answer, which may come long after this call has returned.
@@ -138,21 +154,11 @@ bool ShopHub::ADTime(const std::shared_ptr<GoodsData>& goodsData) {
   const auto onFinished = [=, this](bool wasWatched) {
     if (!wasWatched) return Log::Warning("观看广告失败");
     *success = true;
-    ShowGoods(goodsData, {this, startCooldown});
+    ShowGoods(*goodsData, {this, book});
     Log::Info("观看广告成功");
   };
   HubPresenter::Ins().ShowRewardAd({this, onFinished});
   return *success;
-}
-
-void ShopHub::ShowGoods(const std::shared_ptr<GoodsData>& slot, Action pay) {
-  const auto book = [slot, pay = std::move(pay)] {
-    TakeOneBuy(*slot);
-    pay();
-    ShopEventDefine::UpdateShopView::SendEventMessage();
-    EquipEventDefine::UpdateEquip::SendEventMessage();
-  };
-  HubPresenter::Ins().ShowBoxGacha({{slot->ItemID(), slot->ItemNum()}}, {{this, book}});
 }
 
 void ShopHub::RecordGoodsAd(int goodsID) {

@@ -55,7 +55,6 @@ class ShopHub : public BaseSingleton<ShopHub> {
   using Box = cfg::gacha::Gacha;
 
   void InitShopData();
-  void ShowGoods(const std::shared_ptr<GoodsData>& slot, Action pay);
   void BuyCoinWithVideo(const ItemCounts& coins, Callback<void(DateTime)> action);
 
   bool BuyBigBox(const Box& box, const Action& action);

@@ -1,6 +1,6 @@
 #include "data/hubs/user_hub.h"
 
-#include "config/setting_tables.h"
+#include "shell/res_manager.h"
 #include "data/db/data_name_define.h"
 #include "data/db/db_extension.h"
 #include "data/db/local_db_manager.h"
@@ -43,8 +43,8 @@ UserData& UserHub::UserData() {
 }
 
 void UserHub::InitUserData() {
-  SetCoinNum(AllTabs().TbGlobalConfig.Get(kStartCoinsRow).Value3);
-  SetDiamondNum(AllTabs().TbGlobalConfig.Get(kStartDiamondsRow).Value3);
+  SetCoinNum(GlobalConfig::ValueOf(kStartCoinsRow));
+  SetDiamondNum(GlobalConfig::ValueOf(kStartDiamondsRow));
   SetPowerNum(GlobalConfig::PowerMaxNum());
   RefreshDailyData();
 }
@@ -163,9 +163,9 @@ void UserHub::SubItemNum(int itemID, int num) {
   RedPointEventDefine::RefreshEquipRedPoint::SendEventMessage();
 }
 
-std::string UserHub::GetCouponSpite(bool blue) {
-  if (GetAdCoupon() > 0) return "coupon";
-  return blue ? "ad" : "OrangeAD";
+SpritePtr UserHub::GetCouponSpite(bool blue) {
+  const char* video = blue ? "ad" : "OrangeAD";
+  return ResManager::Ins().LoadSprite("Atlas/CommonAtlas", GetAdCoupon() > 0 ? "coupon" : video);
 }
 
 }  // namespace tarnwick

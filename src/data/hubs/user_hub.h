@@ -2,6 +2,7 @@
 
 #include "config/item_tables.h"
 #include "data/records/user_data.h"
+#include "engine/render/sprite.h"
 #include "framework/singleton.h"
 
 namespace tarnwick {
@@ -45,7 +46,7 @@ class UserHub : public BaseSingleton<UserHub> {
   void SubItemNum(int itemID, int num);
 
   // The picture on a button that a video or a coupon pays for.
-  std::string GetCouponSpite(bool blue);
+  SpritePtr GetCouponSpite(bool blue);
 
   // Grants may lift power above the maximum; time restores it only up to there.
   void SetPowerNum(int num);
