@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace tarnwick {
 
 // The attributes of a car, numbered as in the attribute table. All but Health and Attack can be upgraded.

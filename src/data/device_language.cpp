@@ -9,7 +9,19 @@ namespace {
 using Name = std::pair<std::string_view, std::string_view>;
 
 constexpr auto kNames = std::to_array<Name>({
-    {"", "English"}, {"C", "English"}, {"POSIX", "English"}, {"en", "English"}, {"ko", "Korean"}, {"de", "German"}, {"es", "Spanish"}, {"fr", "French"}, {"it", "Italian"}, {"ja", "Japanese"}, {"pt", "Portuguese"}, {"ru", "Russian"}, {"vi", "Vietnamese"},
+    {"", "English"},
+    {"C", "English"},
+    {"POSIX", "English"},
+    {"en", "English"},
+    {"ko", "Korean"},
+    {"de", "German"},
+    {"es", "Spanish"},
+    {"fr", "French"},
+    {"it", "Italian"},
+    {"ja", "Japanese"},
+    {"pt", "Portuguese"},
+    {"ru", "Russian"},
+    {"vi", "Vietnamese"},
 });
 
 // A script, where the locale names one, counts for more than its region.

@@ -6,7 +6,8 @@
 
 namespace tarnwick {
 
-// Everything that the hubs show or play. The rules know no window, video or sound but through this, so they run without a display. The shell hands its presenter to CreateHubs.
+// Everything that the hubs show or play. The rules know no window, video or sound but through this, so they
+// run without a display. The shell hands its presenter to CreateHubs.
 class HubPresenter {
  public:
   static HubPresenter& Ins();

@@ -14,7 +14,8 @@ ItemCounts SumRewards(const RewardList& rewards) {
 ItemCounts RollRewards(const RewardList& rewards) {
   ItemCounts items;
   for (const auto& reward : rewards) {
-    for (const auto& [id, num] : UserHub::Ins().ClassifyItem(reward.Id, reward.Num)) DB_Extension::NewOrAdd(items, id, num);
+    for (const auto& [id, num] : UserHub::Ins().ClassifyItem(reward.Id, reward.Num))
+      DB_Extension::NewOrAdd(items, id, num);
   }
   return items;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "config/item_records.h"
 #include "data/item_data.h"
 

@@ -1,6 +1,7 @@
 #include "shell/audio_manager.h"
 
 #include "config/sound_tables.h"
+#include "data/hubs/setting_hub.h"
 #include "engine/scene/scene.h"
 #include "framework/extensions/scene_object_extension.h"
 #include "framework/frame_helper.h"
@@ -14,9 +15,8 @@ constexpr float kMusicVolume = 0.5f;
 constexpr float kLoopRestartSeconds = 0.2f;
 constexpr char kLoopObjectName[] = "EffectLoopAudioSource";
 
-// TODO(join): SettingHub::Exists() && SettingHub::Ins().SettingData().OpenAudio(), and OpenMusic().
-bool IsSoundOn() { return true; }
-bool IsMusicOn() { return true; }
+bool IsSoundOn() { return !SettingHub::Exists() || SettingHub::Ins().SettingData().OpenAudio(); }
+bool IsMusicOn() { return !SettingHub::Exists() || SettingHub::Ins().SettingData().OpenMusic(); }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <vector>
+
 #include "data/hub_presenter.h"
 
 namespace test {
@@ -21,9 +22,16 @@ class FakePresenter : public tarnwick::HubPresenter {
   void TakeReward();
   void FinishVideo(bool wasWatched) { std::exchange(video, {})(wasWatched); }
 
-  void ShowBoxGacha(const tarnwick::ItemCounts& items, tarnwick::RewardHelp help) override { popup = {PopupKind::BoxGacha, items, help}; }
-  void ShowGetReward(const tarnwick::ItemCounts& items, tarnwick::RewardHelp help) override { popup = {PopupKind::GetReward, items, help}; }
-  void ShowBoxAnim(const tarnwick::ItemCounts& items, tarnwick::ShopType, tarnwick::RewardHelp help) override { popup = {PopupKind::BoxAnim, items, help}; }
+  void ShowBoxGacha(const tarnwick::ItemCounts& items, tarnwick::RewardHelp help) override {
+    popup = {PopupKind::BoxGacha, items, help};
+  }
+  void ShowGetReward(const tarnwick::ItemCounts& items, tarnwick::RewardHelp help) override {
+    popup = {PopupKind::GetReward, items, help};
+  }
+  void ShowBoxAnim(const tarnwick::ItemCounts& items, tarnwick::ShopType,
+                   tarnwick::RewardHelp help) override {
+    popup = {PopupKind::BoxAnim, items, help};
+  }
   bool IsBoxAnimShown() const override { return popup && popup->kind == PopupKind::BoxAnim; }
   void ShowItemSources(int itemID, bool) override { itemSources.push_back(itemID); }
   void ShowRewardAd(engine::Callback<void(bool)> onFinished) override { video = onFinished; }

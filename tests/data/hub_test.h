@@ -7,7 +7,8 @@
 
 namespace test {
 
-// A new player's game without a display: the real tables, a save of its own and every hub, with seeded chance and a clock that starts on a Monday morning and moves only with the frames.
+// A new player's game without a display: the real tables, a save of its own and every hub, with seeded chance
+// and a clock that starts on a Monday morning and moves only with the frames.
 class HubTest : public EngineTest {
  public:
   static engine::DateTime FirstStart() { return {2027, 1, 4, 9}; }
@@ -25,7 +26,9 @@ class HubTest : public EngineTest {
 
   // Lets a test change a row of the tables until the run ends.
   template <class Row>
-  static Row& Edit(const Row& row) { return const_cast<Row&>(row); }
+  static Row& Edit(const Row& row) {
+    return const_cast<Row&>(row);
+  }
 };
 
 }  // namespace test

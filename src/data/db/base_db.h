@@ -6,9 +6,9 @@
 
 namespace tarnwick {
 
-// The base of every saved record. A record is never written directly: each setter puts it into the save queue, and
-// whoever changes one of its collections in place does so through DB_Extension. Its fields' initial values are
-// those of a new game. Records live in shared pointers; NewRecord makes one.
+// The base of every saved record. A record is never written directly: each setter puts it into the save
+// queue, and whoever changes one of its collections in place does so through DB_Extension. Its fields'
+// initial values are those of a new game. Records live in shared pointers; NewRecord makes one.
 class BaseDB : public std::enable_shared_from_this<BaseDB> {
  public:
   static constexpr int kVersion = 1;

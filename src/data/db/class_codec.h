@@ -10,10 +10,12 @@ namespace tarnwick::nrbf {
 //   static constexpr std::string_view kClassName = "ItemData";
 //   static void Fields(auto field) { field("Id", &ItemData::Id); ... }
 //
-// Both are part of the save's format. A field that a stream lacks keeps its initial value and a member that the
-// class lacks is skipped, so fields may be added; they must never be renamed or change their type.
+// Both are part of the save's format. A field that a stream lacks keeps its initial value and a member that
+// the class lacks is skipped, so fields may be added; they must never be renamed or change their type.
 template <class T>
-concept StoredClass = requires { T::kClassName; };
+concept StoredClass = requires {
+  T::kClassName;
+};
 
 template <StoredClass T>
 struct Codec<T> {
@@ -36,7 +38,8 @@ struct Codec<T> {
   static void Read(Decoder& in, const Value& value, T& object) {
     const Node& instance = in.Instance(value, *Layout());
     ForEachMember([&]<class Field, class Owner>(const char* name, Field Owner::*member) {
-      if (const Value* stored = Decoder::FindMember(instance, name)) Codec<Field>::Read(in, *stored, object.*member);
+      if (const Value* stored = Decoder::FindMember(instance, name))
+        Codec<Field>::Read(in, *stored, object.*member);
     });
   }
 

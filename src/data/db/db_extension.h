@@ -2,17 +2,21 @@
 
 #include <algorithm>
 #include <vector>
+
 #include "data/db/base_db.h"
 #include "data/saturate.h"
 #include "engine/core/ordered_map.h"
 
-// Changes to a record's lists and dictionaries. Those that take the record queue it, also when nothing changed.
+// Changes to a record's lists and dictionaries. Those that take the record queue it, also when nothing
+// changed.
 namespace tarnwick::DB_Extension {
 
 inline void OnListChangeProperty(BaseDB& record) { record.OnChangeProperty(); }
 
 template <class T>
-bool Contains(const std::vector<T>& list, const T& key) { return std::ranges::find(list, key) != list.end(); }
+bool Contains(const std::vector<T>& list, const T& key) {
+  return std::ranges::find(list, key) != list.end();
+}
 
 // Adds what is not there yet; an existing entry keeps its value.
 template <class T>
@@ -22,7 +26,8 @@ void AddChange(std::vector<T>& list, const T& key, BaseDB& record) {
 }
 
 template <class Key, class Value>
-void AddChange(engine::OrderedMap<Key, Value>& dic, const Key& key, std::type_identity_t<Value> value, BaseDB& record) {
+void AddChange(engine::OrderedMap<Key, Value>& dic, const Key& key, std::type_identity_t<Value> value,
+               BaseDB& record) {
   dic.try_emplace(key, std::move(value));
   OnListChangeProperty(record);
 }

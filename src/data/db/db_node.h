@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+
 #include "data/db/serialization_tool.h"
 
 namespace tarnwick {

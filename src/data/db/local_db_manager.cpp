@@ -1,6 +1,7 @@
 #include "data/db/local_db_manager.h"
 
 #include <fstream>
+
 #include "data/db/nrbf/graph.h"
 #include "data/db/save_file.h"
 #include "engine/core/application.h"
@@ -53,7 +54,8 @@ void LocalDbManager::OnCreate() {
   try {
     _file = std::make_unique<SaveFile>(App().dataFolder);
   } catch (const DatabaseError& error) {
-    throw FatalError("The saved game " + (App().dataFolder / SaveFile::kFileName).string() + " cannot be opened: " + error.what() + ". It has been left as it is.");
+    throw FatalError("The saved game " + (App().dataFolder / SaveFile::kFileName).string() +
+                     " cannot be opened: " + error.what() + ". It has been left as it is.");
   }
   _isWork = true;
   App().pauseChanged.Add({this, &LocalDbManager::OnPauseChanged});
@@ -74,7 +76,8 @@ void LocalDbManager::OnPauseChanged(bool isPaused) {
   if (isPaused) ForceImmediatelySave();
 }
 
-std::shared_ptr<BaseDB> LocalDbManager::GetData(const std::string& dataName, const std::type_info& recordClass) {
+std::shared_ptr<BaseDB> LocalDbManager::GetData(const std::string& dataName,
+                                                const std::type_info& recordClass) {
   std::optional<DbNode> node;
   if (!Attempt(kReadFailure, [&] { node = _file->Find(dataName); })) _protectedKeys.insert(dataName);
   return node ? Decode(*node, recordClass) : nullptr;

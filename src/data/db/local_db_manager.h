@@ -5,6 +5,7 @@
 #include <string>
 #include <typeinfo>
 #include <vector>
+
 #include "data/db/base_db.h"
 #include "engine/core/module.h"
 #include "engine/core/ordered_map.h"
@@ -14,7 +15,10 @@ namespace tarnwick {
 class SaveFile;
 struct DbNode;
 
-// The only door to the save. Records that change wait in a queue, which is written in one transaction five times a second of real time, and whenever the game is paused or ends. An action of the player's is over within a frame, so the file never holds half of one. No failure may cost progress: what cannot be written stays queued, and what cannot be read is never lost by being overwritten.
+// The only door to the save. Records that change wait in a queue, which is written in one transaction five
+// times a second of real time, and whenever the game is paused or ends. An action of the player's is over
+// within a frame, so the file never holds half of one. No failure may cost progress: what cannot be written
+// stays queued, and what cannot be read is never lost by being overwritten.
 class LocalDbManager : public engine::ModuleSingleton<LocalDbManager> {
  public:
   static constexpr float kInterval = 0.2f;
@@ -63,7 +67,8 @@ class LocalDbManager : public engine::ModuleSingleton<LocalDbManager> {
   std::set<std::string> _protectedKeys;
 };
 
-// Fills an empty pointer with the stored record or, failing that, with a new one, which is queued. True for a new one, which the caller may then give its start values.
+// Fills an empty pointer with the stored record or, failing that, with a new one, which is queued. True for a
+// new one, which the caller may then give its start values.
 template <class Record>
 bool LoadOrCreate(std::shared_ptr<Record>& record, std::string_view key) {
   if (record) return false;

@@ -1,6 +1,5 @@
 #include "data/db/save_file.h"
 
-
 namespace tarnwick {
 namespace {
 
@@ -31,18 +30,22 @@ std::optional<DbNode> SaveFile::Find(const std::string& name) {
 
 std::vector<std::string> SaveFile::Names() {
   std::vector<std::string> names;
-  for (auto row = _database.Prepare("SELECT Name FROM DbNode ORDER BY rowid"); row.Step();) names.push_back(row.Text(0));
+  for (auto row = _database.Prepare("SELECT Name FROM DbNode ORDER BY rowid"); row.Step();)
+    names.push_back(row.Text(0));
   return names;
 }
 
 void SaveFile::Write(std::span<const DbNode> nodes) {
   engine::Transaction transaction(_database);
   auto write = _database.Prepare(kWrite);
-  for (const DbNode& node : nodes) write.Bind(std::ssize(node.ObjId), node.Name, node.Version, node.Data).Step();
+  for (const DbNode& node : nodes)
+    write.Bind(std::ssize(node.ObjId), node.Name, node.Version, node.Data).Step();
   transaction.Commit();
 }
 
-void SaveFile::Delete(const std::string& name) { _database.Prepare("DELETE FROM DbNode WHERE Name = ?").Bind(name).Step(); }
+void SaveFile::Delete(const std::string& name) {
+  _database.Prepare("DELETE FROM DbNode WHERE Name = ?").Bind(name).Step();
+}
 
 void SaveFile::Clear() { _database.Execute("DELETE FROM DbNode"); }
 

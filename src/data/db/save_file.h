@@ -3,12 +3,14 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+
 #include "data/db/db_node.h"
 #include "engine/storage/database.h"
 
 namespace tarnwick {
 
-// The SQLite file that holds the player's progress: one table with a DbNode for each key. Every operation happens entirely or not at all, and throws engine::DatabaseError when it fails.
+// The SQLite file that holds the player's progress: one table with a DbNode for each key. Every operation
+// happens entirely or not at all, and throws engine::DatabaseError when it fails.
 class SaveFile {
  public:
   static constexpr const char* kFileName = "save.db";

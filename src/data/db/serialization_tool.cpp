@@ -35,13 +35,17 @@ struct RecordClass {
 template <class... Records>
 constexpr std::array<RecordClass, sizeof...(Records)> Describe() {
   return {RecordClass{
-      &typeid(Records), [](nrbf::Encoder& out, const BaseDB& root) { out.Write(static_cast<const Records&>(root)); },
-      [](nrbf::Decoder& in) -> std::shared_ptr<BaseDB> { return in.Shared<Records>(nrbf::Value::OfNode(0)); }}...};
+      &typeid(Records),
+      [](nrbf::Encoder& out, const BaseDB& root) { out.Write(static_cast<const Records&>(root)); },
+      [](nrbf::Decoder& in) -> std::shared_ptr<BaseDB> {
+        return in.Shared<Records>(nrbf::Value::OfNode(0));
+      }}...};
 }
 
 constexpr auto kRecordClasses =
-    Describe<UserData, TimeData, LevelProgressData, GarageData, CarData, EquipPackData, EquipData, LevelData, LoginData,
-             OnlineData, PrizeWheelData, SettingData, ShopData, GoodsData, TaskData, GameGuideData>();
+    Describe<UserData, TimeData, LevelProgressData, GarageData, CarData, EquipPackData, EquipData, LevelData,
+             LoginData, OnlineData, PrizeWheelData, SettingData, ShopData, GoodsData, TaskData,
+             GameGuideData>();
 
 const RecordClass& ClassOf(const std::type_info& type) {
   for (const RecordClass& candidate : kRecordClasses) {
@@ -58,7 +62,8 @@ std::vector<uint8_t> SerializationTool::EnCode(const BaseDB& record) {
   return nrbf::WriteStream(encoder.graph);
 }
 
-std::shared_ptr<BaseDB> SerializationTool::DeCode(std::span<const uint8_t> bytes, const std::type_info& recordClass) {
+std::shared_ptr<BaseDB> SerializationTool::DeCode(std::span<const uint8_t> bytes,
+                                                  const std::type_info& recordClass) {
   const nrbf::Graph graph = nrbf::ReadStream(bytes);
   nrbf::Decoder decoder(graph, bytes.size());
   return ClassOf(recordClass).read(decoder);

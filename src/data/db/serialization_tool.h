@@ -8,8 +8,8 @@
 
 #include "data/db/base_db.h"
 
-// Turns a record, with all that it holds, into the bytes that are stored for it, and back. Only the record classes
-// listed in serialization_tool.cpp can pass. Every failure is an nrbf::FormatError.
+// Turns a record, with all that it holds, into the bytes that are stored for it, and back. Only the record
+// classes listed in serialization_tool.cpp can pass. Every failure is an nrbf::FormatError.
 namespace tarnwick::SerializationTool {
 
 std::vector<uint8_t> EnCode(const BaseDB& record);

@@ -10,7 +10,17 @@ float ValueOf(int upgradeID) { return AllTabs().TbCarUp.Get(upgradeID).Attr.at(0
 
 }  // namespace
 
-CarAttr::CarAttr(int healthID, int attackID, int ultiSkillAtkID, int ultiSkillCDID, std::vector<int> unLockSkillIDList, bool isUnlockUltiSkill)
-    : HealthID(healthID), AttackID(attackID), UltiSkillAtkID(ultiSkillAtkID), UltiSkillCDID(ultiSkillCDID), Health(ValueOf(healthID)), Attack(ValueOf(attackID)), UltiSkillAtk(ValueOf(ultiSkillAtkID)), UltiSkillCD(ValueOf(ultiSkillCDID)), UnLockSkillIDList(std::move(unLockSkillIDList)), IsUnlockUltiSkill(isUnlockUltiSkill) {}
+CarAttr::CarAttr(int healthID, int attackID, int ultiSkillAtkID, int ultiSkillCDID,
+                 std::vector<int> unLockSkillIDList, bool isUnlockUltiSkill)
+    : HealthID(healthID),
+      AttackID(attackID),
+      UltiSkillAtkID(ultiSkillAtkID),
+      UltiSkillCDID(ultiSkillCDID),
+      Health(ValueOf(healthID)),
+      Attack(ValueOf(attackID)),
+      UltiSkillAtk(ValueOf(ultiSkillAtkID)),
+      UltiSkillCD(ValueOf(ultiSkillCDID)),
+      UnLockSkillIDList(std::move(unLockSkillIDList)),
+      IsUnlockUltiSkill(isUnlockUltiSkill) {}
 
 }  // namespace tarnwick

@@ -6,7 +6,8 @@ namespace tarnwick {
 
 // The attributes of a car, looked up from the upgrade rows that it has reached.
 struct CarAttr {
-  CarAttr(int healthID, int attackID, int ultiSkillAtkID, int ultiSkillCDID, std::vector<int> unLockSkillIDList, bool isUnlockUltiSkill);
+  CarAttr(int healthID, int attackID, int ultiSkillAtkID, int ultiSkillCDID,
+          std::vector<int> unLockSkillIDList, bool isUnlockUltiSkill);
 
   int HealthID;
   int AttackID;

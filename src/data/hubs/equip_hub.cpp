@@ -24,7 +24,9 @@ constexpr int kUpgradedStep = 4;
 
 constexpr const char* kUnlockFirst = "请先解锁装备{0}";
 
-ItemData FragmentPrice(const cfg::weapon::Weapon& row) { return {row.NeedWeapon.at(0), row.NeedWeapon.at(1)}; }
+ItemData FragmentPrice(const cfg::weapon::Weapon& row) {
+  return {row.NeedWeapon.at(0), row.NeedWeapon.at(1)};
+}
 
 bool HasFragmentsFor(const cfg::weapon::Weapon& row) {
   const ItemData price = FragmentPrice(row);
@@ -98,7 +100,9 @@ std::shared_ptr<EquipData> EquipHub::GetEquipData(int equipID) {
   return piece;
 }
 
-const cfg::weapon::Weapon* EquipHub::GetEquipTb(int equipID) const { return AllTabs().TbWeapon.GetOrDefault(equipID); }
+const cfg::weapon::Weapon* EquipHub::GetEquipTb(int equipID) const {
+  return AllTabs().TbWeapon.GetOrDefault(equipID);
+}
 
 std::vector<int> EquipHub::GetCurrEquip() {
   std::vector<int> ids = GetCurrEquipDic().Keys();
@@ -145,7 +149,8 @@ void EquipHub::UnloadEquip(int equipID) {
 }
 
 void EquipHub::SwapEquip(int equipID_1, int equipID_2) {
-  for (const auto& piece : {GetEquipData(equipID_1), GetEquipData(equipID_2)}) piece->SetEquiped(!piece->Equiped());
+  for (const auto& piece : {GetEquipData(equipID_1), GetEquipData(equipID_2)})
+    piece->SetEquiped(!piece->Equiped());
   AnnounceChange();
   EquipEventDefine::SwapEquipOver::SendEventMessage();
 }
@@ -204,7 +209,8 @@ void EquipHub::UpgradeEquip(int equipID) {
 
 EquipDic& EquipHub::SortByQuality(EquipDic& pieces) const {
   auto sorted = pieces.Values();
-  std::ranges::stable_sort(sorted, {}, [](const auto& piece) { return AllTabs().TbWeapon.Get(piece->EquipID()).Quality; });
+  std::ranges::stable_sort(
+      sorted, {}, [](const auto& piece) { return AllTabs().TbWeapon.Get(piece->EquipID()).Quality; });
   pieces.clear();
   for (const auto& piece : sorted) pieces.emplace(piece->EquipID(), piece);
   return pieces;

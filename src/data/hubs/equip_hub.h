@@ -7,11 +7,13 @@
 
 namespace tarnwick {
 
-// The player's equipment: one piece for each family of weapons, known by the weapon row of its level. Pieces unlock and slots open as chapters are passed. A request that cannot be met is logged and changes nothing.
+// The player's equipment: one piece for each family of weapons, known by the weapon row of its level. Pieces
+// unlock and slots open as chapters are passed. A request that cannot be met is logged and changes nothing.
 class EquipHub : public BaseSingleton<EquipHub> {
  public:
   tarnwick::EquipPackData& EquipPackData();
-  // Brings the slots and the locks up to date with the current chapter. With `init`, also equips what is unlocked.
+  // Brings the slots and the locks up to date with the current chapter. With `init`, also equips what is
+  // unlocked.
   void InitEquipData(bool init);
 
   // Never null: a piece is made, locked, on first use.

@@ -5,11 +5,11 @@
 #include "data/db/local_db_manager.h"
 #include "data/hub_presenter.h"
 #include "data/hubs/user_hub.h"
-#include "shell/global_config.h"
 #include "framework/log.h"
 #include "framework/messages/garage_event_define.h"
 #include "framework/messages/red_point_event_define.h"
 #include "framework/messages/task_event_define.h"
+#include "shell/global_config.h"
 #include "shell/table_manager.h"
 
 namespace tarnwick {
@@ -98,9 +98,11 @@ std::optional<CarAttr> GarageHub::GetCurrCarAttr() {
   if (!car) return std::nullopt;
   const auto& row = AllTabs().TbCar.Get(car->CarID());
   std::vector<int> skills;
-  for (int star = 0; star < car->StarNum() && star < std::ssize(row.StarUp); ++star) skills.push_back(row.StarUp[star].StarSkill);
+  for (int star = 0; star < car->StarNum() && star < std::ssize(row.StarUp); ++star)
+    skills.push_back(row.StarUp[star].StarSkill);
   const bool hasUltimate = row.CarskillUnlock != 0 && car->StarNum() >= row.CarskillUnlock;
-  return CarAttr(car->HealthID(), car->AttackID(), car->UltiSkillAtkID(), car->UltiSkillCDID(), std::move(skills), hasUltimate);
+  return CarAttr(car->HealthID(), car->AttackID(), car->UltiSkillAtkID(), car->UltiSkillCDID(),
+                 std::move(skills), hasUltimate);
 }
 
 const cfg::car::Car* GarageHub::GetCarTb(int carID) const { return AllTabs().TbCar.GetOrDefault(carID); }
@@ -145,7 +147,8 @@ void GarageHub::UnlockCar(int carID) {
   if (!car->Lock()) return Log::Info("{0}已解锁，无需解锁", carID);
   if (const auto& prices = AllTabs().TbCar.Get(carID).Unlock; !prices.empty()) {
     const auto& price = prices.front();
-    if (!UserHub::Ins().ItemIsEnough(price.Id, price.Num)) return Log::Info("{0}碎片不够，无法解锁", price.Id);
+    if (!UserHub::Ins().ItemIsEnough(price.Id, price.Num))
+      return Log::Info("{0}碎片不够，无法解锁", price.Id);
     UserHub::Ins().SubItemNum(price.Id, price.Num);
   }
   car->SetLock(false);
@@ -173,7 +176,8 @@ void GarageHub::AdvanceCar(int carID, const Action& action) {
   UserHub::Ins().SubItemNum(step->StarNeedItem, step->StarNeedNum);
   car->SetStarNum(car->StarNum() + 1);
   action();
-  TaskEventDefine::CompleteMainTask::SendEventMessage(TaskEventType::AdvanceAssignCarTo, carID, car->StarNum());
+  TaskEventDefine::CompleteMainTask::SendEventMessage(TaskEventType::AdvanceAssignCarTo, carID,
+                                                      car->StarNum());
   GarageEventDefine::AdvanceCar::SendEventMessage();
   RedPointEventDefine::RefreshGarageRedPoint::SendEventMessage();
   RedPointEventDefine::RefreshCarAdvanceRedPoint::SendEventMessage();
@@ -184,7 +188,8 @@ void GarageHub::UpgradeCarAtrr(int carID, AttributeType attribute) {
   if (!car) return;
   const UpgradeTrack track = TrackOf(attribute);
   const auto& current = AllTabs().TbCarUp.Get((*car.*track.get)());
-  if (!AllTabs().TbCarUp.GetOrDefault(current.NextLevelid)) return Log::Info("{0}已满级，无需升级", current.ID);
+  if (!AllTabs().TbCarUp.GetOrDefault(current.NextLevelid))
+    return Log::Info("{0}已满级，无需升级", current.ID);
   (*car.*track.set)(current.NextLevelid);
   TaskEventDefine::CompleteMainTask::SendEventMessage(TaskEventType::UpgradeAssignCarAttrCount, carID, 1);
   GarageEventDefine::UpgradeCarAttr::SendEventMessage();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+
 #include "config/car_tables.h"
 #include "data/attribute_type.h"
 #include "data/hubs/car_attr.h"
@@ -10,7 +11,8 @@
 
 namespace tarnwick {
 
-// The player's cars: which are unlocked, which one is driven, and their stars and upgrades. A request that cannot be met is logged and changes nothing.
+// The player's cars: which are unlocked, which one is driven, and their stars and upgrades. A request that
+// cannot be met is logged and changes nothing.
 class GarageHub : public BaseSingleton<GarageHub> {
  public:
   tarnwick::GarageData& GarageData();

@@ -5,11 +5,11 @@
 #include "data/db/db_extension.h"
 #include "data/db/local_db_manager.h"
 #include "data/hub_presenter.h"
-#include "shell/global_config.h"
 #include "framework/log.h"
 #include "framework/messages/level_event_define.h"
 #include "framework/messages/red_point_event_define.h"
 #include "framework/messages/task_event_define.h"
+#include "shell/global_config.h"
 #include "shell/table_manager.h"
 
 namespace tarnwick {
@@ -113,7 +113,9 @@ int LevelHub::GetEndlessHighNode() {
   return highest;
 }
 
-bool LevelHub::IsGetEndlessReward(int node) { return DB_Extension::Contains(LevelData().EndlessGetNodeList(), node); }
+bool LevelHub::IsGetEndlessReward(int node) {
+  return DB_Extension::Contains(LevelData().EndlessGetNodeList(), node);
+}
 
 bool LevelHub::IsGetAllEndlessReward() {
   for (int node = GetEndlessHighNode(); node > 0; --node) {
@@ -128,7 +130,8 @@ void LevelHub::GetEndlessReward(int node, Action action) {
     action();
     RedPointEventDefine::ActivityRedPoint::SendEventMessage();
   };
-  HubPresenter::Ins().ShowBoxGacha(SumRewards(AllTabs().TbLevelEndlessbox.Get(node).BoxReward), {{this, claim}});
+  HubPresenter::Ins().ShowBoxGacha(SumRewards(AllTabs().TbLevelEndlessbox.Get(node).BoxReward),
+                                   {{this, claim}});
 }
 
 }  // namespace tarnwick

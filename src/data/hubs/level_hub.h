@@ -7,7 +7,8 @@
 
 namespace tarnwick {
 
-// Progress through the chapters, each with three nodes that earn a box, and this week's progress in endless mode. Rewards are granted by the popup that shows them; a claim is booked only when they are taken.
+// Progress through the chapters, each with three nodes that earn a box, and this week's progress in endless
+// mode. Rewards are granted by the popup that shows them; a claim is booked only when they are taken.
 class LevelHub : public BaseSingleton<LevelHub> {
  public:
   tarnwick::LevelData& LevelData();

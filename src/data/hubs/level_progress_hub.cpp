@@ -10,22 +10,31 @@ namespace tarnwick {
 // Unlike the other records, a new one is not saved until a run sets one of its values.
 LevelProgressData& LevelProgressHub::LevelProgressData() {
   using Record = tarnwick::LevelProgressData;
-  if (!_levelProgressData) _levelProgressData = LocalDbManager::Ins().GetData<Record>(DataNameDefine::LevelProgressData);
+  if (!_levelProgressData)
+    _levelProgressData = LocalDbManager::Ins().GetData<Record>(DataNameDefine::LevelProgressData);
   if (!_levelProgressData) _levelProgressData = NewRecord<Record>(DataNameDefine::LevelProgressData);
   return *_levelProgressData;
 }
 
-void LevelProgressHub::SaveUseEquipData(std::vector<UseEquipData> pieces) { LevelProgressData().SetUseEquipDatas(std::move(pieces)); }
+void LevelProgressHub::SaveUseEquipData(std::vector<UseEquipData> pieces) {
+  LevelProgressData().SetUseEquipDatas(std::move(pieces));
+}
 
-void LevelProgressHub::SaveSelectEquipData(std::vector<UseEquipData> pieces) { LevelProgressData().SetSelectEquipDatas(std::move(pieces)); }
+void LevelProgressHub::SaveSelectEquipData(std::vector<UseEquipData> pieces) {
+  LevelProgressData().SetSelectEquipDatas(std::move(pieces));
+}
 
 void LevelProgressHub::SaveTemporaryStorageEquipData(std::optional<std::vector<UseEquipData>> pieces) {
   LevelProgressData().SetTemporaryStorageEquipDatas(std::move(pieces));
 }
 
-void LevelProgressHub::SaveSkillCount(OrderedMap<int, int> skillCount) { LevelProgressData().SetSkillCount(std::move(skillCount)); }
+void LevelProgressHub::SaveSkillCount(OrderedMap<int, int> skillCount) {
+  LevelProgressData().SetSkillCount(std::move(skillCount));
+}
 
-void LevelProgressHub::SaveNotHasSkill(std::vector<int> skills) { LevelProgressData().SetNotHasSkill(std::move(skills)); }
+void LevelProgressHub::SaveNotHasSkill(std::vector<int> skills) {
+  LevelProgressData().SetNotHasSkill(std::move(skills));
+}
 
 bool LevelProgressHub::Check() {
   const auto& run = LevelProgressData();

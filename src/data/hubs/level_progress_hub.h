@@ -5,7 +5,8 @@
 
 namespace tarnwick {
 
-// Keeps the snapshot of the chapter run in progress, which the battle and its screens write as the run goes on.
+// Keeps the snapshot of the chapter run in progress, which the battle and its screens write as the run goes
+// on.
 class LevelProgressHub : public BaseSingleton<LevelProgressHub> {
  public:
   tarnwick::LevelProgressData& LevelProgressData();

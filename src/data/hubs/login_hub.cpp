@@ -5,9 +5,9 @@
 #include "data/db/local_db_manager.h"
 #include "data/rewards.h"
 #include "data/saturate.h"
-#include "shell/global_config.h"
 #include "framework/log.h"
 #include "framework/messages/red_point_event_define.h"
+#include "shell/global_config.h"
 #include "shell/table_manager.h"
 
 namespace tarnwick {

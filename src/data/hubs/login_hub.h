@@ -1,13 +1,15 @@
 #pragma once
 
 #include <optional>
+
 #include "data/item_data.h"
 #include "data/records/login_data.h"
 #include "framework/singleton.h"
 
 namespace tarnwick {
 
-// The seven-day sign-in. Each day played earns one reward, which waits until it is taken; once all seven are, the next day starts the cycle again.
+// The seven-day sign-in. Each day played earns one reward, which waits until it is taken; once all seven are,
+// the next day starts the cycle again.
 class LoginHub : public BaseSingleton<LoginHub> {
  public:
   tarnwick::LoginData& LoginData();

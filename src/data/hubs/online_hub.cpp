@@ -50,8 +50,11 @@ void OnlineHub::SuccessGetReward(int index) {
 }
 
 bool OnlineHub::IsHasOnlineReward() {
-  const auto isDue = [minutes = GetOnlineMinuteTime()](const auto& gift) { return MathUtil::ToMinutes(gift.Time) <= minutes; };
-  return std::ssize(OnlineData().GetRewardList()) < std::ranges::count_if(AllTabs().TbTimeGift.DataList, isDue);
+  const auto isDue = [minutes = GetOnlineMinuteTime()](const auto& gift) {
+    return MathUtil::ToMinutes(gift.Time) <= minutes;
+  };
+  return std::ssize(OnlineData().GetRewardList()) <
+         std::ranges::count_if(AllTabs().TbTimeGift.DataList, isDue);
 }
 
 }  // namespace tarnwick

@@ -12,7 +12,8 @@ namespace {
 
 constexpr ItemData kNoPrize{0, 1};
 
-// Goes over the candidates, each of which is hit with a chance of its weight in the total, until a pass hits any, and returns that pass's hits. Empty when no candidate has a weight.
+// Goes over the candidates, each of which is hit with a chance of its weight in the total, until a pass hits
+// any, and returns that pass's hits. Empty when no candidate has a weight.
 template <class Entry>
 std::vector<const Entry*> DrawHits(const std::vector<const Entry*>& candidates) {
   int total = 0;
@@ -72,10 +73,13 @@ std::optional<int> PrizeWheelHub::GetRewardIndex() {
   return SlotOf(*hits.back());
 }
 
-bool PrizeWheelHub::IsGetReward(int index) { return DB_Extension::Contains(PrizeWheelData().GetList(), index); }
+bool PrizeWheelHub::IsGetReward(int index) {
+  return DB_Extension::Contains(PrizeWheelData().GetList(), index);
+}
 
 bool PrizeWheelHub::IsGetAllReward() {
-  return PrizeWheelData().GetList().size() == PrizeWheelData().DailyItemDic().size() || WinnableSlots(*this).empty();
+  return PrizeWheelData().GetList().size() == PrizeWheelData().DailyItemDic().size() ||
+         WinnableSlots(*this).empty();
 }
 
 bool PrizeWheelHub::IsRefreshCD(DateTime dateTime) {

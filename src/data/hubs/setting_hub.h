@@ -6,7 +6,8 @@
 
 namespace tarnwick {
 
-// The player's language and sound switches. It gives every text of the game in that language, and keeps the music in step with the scene.
+// The player's language and sound switches. It gives every text of the game in that language, and keeps the
+// music in step with the scene.
 class SettingHub : public BaseSingleton<SettingHub> {
  public:
   static constexpr int kHomeMusic = 4;

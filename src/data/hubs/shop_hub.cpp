@@ -6,10 +6,10 @@
 #include "data/hub_presenter.h"
 #include "data/hubs/user_hub.h"
 #include "data/weighted_pick.h"
-#include "shell/global_config.h"
 #include "framework/messages/equip_event_define.h"
 #include "framework/messages/red_point_event_define.h"
 #include "framework/messages/shop_event_define.h"
+#include "shell/global_config.h"
 #include "shell/table_manager.h"
 
 namespace tarnwick {
@@ -24,7 +24,9 @@ int DrawSalePercent(int goodID) {
 }
 
 // Rounded up, in whole numbers: in floating point, 60 % of 100 would come to 61.
-int Discounted(int price, int percent) { return Saturate((int64_t{price} * percent + kFullPercent - 1) / kFullPercent); }
+int Discounted(int price, int percent) {
+  return Saturate((int64_t{price} * percent + kFullPercent - 1) / kFullPercent);
+}
 
 void TakeOneBuy(GoodsData& slot) {
   if (slot.BuyNum() > 0) slot.SetBuyNum(slot.BuyNum() - 1);
@@ -76,7 +78,9 @@ void ShopHub::RefrashAllDailyShopData() {
 
 void ShopHub::ResetDailyRefrashTimes() { ShopData().SetRefreshTimes(GlobalConfig::DailyRefrashTime); }
 
-void ShopHub::ResetDailyBuyCoinTimes() { ShopData().SetCoinNum(AllTabs().TbShopGold.Get(static_cast<int>(ShopType::LittleCoin)).Daynum); }
+void ShopHub::ResetDailyBuyCoinTimes() {
+  ShopData().SetCoinNum(AllTabs().TbShopGold.Get(static_cast<int>(ShopType::LittleCoin)).Daynum);
+}
 
 void ShopHub::ResetDailyBuyBoxFreeTimes() {
   ShopData().SetBigBoxFreeNum(GlobalConfig::BigBoxDailyFreeTimes());
@@ -107,16 +111,21 @@ void ShopHub::RefreshDailyGoods() {
   RefreshGoods(false);
 }
 
-const cfg::itemchance::shop* ShopHub::GetOneGoodsByPool(int goodID) const { return WeightedPick(AllTabs().TbShopDay.Get(goodID).Itemlist); }
+const cfg::itemchance::shop* ShopHub::GetOneGoodsByPool(int goodID) const {
+  return WeightedPick(AllTabs().TbShopDay.Get(goodID).Itemlist);
+}
 
-float ShopHub::GetOneGoodsSaleByPool(int goodID) const { return static_cast<float>(DrawSalePercent(goodID)) / kFullPercent; }
+float ShopHub::GetOneGoodsSaleByPool(int goodID) const {
+  return static_cast<float>(DrawSalePercent(goodID)) / kFullPercent;
+}
 
 std::shared_ptr<GoodsData> ShopHub::GetGoodsData(int goodID) {
   auto& slots = ShopData().GoodsDic();
   if (slots.contains(goodID)) return slots.at(goodID);
 
   std::shared_ptr<GoodsData> slot;
-  if (LoadOrCreate(slot, DataNameDefine::ChildKey(DataNameDefine::GoodsData, goodID))) slot->SetGoodsID(goodID);
+  if (LoadOrCreate(slot, DataNameDefine::ChildKey(DataNameDefine::GoodsData, goodID)))
+    slot->SetGoodsID(goodID);
   DB_Extension::AddChange(slots, goodID, slot, ShopData());
   return slot;
 }
@@ -169,7 +178,9 @@ void ShopHub::RecordGoodsAd(int goodsID) {
   DB_Extension::SaveChange(ShopData().GoodsRecordTimeDic(), ShopData());
 }
 
-bool ShopHub::IsGoodsAdCD(int goodsID, DateTime now) { return ShopData().GoodsRecordTimeDic().GetOr(goodsID) > now; }
+bool ShopHub::IsGoodsAdCD(int goodsID, DateTime now) {
+  return ShopData().GoodsRecordTimeDic().GetOr(goodsID) > now;
+}
 
 void ShopHub::BuyCoin(ShopType shopType, Callback<void(DateTime)> action) {
   const auto& row = AllTabs().TbShopGold.Get(static_cast<int>(shopType));

@@ -4,12 +4,14 @@
 #include "data/item_data.h"
 #include "data/records/shop_data.h"
 #include "engine/core/callback.h"
-#include "framework/singleton.h"
 #include "framework/enums.h"
+#include "framework/singleton.h"
 
 namespace tarnwick {
 
-// The shop's daily goods, coin packs and boxes. A purchase tests its price and opens a reward popup; it is paid and booked when the player takes the items, so one that is never taken costs nothing. Whether a slot is sold out or cooling down is for its button to test.
+// The shop's daily goods, coin packs and boxes. A purchase tests its price and opens a reward popup; it is
+// paid and booked when the player takes the items, so one that is never taken costs nothing. Whether a slot
+// is sold out or cooling down is for its button to test.
 class ShopHub : public BaseSingleton<ShopHub> {
  public:
   tarnwick::ShopData& ShopData();
@@ -18,7 +20,8 @@ class ShopHub : public BaseSingleton<ShopHub> {
   void ResetDailyBuyCoinTimes();
   void ResetDailyBuyBoxFreeTimes();
 
-  // Rolls the daily goods. Unless `isAll`, a limited slot keeps its buys left, and stays as it is when sold out.
+  // Rolls the daily goods. Unless `isAll`, a limited slot keeps its buys left, and stays as it is when sold
+  // out.
   void RefreshGoods(bool isAll);
   // Spends one of the day's refreshes.
   void RefreshDailyGoods();

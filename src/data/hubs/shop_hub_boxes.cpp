@@ -3,10 +3,10 @@
 #include "data/hubs/shop_hub.h"
 #include "data/hubs/user_hub.h"
 #include "data/weighted_pick.h"
-#include "shell/global_config.h"
 #include "framework/messages/red_point_event_define.h"
 #include "framework/messages/shop_event_define.h"
 #include "framework/messages/task_event_define.h"
+#include "shell/global_config.h"
 #include "shell/table_manager.h"
 
 namespace tarnwick {
@@ -50,7 +50,8 @@ bool ShopHub::BuyBox(ShopType boxType, bool isAd, Action action) {
     return false;
   }
   const auto buySuperBox = isAd ? &ShopHub::BuySuperBoxWithVideo : &ShopHub::BuySuperBox;
-  const bool isStarted = boxType == ShopType::BigBox ? BuyBigBox(*box, action) : (this->*buySuperBox)(*box, action);
+  const bool isStarted =
+      boxType == ShopType::BigBox ? BuyBigBox(*box, action) : (this->*buySuperBox)(*box, action);
   if (isStarted) ShopEventDefine::BuyBox::SendEventMessage(boxType);
   return isStarted;
 }

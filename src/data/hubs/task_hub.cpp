@@ -163,7 +163,9 @@ void TaskHub::ClaimBox(std::vector<int>& claimed, int node) {
 
 bool TaskHub::HasUnclaimedTask(TaskType taskType) {
   const auto& counters = taskType == TaskType::Day ? TaskData().DayTaskDic() : TaskData().WeekTaskDic();
-  return std::ranges::any_of(counters, [&](const auto& entry) { return !entry.second->IsGet() && CanGetTaskReward(taskType, entry.first); });
+  return std::ranges::any_of(counters, [&](const auto& entry) {
+    return !entry.second->IsGet() && CanGetTaskReward(taskType, entry.first);
+  });
 }
 
 bool TaskHub::IsBoxDue(TaskType taskType) {

@@ -8,7 +8,9 @@
 
 namespace tarnwick {
 
-// Daily and weekly tasks, the point boxes that claiming them earns, and the chain of main tasks. Each period has one counter for each type of event, so its table has one task of each type at most. Progress arrives as TaskEventDefine messages. Whether a daily or weekly task is complete is for its claim button to test.
+// Daily and weekly tasks, the point boxes that claiming them earns, and the chain of main tasks. Each period
+// has one counter for each type of event, so its table has one task of each type at most. Progress arrives as
+// TaskEventDefine messages. Whether a daily or weekly task is complete is for its claim button to test.
 class TaskHub : public BaseSingleton<TaskHub> {
  public:
   tarnwick::TaskData& TaskData();

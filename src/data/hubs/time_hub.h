@@ -5,7 +5,9 @@
 
 namespace tarnwick {
 
-// Runs the other hubs' resets when a new day begins, at local midnight, and a new week, on Monday. One reset covers any number of missed days; a clock that was set back brings none until it passes the last reset's day.
+// Runs the other hubs' resets when a new day begins, at local midnight, and a new week, on Monday. One reset
+// covers any number of missed days; a clock that was set back brings none until it passes the last reset's
+// day.
 class TimeHub : public BaseSingleton<TimeHub> {
  public:
   tarnwick::TimeData& TimeData();

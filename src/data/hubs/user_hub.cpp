@@ -1,16 +1,16 @@
 #include "data/hubs/user_hub.h"
 
-#include "shell/res_manager.h"
 #include "data/db/data_name_define.h"
 #include "data/db/db_extension.h"
 #include "data/db/local_db_manager.h"
 #include "data/weighted_pick.h"
 #include "framework/frame_helper.h"
-#include "shell/global_config.h"
 #include "framework/messages/equip_event_define.h"
 #include "framework/messages/red_point_event_define.h"
 #include "framework/messages/task_event_define.h"
 #include "framework/messages/user_event_define.h"
+#include "shell/global_config.h"
+#include "shell/res_manager.h"
 #include "shell/table_manager.h"
 
 namespace tarnwick {
@@ -35,7 +35,9 @@ void UserHub::OnInit() {
   FrameHelper::Ins().AddUpdate(FrameUpdateType::FIXEDUPDATE, {this, &UserHub::RecoverPower});
 }
 
-void UserHub::OnDispose() { FrameHelper::Ins().RemoveUpdate(FrameUpdateType::FIXEDUPDATE, {this, &UserHub::RecoverPower}); }
+void UserHub::OnDispose() {
+  FrameHelper::Ins().RemoveUpdate(FrameUpdateType::FIXEDUPDATE, {this, &UserHub::RecoverPower});
+}
 
 UserData& UserHub::UserData() {
   if (LoadOrCreate(_userData, DataNameDefine::UserData)) InitUserData();

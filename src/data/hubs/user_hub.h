@@ -7,7 +7,8 @@
 
 namespace tarnwick {
 
-// The player's wallet and inventory, and the power that levels cost and time restores. Every item that the player is given comes through AddItemNum; every change of the wallet sends CurrencyChanged.
+// The player's wallet and inventory, and the power that levels cost and time restores. Every item that the
+// player is given comes through AddItemNum; every change of the wallet sends CurrencyChanged.
 class UserHub : public BaseSingleton<UserHub> {
  public:
   tarnwick::UserData& UserData();

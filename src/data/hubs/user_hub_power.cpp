@@ -1,9 +1,9 @@
 #include "data/hubs/user_hub.h"
 #include "data/saturate.h"
-#include "shell/global_config.h"
 #include "framework/log.h"
 #include "framework/messages/task_event_define.h"
 #include "framework/messages/user_event_define.h"
+#include "shell/global_config.h"
 
 namespace tarnwick {
 namespace {

@@ -6,7 +6,8 @@
 
 namespace tarnwick {
 
-// One car's progress. It is stored under a key of its own and inside the garage, whose copy is the one that counts.
+// One car's progress. It is stored under a key of its own and inside the garage, whose copy is the one that
+// counts.
 class CarData : public BaseDB {
  public:
   int CarID() const { return _carID; }

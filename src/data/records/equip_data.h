@@ -7,8 +7,8 @@
 
 namespace tarnwick {
 
-// One piece of equipment at one level; an upgrade replaces it. It is stored under a key of its own and inside the
-// pack, whose copy is the one that counts.
+// One piece of equipment at one level; an upgrade replaces it. It is stored under a key of its own and inside
+// the pack, whose copy is the one that counts.
 class EquipData : public BaseDB {
  public:
   // Its row in the weapon table.

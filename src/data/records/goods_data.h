@@ -6,8 +6,8 @@
 
 namespace tarnwick {
 
-// One slot of the daily shop. It is stored under a key of its own and inside the shop, whose copy is the one that
-// counts.
+// One slot of the daily shop. It is stored under a key of its own and inside the shop, whose copy is the one
+// that counts.
 class GoodsData : public BaseDB {
  public:
   int ItemNum() const { return _itemNum; }

@@ -1,6 +1,5 @@
 #include "data/records/level_progress_data.h"
 
-
 namespace tarnwick {
 
 void LevelProgressData::SaveChangeProperty() {

@@ -11,8 +11,8 @@
 
 namespace tarnwick {
 
-// The snapshot of the chapter run in progress, from which it is resumed after a restart. In endless mode its values
-// change in memory only.
+// The snapshot of the chapter run in progress, from which it is resumed after a restart. In endless mode its
+// values change in memory only.
 class LevelProgressData : public BaseDB {
  public:
   // Queues the record unless the run is an endless one.
@@ -23,8 +23,12 @@ class LevelProgressData : public BaseDB {
   void SetUseEquipDatas(std::vector<UseEquipData> value) { Store(_useEquipDatas, std::move(value)); }
   const std::vector<UseEquipData>& GetSelectEquipDatas() const { return _selectEquipDatas; }
   void SetSelectEquipDatas(std::vector<UseEquipData> value) { Store(_selectEquipDatas, std::move(value)); }
-  const std::optional<std::vector<UseEquipData>>& GetTemporaryStorageEquipDatas() const { return _temporaryStorageEquipDatas; }
-  void SetTemporaryStorageEquipDatas(std::optional<std::vector<UseEquipData>> value) { Store(_temporaryStorageEquipDatas, std::move(value)); }
+  const std::optional<std::vector<UseEquipData>>& GetTemporaryStorageEquipDatas() const {
+    return _temporaryStorageEquipDatas;
+  }
+  void SetTemporaryStorageEquipDatas(std::optional<std::vector<UseEquipData>> value) {
+    Store(_temporaryStorageEquipDatas, std::move(value));
+  }
 
   // The chapter, and the node reached in it, counted from 1.
   int Levels() const { return _levels; }

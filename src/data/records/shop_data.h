@@ -10,7 +10,8 @@
 
 namespace tarnwick {
 
-// The shop's goods, daily allowances, cooldowns and box level. A cooldown is stored as the time at which it ends.
+// The shop's goods, daily allowances, cooldowns and box level. A cooldown is stored as the time at which it
+// ends.
 class ShopData : public BaseDB {
  public:
   engine::OrderedMap<int, std::shared_ptr<GoodsData>>& GoodsDic() { return _goodsDic; }

@@ -6,7 +6,8 @@
 
 namespace tarnwick {
 
-// The counter of one kind of task for a day or a week. It has no key: it is stored only inside the task record.
+// The counter of one kind of task for a day or a week. It has no key: it is stored only inside the task
+// record.
 class TaskCellData : public BaseDB {
  public:
   int Num() const { return num; }

@@ -17,7 +17,9 @@ using GridCells = std::array<std::array<int, kSavedGridCells>, kSavedGridRows>;
 // The cell that one square of a placed piece covers.
 struct EquipChildItemData {
   // A damaged save may name a cell that does not exist.
-  bool IsOnGrid() const { return rowIndex >= 0 && rowIndex < kSavedGridRows && cellIndex >= 0 && cellIndex < kSavedGridCells; }
+  bool IsOnGrid() const {
+    return rowIndex >= 0 && rowIndex < kSavedGridRows && cellIndex >= 0 && cellIndex < kSavedGridCells;
+  }
   bool operator==(const EquipChildItemData&) const = default;
 
   static constexpr std::string_view kClassName = "EquipChildItemData";

@@ -18,11 +18,15 @@ void SetRedPointActive(FuncType funcType, RedPointID id, bool active) {
 }
 
 void RefreshEquip() { SetRedPointActive(FuncType::Equip, RedPointID::MainEquip, IsHasEquipUpgrade()); }
-void RefreshActivity() { SetRedPointActive(FuncType::Activity, RedPointID::MainActivity, IsActivityRedPoint()); }
+void RefreshActivity() {
+  SetRedPointActive(FuncType::Activity, RedPointID::MainActivity, IsActivityRedPoint());
+}
 void RefreshLogin() { SetRedPointActive(FuncType::Login, RedPointID::LoginView, IsHasLoginReward()); }
 void RefreshTasks() { SetRedPointActive(FuncType::None, RedPointID::TaskView, IsHasTaskView()); }
 void RefreshShop() { SetRedPointActive(FuncType::Shop, RedPointID::MainShop, IsHasShopAD()); }
-void RefreshCarAdvance() { SetRedPointActive(FuncType::Garage, RedPointID::CarAdvanceView, IsHasCarAdvanceAd()); }
+void RefreshCarAdvance() {
+  SetRedPointActive(FuncType::Garage, RedPointID::CarAdvanceView, IsHasCarAdvanceAd());
+}
 void RefreshGarage() { SetRedPointActive(FuncType::Garage, RedPointID::CarAttrAd, IsHasGarageAd()); }
 
 void RefreshLevelTab() {
@@ -43,7 +47,8 @@ RedPointEventHandler::RedPointEventHandler() {
   m_EventGroup.Listen<Requests::RefreshShopRedPoint>(this, RefreshShop);
   m_EventGroup.Listen<Requests::RefreshCarAdvanceRedPoint>(this, RefreshCarAdvance);
   m_EventGroup.Listen<Requests::RefreshGarageRedPoint>(this, RefreshGarage);
-  m_EventGroup.Listen<UserEventDefine::CurrencyChanged, Requests::RefreshAllRedPoint>(this, &RedPointEventHandler::OnInit);
+  m_EventGroup.Listen<UserEventDefine::CurrencyChanged, Requests::RefreshAllRedPoint>(
+      this, &RedPointEventHandler::OnInit);
   OnInit();
 }
 

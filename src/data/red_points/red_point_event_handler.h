@@ -6,7 +6,8 @@
 
 namespace tarnwick {
 
-// Switches the badges: each refresh message has its rules evaluated, and any change of currency all of them. A badge is left alone while the function behind it is locked.
+// Switches the badges: each refresh message has its rules evaluated, and any change of currency all of them.
+// A badge is left alone while the function behind it is locked.
 class RedPointEventHandler : public Object {
  public:
   // Starts listening, and evaluates every badge.

@@ -6,7 +6,8 @@
 
 namespace tarnwick {
 
-// The badges that tell the player where something can be claimed or upgraded. A screen binds the object that shows a badge while it is open. Their state is not saved.
+// The badges that tell the player where something can be claimed or upgraded. A screen binds the object that
+// shows a badge while it is open. Their state is not saved.
 class RedPointHub : public BaseSingleton<RedPointHub> {
  public:
   void BindRedPoint(RedPointID id, ObjectHandle object);

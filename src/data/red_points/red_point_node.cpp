@@ -1,6 +1,7 @@
 #include "data/red_points/red_point_node.h"
 
 #include <ranges>
+
 #include "framework/log.h"
 
 namespace tarnwick {
@@ -28,7 +29,8 @@ void RedPointNode::BindParent(RedPointNode& parent) {
 }
 
 void RedPointNode::AddBindGame(ObjectHandle object) {
-  if (std::ranges::count(_bindGame, object) > 0) return Log::Error("请勿重复绑定Game,RedPointID:{0}", RedPointID);
+  if (std::ranges::count(_bindGame, object) > 0)
+    return Log::Error("请勿重复绑定Game,RedPointID:{0}", RedPointID);
   _bindGame.push_back(object);
   object->SetActive(_active);
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/scene/scene_object.h"
 #include "framework/enums.h"
 
 namespace tarnwick {
 
-// One badge. Its bound objects show exactly while it is on; it switches its parents on with it, and they go off with their last child.
+// One badge. Its bound objects show exactly while it is on; it switches its parents on with it, and they go
+// off with their last child.
 class RedPointNode {
  public:
   explicit RedPointNode(tarnwick::RedPointID id) : RedPointID(id) {}

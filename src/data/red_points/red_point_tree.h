@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+
 #include "data/red_points/red_point_node.h"
 
 namespace tarnwick {

@@ -16,12 +16,15 @@
 namespace tarnwick::RedPointUtil {
 namespace {
 
-bool AnyCar(auto condition) { return std::ranges::any_of(GarageHub::Ins().GarageData().AllCarDic().Values(), condition); }
+bool AnyCar(auto condition) {
+  return std::ranges::any_of(GarageHub::Ins().GarageData().AllCarDic().Values(), condition);
+}
 
 bool HasGoodsForVideo() {
   auto& shop = ShopHub::Ins();
   return std::ranges::any_of(AllTabs().TbShopDay.DataList, [&](const auto& row) {
-    return ShopCostType{row.CostType} == ShopCostType::Ad && shop.GetGoodsData(row.ID)->BuyNum() > 0 && !shop.IsGoodsAdCD(row.ID, DateTime::Now());
+    return ShopCostType{row.CostType} == ShopCostType::Ad && shop.GetGoodsData(row.ID)->BuyNum() > 0 &&
+           !shop.IsGoodsAdCD(row.ID, DateTime::Now());
   });
 }
 
@@ -34,7 +37,9 @@ bool IsUnlockFunc(FuncType funcType) {
 
 bool IsHasEquipUpgrade() {
   auto& hub = EquipHub::Ins();
-  return std::ranges::any_of(hub.EquipPackData().AllEquipDic(), [&](const auto& entry) { return !entry.second->Lock() && hub.IsCanUpgrade(entry.first); });
+  return std::ranges::any_of(hub.EquipPackData().AllEquipDic(), [&](const auto& entry) {
+    return !entry.second->Lock() && hub.IsCanUpgrade(entry.first);
+  });
 }
 
 bool IsHasLoginReward() { return LoginHub::Exists() && LoginHub::Ins().CanGetReward(); }
@@ -57,7 +62,8 @@ bool IsHasLevelBoxReward() {
 
 bool IsHasPrizeWheel() {
   auto& wheel = PrizeWheelHub::Ins();
-  return UserHub::Ins().GetDiamondNum() >= GlobalConfig::PrizeWheelCost() || !wheel.PrizeWheelData().IsAD() || !wheel.IsRefreshCD(DateTime::Now());
+  return UserHub::Ins().GetDiamondNum() >= GlobalConfig::PrizeWheelCost() || !wheel.PrizeWheelData().IsAD() ||
+         !wheel.IsRefreshCD(DateTime::Now());
 }
 
 bool IsHasShopAD() {

@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+
 #include <cstring>
+
 #include "engine/core/application.h"
 
 namespace engine {

@@ -26,10 +26,13 @@ std::vector<uint8_t> Statement::Blob(int column) const {
 
 void Statement::Reset() { sqlite3_reset(_statement.get()); }
 
-void Statement::BindAt(int index, int64_t number) { Check(sqlite3_bind_int64(_statement.get(), index, number)); }
+void Statement::BindAt(int index, int64_t number) {
+  Check(sqlite3_bind_int64(_statement.get(), index, number));
+}
 
 void Statement::BindAt(int index, std::string_view text) {
-  Check(sqlite3_bind_text64(_statement.get(), index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+  Check(
+      sqlite3_bind_text64(_statement.get(), index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
 }
 
 void Statement::BindAt(int index, std::span<const uint8_t> blob) {
@@ -44,7 +47,8 @@ void Database::Closer::operator()(sqlite3* connection) const { sqlite3_close_v2(
 
 Database::Database(const std::filesystem::path& file) {
   sqlite3* connection = nullptr;
-  const int result = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  const int result =
+      sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   _connection.reset(connection);
   if (result != SQLITE_OK) throw DatabaseError(sqlite3_errstr(result));
   // SQLite quietly settles for reading a file that it may not write.
@@ -56,7 +60,8 @@ Database::Database(const std::filesystem::path& file) {
 
 Statement Database::Prepare(std::string_view sql) {
   sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v2(_connection.get(), sql.data(), static_cast<int>(sql.size()), &statement, nullptr) != SQLITE_OK) {
+  if (sqlite3_prepare_v2(_connection.get(), sql.data(), static_cast<int>(sql.size()), &statement, nullptr) !=
+      SQLITE_OK) {
     throw DatabaseError(sqlite3_errmsg(_connection.get()));
   }
   return Statement(statement);

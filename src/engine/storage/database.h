@@ -57,10 +57,13 @@ class Statement {
 
 // An SQLite file, open for reading and writing. Every failure is a DatabaseError.
 //
-// Commits go to a write-ahead log and do not wait for the disk, so a frame can afford one. They survive the end of the process, however abrupt; a power cut may lose those since the last Checkpoint, but never half of one.
+// Commits go to a write-ahead log and do not wait for the disk, so a frame can afford one. They survive the
+// end of the process, however abrupt; a power cut may lose those since the last Checkpoint, but never half of
+// one.
 class Database {
  public:
-  // Creates a missing file. One that is no database, is damaged or cannot be written is refused and left as it is.
+  // Creates a missing file. One that is no database, is damaged or cannot be written is refused and left as
+  // it is.
   explicit Database(const std::filesystem::path& file);
 
   Statement Prepare(std::string_view sql);

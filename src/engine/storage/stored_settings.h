@@ -1,11 +1,13 @@
 #pragma once
 
 #include <string>
+
 #include "engine/storage/database.h"
 
 namespace engine {
 
-// Small texts that outlast the run, by key, in a file of their own in the data folder. Reached as Service<StoredSettings>(). A change is written at once; every failure is a DatabaseError.
+// Small texts that outlast the run, by key, in a file of their own in the data folder. Reached as
+// Service<StoredSettings>(). A change is written at once; every failure is a DatabaseError.
 class StoredSettings {
  public:
   StoredSettings();

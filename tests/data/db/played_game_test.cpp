@@ -1,8 +1,10 @@
-#include <random>
 #include <signal.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
+
+#include <random>
+#include <thread>
+
 #include "data/db/db_extension.h"
 #include "data/db/local_db_manager.h"
 #include "data/db/nrbf/graph.h"
@@ -83,12 +85,14 @@ TEST_F(PlayedGameTest, EveryRecordClassSurvivesARoundTrip) {
   Reopen();
   EXPECT_EQ(PrizeWheelHub::Ins().PrizeWheelData().DailyItemDic().at(0), prize);
   EXPECT_TRUE(LevelHub::Ins().IsGetReward(1, 2));
-  EXPECT_EQ(LocalDbManager::Ins().GetData<GameGuideData>("GameGuide_Data")->GuideDataDic(), (GuideSteps{{4, {2, 1}}, {1, {}}}));
+  EXPECT_EQ(LocalDbManager::Ins().GetData<GameGuideData>("GameGuide_Data")->GuideDataDic(),
+            (GuideSteps{{4, {2, 1}}, {1, {}}}));
 }
 
 // Damages a stream in one of the ways that get past a parser's first checks.
 void Mutate(Bytes& bytes, const Bytes& donor, std::mt19937& random) {
-  constexpr uint32_t kTellingNumbers[] = {0, 1, 2, 3, 9, 255, 1 << 16, 1 << 28, 0x7fffffff, 0x80000000, 0xfffffff6, 0xffffffff};
+  constexpr uint32_t kTellingNumbers[] = {0,       1,       2,          3,          9,          255,
+                                          1 << 16, 1 << 28, 0x7fffffff, 0x80000000, 0xfffffff6, 0xffffffff};
   if (bytes.size() < sizeof(uint32_t)) return;
   size_t at = random() % bytes.size();
   // Most of a stream is names, and damage to those teaches little.
@@ -100,13 +104,19 @@ void Mutate(Bytes& bytes, const Bytes& donor, std::mt19937& random) {
     case 1: bytes[at] = random(); break;
     case 2:
     case 3: bytes[at] = random() % 24; break;
-    case 4: std::memcpy(&bytes[std::min(at, bytes.size() - sizeof(uint32_t))], &kTellingNumbers[random() % std::size(kTellingNumbers)], sizeof(uint32_t)); break;
+    case 4:
+      std::memcpy(&bytes[std::min(at, bytes.size() - sizeof(uint32_t))],
+                  &kTellingNumbers[random() % std::size(kTellingNumbers)], sizeof(uint32_t));
+      break;
     case 5: bytes.erase(bytes.begin() + at, bytes.begin() + std::min(at + length, bytes.size())); break;
-    default: bytes.insert(bytes.begin() + at, donor.begin() + from, donor.begin() + std::min(from + length, donor.size()));
+    default:
+      bytes.insert(bytes.begin() + at, donor.begin() + from,
+                   donor.begin() + std::min(from + length, donor.size()));
   }
 }
 
-// A damaged stream must be refused with a FormatError, or give a record that can be saved and read again. The streams that are accepted are damaged further.
+// A damaged stream must be refused with a FormatError, or give a record that can be saved and read again. The
+// streams that are accepted are damaged further.
 void PlayedGameTest::Fuzz(int inputs) {
   std::map<std::type_index, Stream> oneOfEachClass;
   for (const Stream& stream : StoredStreams()) oneOfEachClass.emplace(*stream.recordClass, stream);
@@ -120,7 +130,8 @@ void PlayedGameTest::Fuzz(int inputs) {
   for (int i = 0; i < inputs; ++i) {
     const size_t index = random() % seeds.size();
     Stream input = (random() % 8 == 0 ? seeds : survivors)[index];
-    for (int changes = 1 + random() % 3; changes > 0; --changes) Mutate(input.bytes, seeds[random() % seeds.size()].bytes, random);
+    for (int changes = 1 + random() % 3; changes > 0; --changes)
+      Mutate(input.bytes, seeds[random() % seeds.size()].bytes, random);
     std::shared_ptr<BaseDB> record;
     try {
       record = DeCode(input.bytes, *input.recordClass);
@@ -192,7 +203,8 @@ class SlowKillTest : public test::HubTest {
     EXPECT_EQ(WTERMSIG(status), SIGKILL);
   }
 
-  // Checks each piece's level against the fragments that are gone, and returns the coins that the levels cost.
+  // Checks each piece's level against the fragments that are gone, and returns the coins that the levels
+  // cost.
   static int AuditUpgrades() {
     int coins = 0;
     for (const int id : EquipHub::Ins().EquipPackData().AllEquipDic().Keys()) {

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <vector>
+
 #include "support/paths.h"
 
 namespace test {
@@ -16,8 +17,11 @@ inline Bytes ReadBytes(const std::filesystem::path& path) {
 }
 
 // The records of which an independent serialiser has written a stream.
-constexpr const char* kSampleKeys[] = {"User_Data", "Garage_Data", "LevelProgress_Data", "Shop_Data", "Task_Data"};
+constexpr const char* kSampleKeys[] = {"User_Data", "Garage_Data", "LevelProgress_Data", "Shop_Data",
+                                       "Task_Data"};
 
-inline Bytes SampleStream(const std::string& key) { return ReadBytes(SourceFolder() / "tests/data/streams" / (key + ".bin")); }
+inline Bytes SampleStream(const std::string& key) {
+  return ReadBytes(SourceFolder() / "tests/data/streams" / (key + ".bin"));
+}
 
 }  // namespace test

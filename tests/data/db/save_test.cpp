@@ -1,5 +1,6 @@
 #include <signal.h>
 #include <sys/resource.h>
+
 #include "data/db/db_extension.h"
 #include "data/db/local_db_manager.h"
 #include "data/db/sample_streams.h"
@@ -76,7 +77,9 @@ TEST_F(SaveTest, PausingQuittingAndEndingEachFlush) {
 }
 
 TEST_F(SaveTest, AFlushThatFailsHalfWayWritesNothingAndIsRetried) {
-  RunSql("CREATE TRIGGER Refuse BEFORE INSERT ON DbNode WHEN NEW.Name = 'B' BEGIN SELECT RAISE(FAIL, 'no'); END");
+  RunSql(
+      "CREATE TRIGGER Refuse BEFORE INSERT ON DbNode WHEN NEW.Name = 'B' BEGIN SELECT RAISE(FAIL, 'no'); "
+      "END");
   Wallet("A", 1);
   Wallet("B", 2);
   Db().Flush();
@@ -155,7 +158,8 @@ TEST_F(SaveTest, AFileThatCannotBeOpenedStopsTheGameAndIsLeftAlone) {
   std::fill(damaged.begin() + std::ssize(damaged) / 4, damaged.end(), 0xee);
   for (const auto& bytes : {damaged, test::Bytes(5000, 'x')}) {
     std::ofstream(SavePath(), std::ios::binary) << std::string(bytes.begin(), bytes.end());
-    EXPECT_THAT([] { Modules().Create<LocalDbManager>(); }, ThrowsMessage<FatalError>(HasSubstr("cannot be opened")));
+    EXPECT_THAT([] { Modules().Create<LocalDbManager>(); },
+                ThrowsMessage<FatalError>(HasSubstr("cannot be opened")));
     Restart();
     EXPECT_EQ(test::ReadBytes(SavePath()), bytes);
   }

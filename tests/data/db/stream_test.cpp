@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+
 #include "data/db/nrbf/stream_reader.h"
 #include "data/db/nrbf/stream_writer.h"
 #include "data/db/sample_streams.h"
@@ -23,7 +24,8 @@ using testing::Pair;
 TEST(SampleStreams, UserData) {
   const auto user = DeCode<UserData>(SampleStream("User_Data"));
   EXPECT_EQ(std::tuple(user->Name, user->Version, user->UserName()), std::tuple("User_Data", 1, "User"));
-  EXPECT_EQ(std::tuple(user->DiamondNum(), user->CoinNum(), user->PowerNum(), user->ADCouponNum()), std::tuple(40, 1250, 25, 2));
+  EXPECT_EQ(std::tuple(user->DiamondNum(), user->CoinNum(), user->PowerNum(), user->ADCouponNum()),
+            std::tuple(40, 1250, 25, 2));
   EXPECT_THAT(user->ItemDic(), ElementsAre(Pair(2, 40), Pair(1, 1500)));
   EXPECT_EQ(user->PowerRecoverTime(), DateTime(2027, 1, 4, 9, 25));
 }
@@ -34,7 +36,8 @@ TEST(SampleStreams, ACarInTwoDictionariesIsOneObjectAndStaysOne) {
     EXPECT_THAT(garage->AllCarDic().Keys(), ElementsAre(1001, 1002));
     EXPECT_THAT(garage->LockCarDic(), ElementsAre(Pair(1002, garage->AllCarDic().at(1002))));
     const CarData& car = *garage->AllCarDic().at(garage->CurrCarID());
-    EXPECT_EQ(std::tuple(car.Name, car.Lock(), car.Play(), car.StarNum()), std::tuple("Car_Data_1001", false, true, 2));
+    EXPECT_EQ(std::tuple(car.Name, car.Lock(), car.Play(), car.StarNum()),
+              std::tuple("Car_Data_1001", false, true, 2));
   }
 }
 
@@ -62,17 +65,21 @@ TEST(SampleStreams, ShopAndTasks) {
   EXPECT_THAT(tasks->TaskMainDic(), ElementsAre(Pair(TaskEventType::PassAssignLevel, 1)));
 }
 
-// A stream's classes, declared types and values, without what each writer may choose for itself: ids, the capacities of collections and their counts of changes, and a date's time zone.
-void Describe(const nrbf::Graph& graph, const nrbf::Value& value, std::string& text, size_t count = SIZE_MAX) {
+// A stream's classes, declared types and values, without what each writer may choose for itself: ids, the
+// capacities of collections and their counts of changes, and a date's time zone.
+void Describe(const nrbf::Graph& graph, const nrbf::Value& value, std::string& text,
+              size_t count = SIZE_MAX) {
   const auto describeType = [](const nrbf::DeclaredType& type) {
-    return fmt::format("{}:{}:{}", static_cast<int>(type.kind), static_cast<int>(type.primitive), type.className);
+    return fmt::format("{}:{}:{}", static_cast<int>(type.kind), static_cast<int>(type.primitive),
+                       type.className);
   };
   if (value.kind != nrbf::Value::Kind::Node) {
     text += value.IsNull() ? "null\n" : fmt::format("{}\n", value.bits & nrbf::kDateTicksMask);
     return;
   }
   const nrbf::Node& node = graph[value.bits];
-  text += fmt::format("{} {} {} {}\n", static_cast<int>(node.kind), node.text, describeType(node.elementType), node.layout ? node.layout->name : "");
+  text += fmt::format("{} {} {} {}\n", static_cast<int>(node.kind), node.text, describeType(node.elementType),
+                      node.layout ? node.layout->name : "");
   for (size_t i = 0; i < std::min(count, node.values.size()); ++i) {
     const std::string name = node.layout ? node.layout->members[i].name : "";
     if (node.layout) text += name + " " + describeType(node.layout->members[i].type) + "\n";
@@ -100,7 +107,8 @@ TEST(SampleStreams, AreWrittenBackInTheSameFormsWithEveryValue) {
 }
 
 Bytes Replaced(Bytes bytes, std::string_view from, std::string_view to) {
-  const auto found = std::ranges::search(bytes, from, {}, [](uint8_t byte) { return static_cast<char>(byte); });
+  const auto found =
+      std::ranges::search(bytes, from, {}, [](uint8_t byte) { return static_cast<char>(byte); });
   EXPECT_FALSE(found.empty()) << from;
   if (!found.empty()) std::ranges::copy(to, found.begin());
   return bytes;
@@ -128,14 +136,17 @@ TEST(Streams, WhatIsNotTheRecordAskedForIsRefused) {
       {"no end", Bytes(sound.begin(), sound.end() - 1)},
       {"nothing", {}},
   };
-  for (const auto& [what, bytes] : cases) EXPECT_THROW(DeCode<LevelProgressData>(bytes), nrbf::FormatError) << what;
+  for (const auto& [what, bytes] : cases)
+    EXPECT_THROW(DeCode<LevelProgressData>(bytes), nrbf::FormatError) << what;
 }
 
 TEST(Streams, NestingAndSharingCannotMakeASmallStreamCostly) {
   using Kind = nrbf::Node::Kind;
-  const auto link = std::make_shared<nrbf::ClassLayout>(nrbf::ClassLayout{"Link", nrbf::Library::Game, {{"next"}}});
+  const auto link =
+      std::make_shared<nrbf::ClassLayout>(nrbf::ClassLayout{"Link", nrbf::Library::Game, {{"next"}}});
   nrbf::Graph chain;
-  for (size_t i = 1; i < 100; ++i) chain.push_back({.kind = Kind::Struct, .layout = link, .values = {nrbf::Value::OfNode(i)}});
+  for (size_t i = 1; i < 100; ++i)
+    chain.push_back({.kind = Kind::Struct, .layout = link, .values = {nrbf::Value::OfNode(i)}});
   chain.push_back({Kind::String});
   chain.front().kind = Kind::Instance;
   EXPECT_THROW(nrbf::ReadStream(nrbf::WriteStream(chain)), nrbf::FormatError);
@@ -146,7 +157,8 @@ TEST(Streams, NestingAndSharingCannotMakeASmallStreamCostly) {
   nrbf::Node& list = run[run[0].values[3].bits];
   nrbf::Node& items = run[list.values[0].bits];
   items.values.assign(list.values[1].bits = items.lengths[0] = 1000, nrbf::Value(items.values[0]));
-  EXPECT_THAT([&] { DeCode<LevelProgressData>(nrbf::WriteStream(run)); }, testing::ThrowsMessage<nrbf::FormatError>(testing::HasSubstr("expands")));
+  EXPECT_THAT([&] { DeCode<LevelProgressData>(nrbf::WriteStream(run)); },
+              testing::ThrowsMessage<nrbf::FormatError>(testing::HasSubstr("expands")));
 }
 
 }  // namespace

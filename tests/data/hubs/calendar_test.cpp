@@ -40,13 +40,17 @@ TEST_F(CalendarTest, DaysAndWeeksGoByTheLocalCalendar) {
     Reopen(*DateTime::Parse(c.now));
     EXPECT_EQ(TaskHub::Ins().IsNull(TaskType::Day, TaskEventType::KillEnemy), c.isNewDay) << c.what;
     EXPECT_EQ(TaskHub::Ins().IsNull(TaskType::Week, TaskEventType::KillEnemy), c.isNewWeek) << c.what;
-    EXPECT_EQ(TimeHub::Ins().TimeData().LastLoginTime(), DateTime::Parse(c.isNewDay ? c.now : c.last)) << c.what;
+    EXPECT_EQ(TimeHub::Ins().TimeData().LastLoginTime(), DateTime::Parse(c.isNewDay ? c.now : c.last))
+        << c.what;
   }
 }
 
 TEST_F(CalendarTest, MidnightDuringPlayRestoresEveryDailyAllowance) {
   const auto allowances = [] {
-    return std::array{ShopHub::Ins().ShopData().RefreshTimes(), GarageHub::Ins().GarageData().CarFragAdTimes(), LevelHub::Ins().LevelData().ClearNum(), UserHub::Ins().UserData().PowerADTimes(), PrizeWheelHub::Ins().PrizeWheelData().IsAD() ? 0 : 1};
+    return std::array{ShopHub::Ins().ShopData().RefreshTimes(),
+                      GarageHub::Ins().GarageData().CarFragAdTimes(), LevelHub::Ins().LevelData().ClearNum(),
+                      UserHub::Ins().UserData().PowerADTimes(),
+                      PrizeWheelHub::Ins().PrizeWheelData().IsAD() ? 0 : 1};
   };
   const auto fresh = allowances();
   EXPECT_THAT(fresh, testing::Each(testing::Gt(0)));

@@ -47,7 +47,8 @@ TEST_F(CollectionTest, ACarIsDrivenOnlyOnceItsFragmentsArePaid) {
   EXPECT_EQ(User().GetItemNum(BuyLockedCar().ShardId), 0);
   Garage().PlayCar(locked);
   Reopen();
-  EXPECT_EQ(std::tuple(Garage().GetCurrPlayCarID(), Garage().IsPlay(first), Garage().IsPlay(locked)), std::tuple(locked, false, true));
+  EXPECT_EQ(std::tuple(Garage().GetCurrPlayCarID(), Garage().IsPlay(first), Garage().IsPlay(locked)),
+            std::tuple(locked, false, true));
   EXPECT_FALSE(Garage().GarageData().LockCarDic().contains(locked));
 }
 
@@ -125,13 +126,15 @@ TEST_F(CollectionTest, ARebuiltOwnerAgreesWithTheChildrenThatItAdopts) {
   ReopenWithout("Garage_Data");
   EXPECT_EQ(Garage().GarageData().LockCarDic().Keys(), lockedCars);
   EXPECT_FALSE(Garage().IsLock(bought));
-  for (const auto& [id, car] : Garage().GarageData().AllCarDic()) EXPECT_EQ(car->Play(), id == Garage().GetCurrPlayCarID());
+  for (const auto& [id, car] : Garage().GarageData().AllCarDic())
+    EXPECT_EQ(car->Play(), id == Garage().GetCurrPlayCarID());
 
   PassAllChapters();
   Equipment().Equiped(Equipment().EquipPackData().AllEquipDic().Keys().back());
   ReopenWithout("EquipPack_Data");
   auto& pack = Equipment().EquipPackData();
-  for (const auto& [id, piece] : pack.AllEquipDic()) EXPECT_EQ(piece->Equiped(), pack.EquipedDic().contains(id)) << id;
+  for (const auto& [id, piece] : pack.AllEquipDic())
+    EXPECT_EQ(piece->Equiped(), pack.EquipedDic().contains(id)) << id;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
+#include "data/hubs/level_hub.h"
+
 #include "config/chapter_tables.h"
 #include "data/hub_test.h"
-#include "data/hubs/level_hub.h"
 #include "data/hubs/level_progress_hub.h"
 #include "data/hubs/task_hub.h"
 
@@ -14,7 +15,13 @@ TEST_F(LevelHubTest, ProgressMovesOnlyForwardsInTheCurrentChapter) {
   struct Step {
     int level, node, currLevel, currNode;
   };
-  for (const Step& s : {Step{2, 1, 1, 1}, {1, 4, 1, 1}, {1, 2, 1, 3}, {1, 1, 1, 3}, {1, 3, 2, 1}, {1, 3, 2, 1}, {2, 1, 2, 2}}) {
+  for (const Step& s : {Step{2, 1, 1, 1},
+                        {1, 4, 1, 1},
+                        {1, 2, 1, 3},
+                        {1, 1, 1, 3},
+                        {1, 3, 2, 1},
+                        {1, 3, 2, 1},
+                        {2, 1, 2, 2}}) {
     hub.SetPassNode(s.level, s.node);
     EXPECT_EQ(std::pair(hub.GetCurrLevel(), hub.GetCurrNode()), std::pair(s.currLevel, s.currNode));
   }
@@ -59,7 +66,10 @@ TEST_F(LevelHubTest, ARunIsResumedFromItsSecondNodeToItsLast) {
     int level, node;
     bool canResume, isKept;
   };
-  for (const Case& c : {Case{2, 1, false, true}, {2, nodes, true, true}, {2, nodes + 1, false, false}, {9999, 2, false, false}}) {
+  for (const Case& c : {Case{2, 1, false, true},
+                        {2, nodes, true, true},
+                        {2, nodes + 1, false, false},
+                        {9999, 2, false, false}}) {
     auto& run = LevelProgressHub::Ins().LevelProgressData();
     run.SetLevels(c.level);
     run.SetNode(c.node);

@@ -1,7 +1,8 @@
+#include "data/hubs/setting_hub.h"
+
 #include "config/language_tables.h"
 #include "data/device_language.h"
 #include "data/hub_test.h"
-#include "data/hubs/setting_hub.h"
 #include "engine/core/application.h"
 #include "framework/messages/scene_event_define.h"
 
@@ -11,7 +12,13 @@ namespace {
 using SettingHubTest = test::HubTest;
 
 TEST(DeviceLanguage, IsNamedFromTheLocale) {
-  for (const auto& [locale, name] : {std::pair("zh_CN.UTF-8", "ChineseSimplified"), {"zh_TW", "ChineseTraditional"}, {"zh-Hans-HK", "ChineseSimplified"}, {"ko", "Korean"}, {"C.UTF-8", "English"}, {"ja_JP", "Japanese"}, {"kok_IN", "Unknown"}}) {
+  for (const auto& [locale, name] : {std::pair("zh_CN.UTF-8", "ChineseSimplified"),
+                                     {"zh_TW", "ChineseTraditional"},
+                                     {"zh-Hans-HK", "ChineseSimplified"},
+                                     {"ko", "Korean"},
+                                     {"C.UTF-8", "English"},
+                                     {"ja_JP", "Japanese"},
+                                     {"kok_IN", "Unknown"}}) {
     EXPECT_EQ(LanguageNameOf(locale), name);
   }
 }

@@ -1,6 +1,7 @@
+#include "data/hubs/shop_hub.h"
+
 #include "data/hub_test.h"
 #include "data/hubs/prize_wheel_hub.h"
-#include "data/hubs/shop_hub.h"
 #include "data/hubs/task_hub.h"
 #include "data/hubs/user_hub.h"
 
@@ -15,7 +16,8 @@ class ShopHubTest : public test::HubTest {
  protected:
   // Makes a slot that costs this currency sell two coupons, and rolls the goods.
   cfg::shopday::ShopDay& Offer(ShopCostType currency, int price, int buys) {
-    auto& row = Edit(*std::ranges::find(AllTabs().TbShopDay.DataList, static_cast<int>(currency), &cfg::shopday::ShopDay::CostType));
+    auto& row = Edit(*std::ranges::find(AllTabs().TbShopDay.DataList, static_cast<int>(currency),
+                                        &cfg::shopday::ShopDay::CostType));
     row.Itemlist = {{ItemID::AdCoupon, 2, price, 1}};
     row.BuySale.clear();
     row.BuyMax = buys;
@@ -24,7 +26,9 @@ class ShopHubTest : public test::HubTest {
   }
 
   static cfg::gacha::Gacha& FirstBox(ShopType type) {
-    return Edit(*std::ranges::find_if(AllTabs().TbGacha.DataList, [type](const auto& row) { return row.Boxlevel == 1 && ShopType{row.BoxType} == type; }));
+    return Edit(*std::ranges::find_if(AllTabs().TbGacha.DataList, [type](const auto& row) {
+      return row.Boxlevel == 1 && ShopType{row.BoxType} == type;
+    }));
   }
 
   ShopHub& shop = ShopHub::Ins();
@@ -56,7 +60,8 @@ TEST_F(ShopHubTest, GoodsCostThePriceThatWasTestedAndOnlyOnceTaken) {
 }
 
 TEST_F(ShopHubTest, ARefreshRestocksOnlyUnlimitedSlots) {
-  for (const auto& [buys, buysLeft, isSoldOut, price] : {std::tuple(0, 0, false, 5), {1, 0, true, 0}, {3, 2, false, 5}}) {
+  for (const auto& [buys, buysLeft, isSoldOut, price] :
+       {std::tuple(0, 0, false, 5), {1, 0, true, 0}, {3, 2, false, 5}}) {
     auto& row = Offer(ShopCostType::Diamond, 0, buys);
     const auto slot = shop.GetGoodsData(row.ID);
     shop.BuyGoods(row.ID);
@@ -64,7 +69,8 @@ TEST_F(ShopHubTest, ARefreshRestocksOnlyUnlimitedSlots) {
     EXPECT_EQ(slot->IsSell(), buys <= 1);
     row.Itemlist[0].Price = 5;
     shop.RefreshDailyGoods();
-    EXPECT_EQ(std::tuple(slot->BuyNum(), slot->IsSell(), slot->ItemPrice()), std::tuple(buysLeft, isSoldOut, price));
+    EXPECT_EQ(std::tuple(slot->BuyNum(), slot->IsSell(), slot->ItemPrice()),
+              std::tuple(buysLeft, isSoldOut, price));
   }
 }
 

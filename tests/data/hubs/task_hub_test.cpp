@@ -1,6 +1,7 @@
+#include "data/hubs/task_hub.h"
+
 #include "data/hub_test.h"
 #include "data/hubs/level_hub.h"
-#include "data/hubs/task_hub.h"
 #include "data/hubs/user_hub.h"
 #include "framework/messages/task_event_define.h"
 
@@ -15,7 +16,8 @@ class TaskHubTest : public test::HubTest {
     auto& row = Edit(*tasks.GetCurrMainTaskTb());
     row.Type = static_cast<int>(type);
     row.Param1 = parameters;
-    tasks.TaskData().SetCurrMainTaskData({.MainTaskID = row.ID, .Param1 = parameters[0], .TaskEventType = type});
+    tasks.TaskData().SetCurrMainTaskData(
+        {.MainTaskID = row.ID, .Param1 = parameters[0], .TaskEventType = type});
     tasks.TaskData().TaskMainDic().clear();
   }
 
@@ -36,7 +38,8 @@ TEST_F(TaskHubTest, ADailyTaskIsClaimedOnceAndEarnsPointsTowardsBoxes) {
   EXPECT_TRUE(tasks.IsHaveCompleteTask());
 
   for (int i = 0; i < 2; ++i) tasks.AddDayPoint(row.ID);
-  EXPECT_EQ(std::tuple(tasks.GetDayPoint(), tasks.GetWeekPoint(), UserHub::Ins().GetAdCoupon()), std::tuple(40, 0, 1));
+  EXPECT_EQ(std::tuple(tasks.GetDayPoint(), tasks.GetWeekPoint(), UserHub::Ins().GetAdCoupon()),
+            std::tuple(40, 0, 1));
   EXPECT_FALSE(tasks.IsGetWeekTaskReward(OnlineTime));
   EXPECT_TRUE(tasks.CanGetNode(TaskType::Day, 2) && !tasks.CanGetNode(TaskType::Day, 3));
   for (const int box : {1, 2}) {
@@ -72,7 +75,8 @@ TEST_F(TaskHubTest, AMainTaskIsCompletedByItsLastReportAndNoEarlier) {
 TEST_F(TaskHubTest, TheChainEndsWithItsTableAndGoesOnWhenThatGrows) {
   MakeMainTask(PassAssignLevel, {1});
   const auto& rows = AllTabs().TbTaskMain.DataList;
-  auto& successor = Edit(*std::ranges::find(rows, tasks.GetCurrMainTaskID(), &cfg::taskmain::TaskMain::Needid));
+  auto& successor =
+      Edit(*std::ranges::find(rows, tasks.GetCurrMainTaskID(), &cfg::taskmain::TaskMain::Needid));
   const int nextID = successor.ID;
   successor.Needid = -1;
   LevelHub::Ins().SetPassNode(1, 3);

@@ -1,7 +1,9 @@
+#include "data/hubs/user_hub.h"
+
 #include <climits>
+
 #include "data/hub_test.h"
 #include "data/hubs/task_hub.h"
-#include "data/hubs/user_hub.h"
 #include "data/weighted_pick.h"
 #include "shell/global_config.h"
 
@@ -15,7 +17,8 @@ class UserHubTest : public test::HubTest {
  protected:
   static UserHub& User() { return UserHub::Ins(); }
   static cfg::item::Item& GiftBox() {
-    return Edit(*std::ranges::find(AllTabs().TbItem.DataList, static_cast<int>(ItemType::Gift), &cfg::item::Item::ItemType));
+    return Edit(*std::ranges::find(AllTabs().TbItem.DataList, static_cast<int>(ItemType::Gift),
+                                   &cfg::item::Item::ItemType));
   }
 
   const int max = GlobalConfig::PowerMaxNum();
@@ -94,7 +97,12 @@ TEST_F(UserHubTest, AStartRestoresPowerButNeverLowersIt) {
     const char* what;
     int stored, ticksAway, atStart, afterAStep;  // Power is counted from the maximum.
   };
-  for (const Case& c : std::initializer_list<Case>{{"partly restored", -10, 3, -7, -6}, {"full", -10, 50, 0, 0}, {"above the maximum", 9, 1, 9, 9}, {"clock set back", -10, -4, -10, -10}, {"set back above the maximum", 9, -12, 9, 9}, {"set back by years", -1, -2'000'000, -1, -1}}) {
+  for (const Case& c : std::initializer_list<Case>{{"partly restored", -10, 3, -7, -6},
+                                                   {"full", -10, 50, 0, 0},
+                                                   {"above the maximum", 9, 1, 9, 9},
+                                                   {"clock set back", -10, -4, -10, -10},
+                                                   {"set back above the maximum", 9, -12, 9, 9},
+                                                   {"set back by years", -1, -2'000'000, -1, -1}}) {
     User().SetPowerNum(max);
     User().SetPowerNum(max + c.stored);
     Reopen(DateTime::Now().AddSeconds((c.ticksAway + 0.25) * tick));

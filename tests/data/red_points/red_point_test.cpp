@@ -15,7 +15,9 @@ using testing::HasSubstr;
 class RedPointTest : public test::HubTest {
  protected:
   bool IsOn(RedPointID id) { return hub.Tree().GetNode(id).Active(); }
-  static void OpenAfterChapter(FuncType function, int chapter) { Edit(AllTabs().TbFunction.Get(static_cast<int>(function))).Unlock = {2, chapter}; }
+  static void OpenAfterChapter(FuncType function, int chapter) {
+    Edit(AllTabs().TbFunction.Get(static_cast<int>(function))).Unlock = {2, chapter};
+  }
 
   RedPointHub& hub = RedPointHub::Ins();
 };
@@ -33,7 +35,8 @@ TEST_F(RedPointTest, AParentShowsWhileAnyChildIsOn) {
   hub.BindRedPoint(RedPointID::MainGarage, badge);
   badge->Destroy();
   for (const bool active : {true, false}) hub.SetRedPointActive(RedPointID::CarAttrAd, active);
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("请勿重复绑定Game,RedPointID:MainGarage"), HasSubstr("绑定的物体为Null")));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("请勿重复绑定Game,RedPointID:MainGarage"),
+                                        HasSubstr("绑定的物体为Null")));
 }
 
 TEST_F(RedPointTest, ABadgeFollowsItsRuleOnceItsFunctionIsOpen) {

@@ -13,7 +13,8 @@ std::string TypeName::Qualified() const {
 }
 
 DeclaredType TypeName::AsClass() const {
-  return {library == Library::System ? BinaryType::SystemClass : BinaryType::Class, PrimitiveType::None, name};
+  return {library == Library::System ? BinaryType::SystemClass : BinaryType::Class, PrimitiveType::None,
+          name};
 }
 
 std::shared_ptr<const ClassLayout> TypeName::WithMembers(std::vector<ClassLayout::Member> members) const {
@@ -25,7 +26,8 @@ Value Encoder::Add(Node node) {
   return Value::OfNode(graph.size() - 1);
 }
 
-Decoder::Decoder(const Graph& graph, size_t streamSize) : _graph(graph), _workLeft(streamSize * kWorkPerByte) {}
+Decoder::Decoder(const Graph& graph, size_t streamSize)
+    : _graph(graph), _workLeft(streamSize * kWorkPerByte) {}
 
 uint64_t Decoder::Primitive(const Value& value, PrimitiveType type) {
   if (value.primitive != type) throw FormatError("a member is not of its declared primitive type");

@@ -8,15 +8,15 @@
 #include "data/db/nrbf/graph.h"
 #include "engine/core/date_time.h"
 
-// Turns C++ values into a graph and back. What gets built is decided by the C++ type that is asked for and never
-// by the stream, whose class names are only compared with the expected ones.
+// Turns C++ values into a graph and back. What gets built is decided by the C++ type that is asked for and
+// never by the stream, whose class names are only compared with the expected ones.
 namespace tarnwick::nrbf {
 
 // How one C++ type is stored. Every specialisation has:
 //   static TypeName Name();
 //   static DeclaredType Declared();
 //   static Value Write(Encoder&, const T&);
-//   static void Read(Decoder&, const Value&, T&);   A null leaves the target as it was.
+//   static void Read(Decoder&, const Value&, T&);   A type that cannot be null ignores one.
 template <class T>
 struct Codec;
 
@@ -136,7 +136,8 @@ struct Codec<engine::DateTime> {
     return Value::OfPrimitive(PrimitiveType::DateTime, date.Ticks());
   }
   static void Read(Decoder& in, const Value& value, engine::DateTime& target) {
-    target = engine::DateTime(static_cast<int64_t>(in.Primitive(value, PrimitiveType::DateTime) & kDateTicksMask));
+    target =
+        engine::DateTime(static_cast<int64_t>(in.Primitive(value, PrimitiveType::DateTime) & kDateTicksMask));
   }
 };
 
@@ -153,9 +154,11 @@ struct Codec<std::string> {
 // For a member where null and empty differ.
 template <class T>
 struct Codec<std::optional<T>> : Codec<T> {
-  static Value Write(Encoder& out, const std::optional<T>& value) { return value ? out.Write(*value) : Value(); }
+  static Value Write(Encoder& out, const std::optional<T>& value) {
+    return value ? out.Write(*value) : Value();
+  }
   static void Read(Decoder& in, const Value& value, std::optional<T>& target) {
-    if (!value.IsNull()) target = in.Read<T>(value);
+    target = value.IsNull() ? std::optional<T>() : in.Read<T>(value);
   }
 };
 
@@ -176,7 +179,8 @@ struct EnumCodec {
   static DeclaredType Declared() { return Codec<Enum>::Name().AsClass(); }
 
   static Value Write(Encoder& out, Enum value) {
-    return out.Add({.kind = Node::Kind::Struct, .layout = Layout(), .values = {out.Write(static_cast<int32_t>(value))}});
+    return out.Add(
+        {.kind = Node::Kind::Struct, .layout = Layout(), .values = {out.Write(static_cast<int32_t>(value))}});
   }
 
   static void Read(Decoder& in, const Value& value, Enum& target) {

@@ -10,7 +10,8 @@ namespace tarnwick::nrbf {
 
 template <class... Arguments>
 TypeName GenericName(std::string_view name) {
-  std::string text = "System.Collections.Generic." + std::string(name) + "`" + std::to_string(sizeof...(Arguments)) + "[";
+  std::string text =
+      "System.Collections.Generic." + std::string(name) + "`" + std::to_string(sizeof...(Arguments)) + "[";
   ((text += Codec<Arguments>::Name().Qualified() + ","), ...);
   text.back() = ']';
   return {text};
@@ -20,8 +21,9 @@ TypeName GenericName(std::string_view name) {
 template <class Element>
 Value WriteArray(Encoder& out, const auto& elements) {
   static const DeclaredType elementType = Codec<Element>::Declared();
-  const Value array = out.Add(
-      {.kind = Node::Kind::Array, .elementType = elementType, .lengths = {static_cast<int32_t>(elements.size())}});
+  const Value array = out.Add({.kind = Node::Kind::Array,
+                               .elementType = elementType,
+                               .lengths = {static_cast<int32_t>(elements.size())}});
   for (const Element& element : elements) out[array].values.push_back(out.Write(element));
   return array;
 }
@@ -57,8 +59,9 @@ struct Codec<std::vector<T>> {
   }
 
   static const auto& Layout() {
-    static const auto layout = Name().WithMembers(
-        {{"_items", ItemsType()}, {"_size", Codec<int32_t>::Declared()}, {"_version", Codec<int32_t>::Declared()}});
+    static const auto layout = Name().WithMembers({{"_items", ItemsType()},
+                                                   {"_size", Codec<int32_t>::Declared()},
+                                                   {"_version", Codec<int32_t>::Declared()}});
     return layout;
   }
 };
@@ -79,7 +82,8 @@ struct Codec<std::pair<const Key, Mapped>> {
   static void ReadInto(Decoder& in, const Value& value, engine::OrderedMap<Key, Mapped>& map) {
     const Node& entry = in.Instance(value, *Layout());
     const Value& mapped = Decoder::Member(entry, "value");
-    if (!mapped.IsNull()) map.try_emplace(in.Read<Key>(Decoder::Member(entry, "key")), in.Read<Mapped>(mapped));
+    if (!mapped.IsNull())
+      map.try_emplace(in.Read<Key>(Decoder::Member(entry, "key")), in.Read<Mapped>(mapped));
   }
 
  private:
@@ -99,7 +103,8 @@ struct KeyComparer {
 
   static Value Write(Encoder& out) {
     static const auto layout = Name().WithMembers({});
-    return out.Shared(layout.get(), [&] { return out.Add({.kind = Node::Kind::Instance, .layout = layout}); });
+    return out.Shared(layout.get(),
+                      [&] { return out.Add({.kind = Node::Kind::Instance, .layout = layout}); });
   }
 };
 
@@ -151,7 +156,8 @@ struct Codec<std::array<std::array<int32_t, kColumns>, kRows>> {
   static DeclaredType Declared() { return Name().AsClass(); }
 
   static Value Write(Encoder& out, const Grid& grid) {
-    Node array{.kind = Node::Kind::Array, .elementType = Codec<int32_t>::Declared(), .lengths = {kRows, kColumns}};
+    Node array{
+        .kind = Node::Kind::Array, .elementType = Codec<int32_t>::Declared(), .lengths = {kRows, kColumns}};
     for (const auto& row : grid) {
       for (const int32_t cell : row) array.values.push_back(out.Write(cell));
     }
@@ -160,7 +166,8 @@ struct Codec<std::array<std::array<int32_t, kColumns>, kRows>> {
 
   static void Read(Decoder& in, const Value& value, Grid& target) {
     const Node& array = in.Array(value, 2);
-    if (array.lengths != std::vector<int32_t>{kRows, kColumns}) throw FormatError("the grid has another shape");
+    if (array.lengths != std::vector<int32_t>{kRows, kColumns})
+      throw FormatError("the grid has another shape");
     auto next = array.values.begin();
     for (auto& row : target) {
       for (int32_t& cell : row) cell = in.Read<int32_t>(*next++);

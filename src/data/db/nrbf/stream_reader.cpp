@@ -70,7 +70,8 @@ class StreamReader {
 
   Graph Read() {
     ReadHeader();
-    for (RecordType type = NextRecord(); type != RecordType::MessageEnd; type = NextRecord()) ReadNode(type, 0);
+    for (RecordType type = NextRecord(); type != RecordType::MessageEnd; type = NextRecord())
+      ReadNode(type, 0);
     for (const Node& node : _graph) Require(node.kind != Node::Kind::Undefined, "a reference to nothing");
     return std::move(_graph);
   }
@@ -148,7 +149,8 @@ class StreamReader {
   void ReadMembers(Node& node, int depth) {
     for (const auto& member : node.layout->members) {
       const bool isPrimitive = member.type.kind == BinaryType::Primitive;
-      node.values.push_back(isPrimitive ? ReadPrimitive(member.type.primitive) : ReadValue(NextRecord(), depth));
+      node.values.push_back(isPrimitive ? ReadPrimitive(member.type.primitive)
+                                        : ReadValue(NextRecord(), depth));
     }
   }
 
@@ -156,7 +158,9 @@ class StreamReader {
     if (type == RecordType::Array) return ReadGeneralArrayShape(node);
     node.lengths = {_in.Count()};
     switch (type) {
-      case RecordType::ArraySinglePrimitive: node.elementType = ReadDeclaredType(BinaryType::Primitive); break;
+      case RecordType::ArraySinglePrimitive:
+        node.elementType = ReadDeclaredType(BinaryType::Primitive);
+        break;
       case RecordType::ArraySingleObject: node.elementType = {BinaryType::Object}; break;
       case RecordType::ArraySingleString: node.elementType = {BinaryType::String}; break;
       default: throw FormatError("an unexpected record");
@@ -166,7 +170,8 @@ class StreamReader {
   void ReadGeneralArrayShape(Node& node) {
     const ArrayType arrayType{_in.Byte()};
     const int32_t rank = _in.Count();
-    Require(arrayType <= ArrayType::RectangularOffset && rank >= 1 && rank <= kMaxRank, "an impossible array");
+    Require(arrayType <= ArrayType::RectangularOffset && rank >= 1 && rank <= kMaxRank,
+            "an impossible array");
     for (int32_t i = 0; i < rank; ++i) node.lengths.push_back(_in.Count());
     if (arrayType >= ArrayType::SingleOffset) _in.Take(rank * sizeof(int32_t));  // The lower bounds.
     node.elementType = ReadDeclaredType(BinaryType{_in.Byte()});

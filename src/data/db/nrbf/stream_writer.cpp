@@ -12,7 +12,9 @@ constexpr size_t kUsualSize = 4096;
 
 class StreamWriter {
  public:
-  explicit StreamWriter(const Graph& graph) : _graph(graph), _isMet(graph.size()) { _out.reserve(kUsualSize); }
+  explicit StreamWriter(const Graph& graph) : _graph(graph), _isMet(graph.size()) {
+    _out.reserve(kUsualSize);
+  }
 
   std::vector<uint8_t> Write() {
     Tag(RecordType::StreamHeader);
