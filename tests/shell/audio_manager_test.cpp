@@ -1,11 +1,9 @@
 #include "shell/audio_manager.h"
 
 #include "config/sound_tables.h"
+#include "data/hub_test.h"
+#include "data/hubs/setting_hub.h"
 #include "engine/audio/audio_system.h"
-#include "framework/frame_helper.h"
-#include "shell/res_manager.h"
-#include "shell/table_manager.h"
-#include "support/engine_test.h"
 
 namespace tarnwick {
 namespace {
@@ -21,14 +19,9 @@ constexpr int kBattleMusic = 5;
 constexpr int kFlame = 103;
 constexpr int kLaser = 107;
 
-class AudioManagerTest : public test::EngineTest {
+class AudioManagerTest : public test::HubTest {
  protected:
-  AudioManagerTest() {
-    Modules().Create<ResManager>();
-    TableManager::CreateInstance().InitTables();
-    FrameHelper::CreateFrameHelper();
-    AudioManager::CreateInstance();
-  }
+  AudioManagerTest() { AudioManager::CreateInstance(); }
 
   static AudioManager& Manager() { return AudioManager::Ins(); }
 
@@ -63,6 +56,21 @@ TEST_F(AudioManagerTest, NewMusicReplacesTheOldAndUnknownIdsOnlyLog) {
   EXPECT_THAT(Heard(), ElementsAre(Pair("Audio/BattleMusic", 0.5f)));
   Manager().StopBgm();
   EXPECT_THAT(Heard(), IsEmpty());
+}
+
+TEST_F(AudioManagerTest, EachSwitchSilencesOnlyItsOwnKindOfSound) {
+  SettingHub::Ins().SettingData().SetOpenAudio(false);
+  Manager().PlayBgm(kHomeMusic);
+  Manager().PlayEffect(kClick);
+  Manager().PlayWeaponEffect(kFlame);
+  EXPECT_FALSE(Manager().PlayLoopEffect(kLaser));
+  EXPECT_THAT(Heard(), ElementsAre(Pair("Audio/HomeMusic", 0.5f)));
+
+  SettingHub::Ins().SettingData().SetOpenAudio(true);
+  SettingHub::Ins().SettingData().SetOpenMusic(false);
+  Manager().PlayBgm(kBattleMusic);
+  Manager().PlayEffect(kClick);
+  EXPECT_THAT(Heard(), ElementsAre(Pair("Audio/HomeMusic", 0.5f), Pair("Audio/Click", 1)));
 }
 
 TEST_F(AudioManagerTest, LoopsAreGuardedByGameTimeAndStopSingly) {
