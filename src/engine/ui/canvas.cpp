@@ -56,8 +56,9 @@ void Canvas::OnEnable() {
 void Canvas::InheritLayer() {
   const uint64_t structure = CurrentScene().StructureVersion();
   if (std::exchange(_outerCanvasStructure, structure) != structure) _outerCanvas = CanvasAbove(Host());
-  if (_outerCanvas && sortingLayer == _inheritedLayer)
-    sortingLayer = _inheritedLayer = _outerCanvas->sortingLayer;
+  if (!_outerCanvas) return;
+  Host().layer = _outerCanvas->Host().layer;
+  if (sortingLayer == _inheritedLayer) sortingLayer = _inheritedLayer = _outerCanvas->sortingLayer;
 }
 
 Handle<Camera> Canvas::WorldCamera() const {

@@ -1,0 +1,128 @@
+#include "data/hubs/setting_hub.h"
+#include "engine/core/application.h"
+#include "engine/scene/template.h"
+#include "engine/ui/image.h"
+#include "framework/language_utility.h"
+#include "shell/color_config.h"
+#include "ui/framework/color_text.h"
+#include "ui/framework/qb_button.h"
+#include "ui/framework/qb_text.h"
+#include "ui/framework/rich_text.h"
+#include "ui/ui_test.h"
+
+namespace tarnwick {
+namespace {
+
+using Int_Extension::GetLanguage;
+using Int_Extension::ToLanguage;
+
+constexpr int kUnlocksAtLevel = 2078;
+constexpr int kFillEverySlot = 2088;
+
+class WidgetsTest : public test::UiTest {
+ public:
+  ObjectHandle Add(std::string_view json) { return Spawn(json, Ui().GetUIParent(WindowLayer::POP)); }
+
+  void First() { heard += "first "; }
+  void Second() { heard += "second "; }
+
+  std::string heard;
+};
+
+TEST_F(WidgetsTest, AButtonCallsEachListenerOnceNewestFirst) {
+  const auto button = Add(R"({"size": 100, "Image": {}, "QbButton": {}})")->Get<QbButton>();
+  button->AddListener({this, &WidgetsTest::First});
+  button->AddListener({this, &WidgetsTest::Second});
+  button->AddListener({this, &WidgetsTest::First});
+  Tap(button->Host());
+  EXPECT_EQ(heard, "second first ");
+
+  for (const auto& [asked, pressed] : {std::pair{1.5f, 1.5f}, {2.f, 1.f}, {0.f, 1.f}}) {
+    button->SetAnim(asked);
+    ThePointer().Press(App().screenSize / 2.f);
+    Step();
+    EXPECT_EQ(button->Host().LocalScale().x, pressed);
+  }
+}
+
+TEST_F(WidgetsTest, ALockedButtonIsGreyAndDeafUntilUnlocked) {
+  const auto root = Add(R"({"size": 100, "Image": {}, "QbButton": {}, "/Text": {"RichText": {}},
+      "/Price": {"active": false, "Image": {}, "QbText": {"color": "#FF0000"}}})");
+  const auto button = root->Get<QbButton>();
+  const auto label = root->Find<RichText>("Text");
+  const auto price = root->Find<QbText>("Price");
+  SetOutlineColor(label, OutLineColor::Orange);
+  const Material orange = label->material;
+  button->AddListener({this, &WidgetsTest::First});
+
+  button->SetLock(true);
+  SetLock(label, true);
+  Tap(root);
+  button->Invoke();
+  EXPECT_EQ(heard, "");
+  EXPECT_TRUE(root->Get<Image>()->material.grey && root->Find<Image>("Price")->material.grey);
+  EXPECT_EQ(price->color, ColorConfig::TextGrayColor);
+  EXPECT_EQ(price->material.outlineColor, ColorConfig::OutlineGrayColor);
+  EXPECT_NE(label->material, orange);
+
+  button->SetLock(false);
+  EXPECT_FALSE(root->Get<Image>()->material.grey);
+  EXPECT_EQ(price->color, (Color{1, 0, 0}));
+  EXPECT_EQ(label->material, orange);
+}
+
+TEST_F(WidgetsTest, OnlyTextsThatHoldALanguageIdFollowALanguageChange) {
+  const auto root = Add(R"({"/Number": {"QbText": {}}, "/Nested": {"QbText": {}},
+      "/Plain": {"QbText": {"language": 2088}}, "/Label": {"RichText": {"language": 2088}},
+      "/Rich": {"RichText": {}, "TextLanguage": {"Language": 2088}}})");
+  root->Find<QbText>("Number")->SetLanguage(kUnlocksAtLevel, 5);
+  root->Find<QbText>("Nested")->SetFormatLanguage(kUnlocksAtLevel, {kFillEverySlot});
+  root->Find<QbText>("Plain")->SetText(12);
+  const std::string english = DisplayText(kFillEverySlot);
+  SettingHub::Ins().ChangeLanguage("Korean");
+
+  const auto shown = [&](const char* path) { return root->Find<Text>(path)->GetText(); };
+  EXPECT_EQ(shown("Number"), Format(GetLanguage(kUnlocksAtLevel), 5));
+  EXPECT_EQ(shown("Nested"), ToLanguage(kUnlocksAtLevel, GetLanguage(kFillEverySlot)));
+  EXPECT_EQ(shown("Plain"), "12");
+  EXPECT_NE(shown("Label"), english);
+  EXPECT_EQ(shown("Rich"), english);
+}
+
+TEST_F(WidgetsTest, AGradientColoursTheLettersAndLeavesTheirOutline) {
+  const auto text = Add(R"({"Text": {"text": "I", "outlineColor": "#00FF00"}, "ColorText": {}})")->Get<Text>();
+  const auto& vertices = text->CurrentMesh().vertices;
+  EXPECT_EQ(vertices.front().color, (Color{0, 1, 0}));
+  const auto [lowest, highest] = std::ranges::minmax(std::span(vertices).last(4), {}, [](const Vertex& v) { return v.position.y; });
+  EXPECT_EQ(lowest.color, (Color{0, 0, 0}));
+  EXPECT_EQ(highest.color, Color{});
+}
+
+TEST_F(WidgetsTest, TheRootMatchesTheWidthOnlyOfScreensTwiceAsTallAsWide) {
+  for (const auto& [screen, width] : {std::pair{Vec2(768, 1024), 1440.f}, {{540, 1079}, 960.9f}, {{540, 1080}, 1080.f}}) {
+    App().screenSize = screen;
+    const auto root = Assets().Load<Template>("Prefab/UI/UIRoot")->Instantiate();
+    EXPECT_NEAR(root->Find("CanvasRoot/PopCanvas")->Size().x, width, 0.1);
+  }
+}
+
+TEST_F(WidgetsTest, CountdownsDropDaysAndSign) {
+  EXPECT_EQ(Int_Extension::ToTimeString(3725), "01:02:05");
+  EXPECT_EQ(Int_Extension::ToTimeString(90000), "01:00:00");
+  EXPECT_EQ(Int_Extension::ToTimeString(-65), "00:01:05");
+  EXPECT_EQ(Int_Extension::ToTimeString(INT32_MIN), "03:14:08");
+}
+
+TEST_F(WidgetsTest, TheDeviceLanguageFollowsTheLocaleAndFallsBackToChinese) {
+  using enum LanguageUtility::LanguageType;
+  for (const auto& [locale, type] : {std::pair{"zh_HK", TW}, {"vi_VN", VI}, {"fr_FR", CN}, {"en_GB", EN}}) {
+    App().locale = locale;
+    EXPECT_EQ(LanguageUtility::GetLanguageIncudeCN(), type) << locale;
+  }
+  AddAsset("Localization/en", R"({"greet": "Hello {0}"})");
+  EXPECT_EQ(LocalizationExtension::LocalizationFormat("greet", "Pip"), "Hello Pip");
+  EXPECT_EQ(LocalizationExtension::Localization("absent"), "absent");
+}
+
+}  // namespace
+}  // namespace tarnwick
