@@ -19,12 +19,15 @@ std::string Int_Extension::ToLanguage(int languageID, const std::string& format)
   return Format(GetLanguage(languageID), format);
 }
 
-std::string Int_Extension::ToTimeString(int seconds) { return ToString(TimeSpan::FromSeconds(seconds), R"(hh\:mm\:ss)"); }
+std::string Int_Extension::ToTimeString(int seconds) {
+  return ToString(TimeSpan::FromSeconds(seconds), R"(hh\:mm\:ss)");
+}
 
 std::string DisplayText(int languageID, std::span<const FormatArg> formatObj) {
   constexpr std::string_view kWrittenBreak = "\\n";
   std::string text = Int_Extension::GetLanguage(languageID);
-  for (size_t at; (at = text.find(kWrittenBreak)) != std::string::npos;) text.replace(at, kWrittenBreak.size(), "\n");
+  for (size_t at; (at = text.find(kWrittenBreak)) != std::string::npos;)
+    text.replace(at, kWrittenBreak.size(), "\n");
   return formatObj.empty() ? text : FormatList(text, formatObj);
 }
 

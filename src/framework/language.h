@@ -9,8 +9,8 @@
 
 namespace tarnwick {
 
-// Every visible text is a language id. These give its text in the player's language, or an empty one while there
-// is no SettingHub yet.
+// Every visible text is a language id. These give its text in the player's language, or an empty one while
+// there is no SettingHub yet.
 namespace Int_Extension {
 
 std::string GetLanguage(int languageID);
@@ -27,7 +27,8 @@ std::string ToTimeString(int seconds);
 
 }  // namespace Int_Extension
 
-// The text as widgets show it: each written "\n" is a line break, and the arguments, if any, fill its placeholders.
+// The text as widgets show it: each written "\n" is a line break, and the arguments, if any, fill its
+// placeholders.
 std::string DisplayText(int languageID, std::span<const FormatArg> formatObj = {});
 
 }  // namespace tarnwick

@@ -45,9 +45,12 @@ SpritePtr GameUtil::GetLanguageSprite(const std::string& path) {
   return ResManager::Ins().LoadAsset<Sprite>(WithLanguageSuffix(path));
 }
 
-void GameUtil::ReleaseLanguageSprite(const std::string& path) { ResManager::Ins().ReleaseRes(WithLanguageSuffix(path)); }
+void GameUtil::ReleaseLanguageSprite(const std::string& path) {
+  ResManager::Ins().ReleaseRes(WithLanguageSuffix(path));
+}
 
-std::string LocalizationExtension::Localization(const std::string& term, const std::optional<std::string>& message) {
+std::string LocalizationExtension::Localization(const std::string& term,
+                                                const std::optional<std::string>& message) {
   if (std::string translation = TranslationOf(term); !translation.empty()) return translation;
   LogWarning("Localization term not found: " + term);
   return message.value_or(term);

@@ -8,8 +8,8 @@
 
 namespace tarnwick {
 
-// The language of the device, as opposed to the one that the player chose. It picks the texts of notifications and
-// the pictures that have words in them.
+// The language of the device, as opposed to the one that the player chose. It picks the texts of
+// notifications and the pictures that have words in them.
 struct LanguageUtility {
   enum class LanguageType { CN, TW, EN, VI };
 
@@ -29,7 +29,8 @@ void ReleaseLanguageSprite(const std::string& path);
 
 }  // namespace GameUtil
 
-// Terms in the device's language, from the optional asset "Localization/<code>": a map of term to translation.
+// Terms in the device's language, from the optional asset "Localization/<code>": a map of term to
+// translation.
 namespace LocalizationExtension {
 
 // A term without a translation is a warning, and gives the message or else the term itself.

@@ -23,7 +23,9 @@ class UiTest : public HubTest {
     Step();
   }
 
-  bool WasLogged(std::string_view line) const { return std::ranges::find(LogLines(), line) != LogLines().end(); }
+  bool WasLogged(std::string_view line) const {
+    return std::ranges::find(LogLines(), line) != LogLines().end();
+  }
 };
 
 }  // namespace test

@@ -7,8 +7,8 @@
 
 namespace tarnwick {
 
-// The base of every interactive piece of UI smaller than a window: list cells and buttons. It turns the pointer
-// into hooks, and releases what it loaded when it is destroyed.
+// The base of every interactive piece of UI smaller than a window: list cells and buttons. It turns the
+// pointer into hooks, and releases what it loaded when it is destroyed.
 class BaseCell : public Component, public PressHandler, public HoverHandler, public ResourceUser {
  public:
   static constexpr int kClickSound = 1;

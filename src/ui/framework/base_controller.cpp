@@ -60,7 +60,8 @@ void BaseController::Focus(bool isFocus) {
 }
 
 void BaseController::Destroy() {
-  if (!_config.AtlasName.empty()) ResManager::Ins().ReleaseRes(ResPathDefine::ATLAS_PREFIX + _config.AtlasName);
+  if (!_config.AtlasName.empty())
+    ResManager::Ins().ReleaseRes(ResPathDefine::ATLAS_PREFIX + _config.AtlasName);
   _isEnabled = _isLoadRootDone = false;
   Owned<BaseView> view = std::move(_view);
   if (!view || !view->Root().IsSet()) return;

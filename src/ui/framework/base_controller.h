@@ -10,8 +10,8 @@
 
 namespace tarnwick {
 
-// The half of a window that the UIManager knows it by. It owns the view, and each of its hooks runs just before
-// the view's hook of the same name (OnDestroy just after). Windows derive from WindowController below.
+// The half of a window that the UIManager knows it by. It owns the view, and each of its hooks runs just
+// before the view's hook of the same name (OnDestroy just after). Windows derive from WindowController below.
 class BaseController : public Object {
  public:
   const WindowConfig& Config() const { return _config; }
@@ -101,5 +101,6 @@ struct WindowType {
 }  // namespace tarnwick
 
 // Lets tools open a window by the name of its view. Put it in the window's .cpp.
-#define REGISTER_WINDOW(Controller) \
-  REGISTER(::tarnwick::WindowType, ::engine::TypeName(typeid(Controller::ViewType)), ::tarnwick::WindowType::Of<Controller>())
+#define REGISTER_WINDOW(Controller)                                                  \
+  REGISTER(::tarnwick::WindowType, ::engine::TypeName(typeid(Controller::ViewType)), \
+           ::tarnwick::WindowType::Of<Controller>())

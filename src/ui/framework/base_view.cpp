@@ -69,7 +69,10 @@ void BaseView::FadeIn() {
 void BaseView::FadeOut() {
   m_FadeTween.Kill();
   if (Fade() == UIFade::None || !SafeArea()) return Close();
-  m_FadeTween = TweenScale(SafeArea(), 0, FadeDuration).Ease(Easing::InBack).Unscaled().OnComplete({this, &BaseView::Close});
+  m_FadeTween = TweenScale(SafeArea(), 0, FadeDuration)
+                    .Ease(Easing::InBack)
+                    .Unscaled()
+                    .OnComplete({this, &BaseView::Close});
 }
 
 void BaseView::Close() {

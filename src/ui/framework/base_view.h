@@ -19,8 +19,9 @@ namespace tarnwick {
 class BaseController;
 class QbButton;
 
-// The visible half of a window: it owns the copy of the window's template, finds its widgets in OnInit and shows
-// data in them. Opening, closing and releasing are done around the hooks, so an override need not call its base.
+// The visible half of a window: it owns the copy of the window's template, finds its widgets in OnInit and
+// shows data in them. Opening, closing and releasing are done around the hooks, so an override need not call
+// its base.
 class BaseView : public Object, public ResourceUser {
  public:
   static constexpr float FadeDuration = 0.3f;
@@ -40,7 +41,8 @@ class BaseView : public Object, public ResourceUser {
   // Hides this window.
   void CloseSelf();
 
-  // Lookups below the root. FindObj gives an empty handle for what is missing; Require throws, naming the path.
+  // Lookups below the root. FindObj gives an empty handle for what is missing; Require throws, naming the
+  // path.
   ObjectHandle FindObj(std::string_view name) const { return _root->Find(name); }
   template <class T>
   Handle<T> FindObj(std::string_view name) const {

@@ -44,14 +44,16 @@ void ColorText::ModifyMesh(Mesh& mesh) {
 
 void ColorText::ApplyAlong(int axis, std::span<Vertex> vertexList) const {
   const Rect bounds = BoundsOf(vertexList);
-  for (Vertex& vertex : vertexList) vertex.color = Lerp(bottomColor, topColor, FractionAlong(axis, bounds, vertex));
+  for (Vertex& vertex : vertexList)
+    vertex.color = Lerp(bottomColor, topColor, FractionAlong(axis, bounds, vertex));
 }
 
 void ColorText::ApplyAll(std::span<Vertex> vertexList) const {
   const Rect bounds = BoundsOf(vertexList);
   for (size_t i = 0; i < std::min(vertexList.size(), color32s.size() * kVerticesPerLetter); ++i) {
     const std::vector<Color>& colors = color32s[i / kVerticesPerLetter];
-    if (colors.size() >= 2) vertexList[i].color = Lerp(colors[0], colors[1], FractionAlong(1, bounds, vertexList[i]));
+    if (colors.size() >= 2)
+      vertexList[i].color = Lerp(colors[0], colors[1], FractionAlong(1, bounds, vertexList[i]));
   }
 }
 

@@ -8,8 +8,8 @@
 
 namespace tarnwick {
 
-// Runs a gradient over the letters of the text beside it, in place of their own colour. Their outline stays as
-// it is.
+// Runs a gradient over the letters of the text beside it, in place of their own colour. Their outline stays
+// as it is.
 class ColorText : public MeshEffect {
  public:
   Color topColor;  // or the right end's

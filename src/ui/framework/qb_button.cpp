@@ -93,7 +93,8 @@ void QbButton::SetRedPointActive(bool active) {
 
 void QbButton::SetRedPointAnim(bool active) {
   if (!m_ShakeAnim.IsAlive()) {
-    m_ShakeAnim = PunchRotation(Host(), kShakeDegrees, kShakeSeconds, kShakeVibrato, kShakeElasticity).Loops(kEndless, LoopKind::Yoyo);
+    m_ShakeAnim = PunchRotation(Host(), kShakeDegrees, kShakeSeconds, kShakeVibrato, kShakeElasticity)
+                      .Loops(kEndless, LoopKind::Yoyo);
   }
   if (active) return m_ShakeAnim.Play();
   m_ShakeAnim.Pause();

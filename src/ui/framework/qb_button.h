@@ -5,8 +5,8 @@
 
 namespace tarnwick {
 
-// The game's button: it changes size while pressed, clicks audibly and can be locked, which greys it out. Its own
-// object carries an image; the children "Text" and "RedPoint" are optional.
+// The game's button: it changes size while pressed, clicks audibly and can be locked, which greys it out. Its
+// own object carries an image; the children "Text" and "RedPoint" are optional.
 class QbButton : public BaseCell {
  public:
   // Listeners run newest first. A method that is already listening is not added again.

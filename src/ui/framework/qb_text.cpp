@@ -44,7 +44,8 @@ void QbText::SetText(const FormatArg& text) {
   Text::SetText(text);
 }
 
-void QbText::Translate(int languageID, std::vector<FormatArg> formatObj, std::optional<std::vector<int>> formatLanguage) {
+void QbText::Translate(int languageID, std::vector<FormatArg> formatObj,
+                       std::optional<std::vector<int>> formatLanguage) {
   m_LanguageID = languageID;
   _formatObj = std::move(formatObj);
   _formatLanguage = std::move(formatLanguage);
@@ -53,7 +54,8 @@ void QbText::Translate(int languageID, std::vector<FormatArg> formatObj, std::op
 
 void QbText::ShowTranslation() {
   if (m_LanguageID <= 0 || !SettingHub::Exists()) return;
-  Text::SetText(_formatLanguage ? Int_Extension::ToLanguage(m_LanguageID, *_formatLanguage) : DisplayText(m_LanguageID, _formatObj));
+  Text::SetText(_formatLanguage ? Int_Extension::ToLanguage(m_LanguageID, *_formatLanguage)
+                                : DisplayText(m_LanguageID, _formatObj));
 }
 
 void QbText::RefreshLanguage() {

@@ -11,8 +11,8 @@ namespace tarnwick {
 
 class QbTextHelper;
 
-// The game's plain text. Given a language id, it follows the player's language, arguments and all, until it is
-// given a text instead. It can be locked, which greys it out.
+// The game's plain text. Given a language id, it follows the player's language, arguments and all, until it
+// is given a text instead. It can be locked, which greys it out.
 class QbText : public Text {
  public:
   // Written line breaks become real ones, and the arguments fill {0}, {1} and so on.
@@ -41,7 +41,8 @@ class QbText : public Text {
   void OnDestroy() override { m_EventGroup.RemoveAllListeners(); }
 
  private:
-  void Translate(int languageID, std::vector<FormatArg> formatObj, std::optional<std::vector<int>> formatLanguage);
+  void Translate(int languageID, std::vector<FormatArg> formatObj,
+                 std::optional<std::vector<int>> formatLanguage);
   void ShowTranslation();
   void OnLanguageChanged();
   Color OwnColor();

@@ -7,7 +7,8 @@
 
 namespace tarnwick {
 
-// Keeps the outline of the QbText beside it. Where it names no colour or width, the text keeps that of its style.
+// Keeps the outline of the QbText beside it. Where it names no colour or width, the text keeps that of its
+// style.
 class QbTextHelper : public Component {
  public:
   bool isNumber = false;  // the text uses the number font

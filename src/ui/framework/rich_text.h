@@ -14,8 +14,8 @@ class RichText;
 // The operations of a rich text, which need not be qualified: `SetLanguage(m_Info, id, count)`.
 inline namespace RichText_Extension {
 
-// Written line breaks become real ones, and the arguments fill {0}, {1} and so on. The text does not follow a later
-// change of language.
+// Written line breaks become real ones, and the arguments fill {0}, {1} and so on. The text does not follow a
+// later change of language.
 template <class... Args>
 void SetLanguage(Handle<RichText> text, int languageID, const Args&... formatObj);
 void SetOutlineColor(Handle<RichText> text, OutLineColor color);

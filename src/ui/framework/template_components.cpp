@@ -16,13 +16,14 @@ class AdaptScreenWidth : public Component {
     constexpr float kReference = Vector_Extension::ReferenceWidth;
     const float usable = App().SafeArea().Size().x;
     const float match = Host().GetInParents<CanvasScaler>()->Match();
-    const float width = usable <= kReference ? kReference : Vector_Extension::GetRealScreenWidth(ToInt(usable), match);
+    const float width =
+        usable <= kReference ? kReference : Vector_Extension::GetRealScreenWidth(ToInt(usable), match);
     Host().SetSize({width, Host().Size().y});
   }
 };
 
-// Has the canvas scaler beside it match the height of any display that is less than twice as tall as wide, and the
-// width of any other.
+// Has the canvas scaler beside it match the height of any display that is less than twice as tall as wide,
+// and the width of any other.
 class TabletSafeArea : public Component {
  public:
   void OnWake() override {

@@ -55,7 +55,9 @@ void UIManager::FindUIRoot() {
   }
 }
 
-Handle<CanvasScaler> UIManager::CanvasScaler() const { return _uiRoot->Find<engine::CanvasScaler>("CanvasRoot"); }
+Handle<CanvasScaler> UIManager::CanvasScaler() const {
+  return _uiRoot->Find<engine::CanvasScaler>("CanvasRoot");
+}
 
 ObjectHandle UIManager::GetUIParent(WindowLayer windowLayer) const {
   const auto canvas = _uiParent.find(windowLayer);
@@ -105,12 +107,14 @@ BaseController* UIManager::LoadWindow(WindowType type, LoadType load, bool isHid
   ctrl.InitVC();
   ctrl.resPath = TemplatePath(ctrl.Config().Prefab);
   ResManager& resources = ResManager::Ins();
-  if (const std::string& atlas = ctrl.Config().AtlasName; !atlas.empty() && !resources.LoadAsset<Atlas>(ResPathDefine::ATLAS_PREFIX + atlas)) {
+  if (const std::string& atlas = ctrl.Config().AtlasName;
+      !atlas.empty() && !resources.LoadAsset<Atlas>(ResPathDefine::ATLAS_PREFIX + atlas)) {
     BuildWindow(ctrl, nullptr, isHidePre, args);
   } else if (load == LoadType::SYNC) {
     BuildWindow(ctrl, resources.LoadAsset<Template>(ctrl.resPath).get(), isHidePre, args);
   } else {
-    auto build = [this, window = Handle(ctrl), path = ctrl.resPath, isHidePre, args = std::move(args)](TemplatePtr prefab) {
+    auto build = [this, window = Handle(ctrl), path = ctrl.resPath, isHidePre,
+                  args = std::move(args)](TemplatePtr prefab) {
       if (!window) return ResManager::Ins().ReleaseRes(path);
       BuildWindow(*window, prefab.get(), isHidePre, args);
     };
@@ -119,7 +123,8 @@ BaseController* UIManager::LoadWindow(WindowType type, LoadType load, bool isHid
   return &ctrl;
 }
 
-void UIManager::BuildWindow(BaseController& ctrl, const Template* prefab, bool isHidePre, const WindowArgs& args) {
+void UIManager::BuildWindow(BaseController& ctrl, const Template* prefab, bool isHidePre,
+                            const WindowArgs& args) {
   Owned<BaseController> window = Take(_loadingWindows, typeid(ctrl));
   if (!prefab) {
     LogError(Format("{0} cannot be shown: its template or atlas did not load", ctrl.Config().ViewName));
@@ -199,7 +204,8 @@ void UIManager::HideWindow(const std::type_info& type) {
 void UIManager::HideRivalsOf(const BaseController& ctrl) {
   for (const Handle<BaseController> other : ShownWindows()) {
     if (!other || other.Get() == &ctrl) continue;
-    if (other->Config().Layer >= ctrl.Config().Layer && other->Config().ViewName != "MainView") HideWindow(*other);
+    if (other->Config().Layer >= ctrl.Config().Layer && other->Config().ViewName != "MainView")
+      HideWindow(*other);
   }
 }
 

@@ -14,9 +14,10 @@ class Template;
 
 namespace tarnwick {
 
-// Opens, hides, caches and destroys the windows, at most one of each controller class T. Showing a window that is
-// already shown or loading changes nothing. A window whose template or atlas is missing is a logged error, and
-// its handle tests false. With `isHidePre`, the top window turns invisible until it is on top again.
+// Opens, hides, caches and destroys the windows, at most one of each controller class T. Showing a window
+// that is already shown or loading changes nothing. A window whose template or atlas is missing is a logged
+// error, and its handle tests false. With `isHidePre`, the top window turns invisible until it is on top
+// again.
 class UIManager : public ModuleSingleton<UIManager> {
  public:
   template <class T>

@@ -12,7 +12,8 @@ FormatArg WindowArgs::Printable(int index) const {
 
 void WindowArgs::ThrowMismatch(int index, const std::type_info& wanted) const {
   const std::string found = At(index) ? TypeName(At(index)->type()) : "missing";
-  throw std::invalid_argument(Format("argument {0} should be {1} but is {2}", index, TypeName(wanted), found));
+  throw std::invalid_argument(
+      Format("argument {0} should be {1} but is {2}", index, TypeName(wanted), found));
 }
 
 }  // namespace tarnwick

@@ -9,8 +9,8 @@
 
 namespace tarnwick {
 
-// The values that a window or cell is opened with, by position: `{itemId, count}`. It owns them, and holds every
-// kind of text as a std::string.
+// The values that a window or cell is opened with, by position: `{itemId, count}`. It owns them, and holds
+// every kind of text as a std::string.
 class WindowArgs {
  public:
   WindowArgs() = default;

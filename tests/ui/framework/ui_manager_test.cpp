@@ -17,7 +17,9 @@ struct Story {
 
 class SamplePopup : public PopupView {
   void OnInit() override { Story::Note("view-init"); }
-  void OnEnable(const WindowArgs& args) override { Story::Note("view-enable:" + args.GetOr<std::string>(0, "")); }
+  void OnEnable(const WindowArgs& args) override {
+    Story::Note("view-enable:" + args.GetOr<std::string>(0, ""));
+  }
   void OnDisable() override { Story::Note("view-disable"); }
   void OnDestroy() override { Story::Note("view-destroy"); }
 };
@@ -99,7 +101,8 @@ TEST_F(UIManagerTest, ANewWindowGoesAboveTheNestedCanvasesOfItsOwnLayer) {
 
   Ui().Show<Page<WindowLayer::GUIDE>>();
   Ui().SkipWindow<PopupController>();
-  EXPECT_THAT(Ui().ShownWindows(), ElementsAre(elsewhere->Ctrl<BaseController>(), popup->Ctrl<BaseController>()));
+  EXPECT_THAT(Ui().ShownWindows(),
+              ElementsAre(elsewhere->Ctrl<BaseController>(), popup->Ctrl<BaseController>()));
 }
 
 TEST_F(UIManagerTest, ACoveredWindowGetsItsAlphaAndFocusBack) {

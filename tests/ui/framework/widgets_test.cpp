@@ -90,16 +90,19 @@ TEST_F(WidgetsTest, OnlyTextsThatHoldALanguageIdFollowALanguageChange) {
 }
 
 TEST_F(WidgetsTest, AGradientColoursTheLettersAndLeavesTheirOutline) {
-  const auto text = Add(R"({"Text": {"text": "I", "outlineColor": "#00FF00"}, "ColorText": {}})")->Get<Text>();
+  const auto text =
+      Add(R"({"Text": {"text": "I", "outlineColor": "#00FF00"}, "ColorText": {}})")->Get<Text>();
   const auto& vertices = text->CurrentMesh().vertices;
   EXPECT_EQ(vertices.front().color, (Color{0, 1, 0}));
-  const auto [lowest, highest] = std::ranges::minmax(std::span(vertices).last(4), {}, [](const Vertex& v) { return v.position.y; });
+  const auto [lowest, highest] =
+      std::ranges::minmax(std::span(vertices).last(4), {}, [](const Vertex& v) { return v.position.y; });
   EXPECT_EQ(lowest.color, (Color{0, 0, 0}));
   EXPECT_EQ(highest.color, Color{});
 }
 
 TEST_F(WidgetsTest, TheRootMatchesTheWidthOnlyOfScreensTwiceAsTallAsWide) {
-  for (const auto& [screen, width] : {std::pair{Vec2(768, 1024), 1440.f}, {{540, 1079}, 960.9f}, {{540, 1080}, 1080.f}}) {
+  for (const auto& [screen, width] :
+       {std::pair{Vec2(768, 1024), 1440.f}, {{540, 1079}, 960.9f}, {{540, 1080}, 1080.f}}) {
     App().screenSize = screen;
     const auto root = Assets().Load<Template>("Prefab/UI/UIRoot")->Instantiate();
     EXPECT_NEAR(root->Find("CanvasRoot/PopCanvas")->Size().x, width, 0.1);
