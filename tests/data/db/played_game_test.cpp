@@ -2,8 +2,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <random>
 #include <thread>
+#include <typeindex>
 
 #include "data/db/db_extension.h"
 #include "data/db/local_db_manager.h"
