@@ -4,6 +4,7 @@
 
 #include "engine/assets/package.h"
 #include "engine/core/application.h"
+#include "engine/platform/folders.h"
 #include "engine/scene/template.h"
 #include "support/paths.h"
 
@@ -45,7 +46,8 @@ EngineTest::~EngineTest() {
 
 void EngineTest::Restart() {
   _runtime.emplace();
-  App().dataFolder = _dataFolder;
+  App().dataFolder = App().configFolder = _dataFolder;
+  UseContentIn(BuildFolder() / "share");
   for (const char* package : {"tarnwick/Builtin", "tarnwick/DefaultPackage", "tarnwick-tests/TestContent"}) {
     Assets().Mount(std::make_shared<Package>(BuildFolder() / "share" / package));
   }

@@ -15,7 +15,10 @@ namespace engine {
 class Application {
  public:
   // Set by the host.
-  std::filesystem::path dataFolder;
+  std::filesystem::path dataFolder;     // the save
+  std::filesystem::path configFolder;   // the settings file
+  std::filesystem::path builtinFolder;  // the small package that is part of the application
+  std::filesystem::path packageFolder;  // the package that was installed with it
   std::string locale = "en_US";
   Vec2 screenSize{1080, 1920};  // the drawable, in pixels, with the origin at the bottom left
   Insets screenInsets;          // what notches and system bars cover
@@ -29,6 +32,8 @@ class Application {
   CallbackList<bool> pauseChanged;
   CallbackList<bool> focusChanged;
   CallbackList<> quitting;
+  // The game calls this to show a web page; a host with a browser listens.
+  CallbackList<const std::string&> openUrl;
 
   Rect SafeArea() const;
 

@@ -33,6 +33,7 @@ struct Texture {
   std::function<std::vector<uint8_t>()> readPixels;
   // A distance field has this instead. It is asked each time it is drawn for what was added since.
   std::function<std::vector<TexturePatch>()> takePatches;
+  float reach = 0;  // of a distance field, in texels
   mutable std::unique_ptr<GpuTexture> uploaded;
 };
 

@@ -15,6 +15,7 @@ constexpr int kShelfStep = 4;
 GlyphAtlas::GlyphAtlas() {
   _texture.width = kWidth;
   _texture.height = kHeight;
+  _texture.reach = kReachInTexels;
   _texture.takePatches = [this] { return PaintNewGlyphs(); };
 }
 

@@ -1,0 +1,117 @@
+#include "engine/platform/desktop_host.h"
+
+#include <SDL.h>
+
+#include <thread>
+
+#include "engine/core/application.h"
+#include "engine/input/pointer.h"
+#include "engine/platform/screen_size.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+namespace {
+
+constexpr float kShareOfDesktop = 0.92f;
+constexpr int kPausedWaitMilliseconds = 100;
+
+// A whole multiple of 9 by 16, so that the shape is exact.
+Vec2 LargestPortrait(Vec2 desktop) {
+  const Vec2 shape(9, 16);
+  const Vec2 times = desktop * kShareOfDesktop / shape;
+  return shape * std::floor(std::min(times.x, times.y));
+}
+
+std::string PreferredLocale() {
+  const std::unique_ptr<SDL_Locale, void (*)(void*)> locales(SDL_GetPreferredLocales(), SDL_free);
+  if (!locales || !locales->language) return App().locale;
+  const std::string language = locales->language;
+  return locales->country ? language + '_' + locales->country : language;
+}
+
+// Anything but a web page could make the desktop run a program.
+void OpenInBrowser(const std::string& url) {
+  if (!url.starts_with("https://") && !url.starts_with("http://"))
+    return LogWarning("not a web page: " + url);
+  if (SDL_OpenURL(url.c_str()) != 0) LogWarning("cannot open " + url + ": " + SDL_GetError());
+}
+
+FramePacer::Seconds Now() { return std::chrono::steady_clock::now().time_since_epoch(); }
+
+// Waiting for the monitor avoids tearing, but one slower than the game would hold the game back.
+void SyncToMonitorIfFastEnough() {
+  SDL_DisplayMode mode{};
+  SDL_GetCurrentDisplayMode(0, &mode);
+  SDL_GL_SetSwapInterval(mode.refresh_rate >= App().targetFrameRate - 1 ? 1 : 0);
+}
+
+}  // namespace
+
+DesktopHost::DesktopHost(const std::string& title, std::optional<Vec2> size)
+    : _window(_video, title, size ? *size : LargestPortrait(_video.UsableSize())) {
+  SyncToMonitorIfFastEnough();
+  SDL_StopTextInput();
+  App().screenSize = _window.PixelSize();
+  App().locale = PreferredLocale();
+  App().openUrl.Add({this, OpenInBrowser});
+  Service<Renderer>().presenting.Add({this, &DesktopHost::Present});
+}
+
+void DesktopHost::RunFrame() {
+  if (App().IsPaused()) {
+    SDL_WaitEventTimeout(nullptr, kPausedWaitMilliseconds);
+    _pacer.Restart();
+    return TakeEvents();
+  }
+  const FramePacer::Beat beat = _pacer.Next(Now(), App().targetFrameRate);
+  std::this_thread::sleep_for(beat.start - Now());
+  TakeEvents();
+  if (App().IsPaused() || App().HasQuit()) return;
+  App().neverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+  Runtime::Current().Step(static_cast<float>(beat.length.count()));
+}
+
+void DesktopHost::TakeEvents() {
+  for (SDL_Event event; SDL_PollEvent(&event);) OnEvent(event);
+}
+
+// SDL reports the first finger on a touch screen as the mouse.
+void DesktopHost::OnEvent(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT: return App().RequestQuit();
+    case SDL_WINDOWEVENT: return OnWindowEvent(event.window.event);
+    case SDL_MOUSEMOTION: return ThePointer().Move(ToScreen(event.motion.x, event.motion.y));
+    case SDL_MOUSEWHEEL:
+      return ThePointer().TurnWheel(ToScreen(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      if (event.button.button != SDL_BUTTON_LEFT) return;
+      const Vec2 position = ToScreen(event.button.x, event.button.y);
+      return event.button.state == SDL_PRESSED ? ThePointer().Press(position)
+                                               : ThePointer().Release(position);
+    }
+  }
+}
+
+void DesktopHost::OnWindowEvent(int kind) {
+  switch (kind) {
+    case SDL_WINDOWEVENT_MINIMIZED: return App().SetPaused(true);
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED: return App().SetPaused(false);
+    case SDL_WINDOWEVENT_FOCUS_GAINED: return App().focusChanged(true);
+    case SDL_WINDOWEVENT_FOCUS_LOST: ThePointer().Cancel(); return App().focusChanged(false);
+  }
+}
+
+Vec2 DesktopHost::ToScreen(int x, int y) const {
+  const Vec2 window = _window.Size();
+  const Rect picture = FitInside(App().screenSize, window);
+  return (Vec2(x + 0.5f, window.y - y - 0.5f) - picture.min) / picture.Size() * App().screenSize;
+}
+
+void DesktopHost::Present() {
+  _device.Draw(Service<Renderer>().BuildFrame(), FitInside(App().screenSize, _window.PixelSize()));
+  _window.Present();
+}
+
+}  // namespace engine

@@ -1,0 +1,154 @@
+#include "engine/render/graphics_device.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/renderer.h"
+
+namespace engine {
+namespace {
+
+constexpr int kChannels = 4;
+
+class GlTexture : public GpuTexture {
+ public:
+  explicit GlTexture(std::weak_ptr<const bool> device) : _device(std::move(device)) {
+    glGenTextures(1, &_id);
+  }
+  ~GlTexture() override {
+    if (!_device.expired()) glDeleteTextures(1, &_id);
+  }
+
+  void Bind() const { glBindTexture(GL_TEXTURE_2D, _id); }
+
+ private:
+  std::weak_ptr<const bool> _device;
+  GLuint _id = 0;
+};
+
+// A picture also gets one copy at half size, for small windows; a further one would bleed across an atlas.
+void FillBoundTexture(const Texture& texture) {
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  if (texture.IsDistanceField())
+    return glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, texture.width, texture.height);
+
+  const bool halves = std::max(texture.width, texture.height) > 1;
+  const std::vector<uint8_t> pixels = texture.readPixels();
+  glTexStorage2D(GL_TEXTURE_2D, halves ? 2 : 1, GL_RGBA8, texture.width, texture.height);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width, texture.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                  pixels.data());
+  if (!halves) return;
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+}
+
+void DescribeAttribute(GLuint location, int count, GLenum type, bool normalized, size_t offset) {
+  glEnableVertexAttribArray(location);
+  glVertexAttribPointer(location, count, type, normalized, sizeof(PackedVertex),
+                        reinterpret_cast<void*>(offset));
+}
+
+void ClearTo(const Color& color) {
+  glClearColor(color.r, color.g, color.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+Picture ReadPixels(int width, int height) {
+  const size_t rowSize = static_cast<size_t>(width) * kChannels;
+  Picture picture{width, height, std::vector<uint8_t>(rowSize * height)};
+  uint8_t* rows = picture.rgba.data();
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows);
+  for (int y = 0; y < height / 2; ++y) {
+    std::swap_ranges(rows + y * rowSize, rows + (y + 1) * rowSize, rows + (height - 1 - y) * rowSize);
+  }
+  return picture;
+}
+
+}  // namespace
+
+GraphicsDevice::GraphicsDevice()
+    : _white{.width = 1, .height = 1, .readPixels = [] { return std::vector<uint8_t>(kChannels, 255); }} {
+  GLuint vertexArray = 0;
+  glGenVertexArrays(1, &vertexArray);
+  glBindVertexArray(vertexArray);
+  std::array<GLuint, 2> buffers{};
+  glGenBuffers(buffers.size(), buffers.data());
+  glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+  DescribeAttribute(0, 2, GL_FLOAT, false, offsetof(PackedVertex, position));
+  DescribeAttribute(1, 2, GL_FLOAT, false, offsetof(PackedVertex, uv));
+  DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, true, offsetof(PackedVertex, color));
+  DescribeAttribute(3, 4, GL_UNSIGNED_BYTE, true, offsetof(PackedVertex, dark));
+  DescribeAttribute(4, 4, GL_UNSIGNED_BYTE, false, offsetof(PackedVertex, effects));
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glDisable(GL_DITHER);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void GraphicsDevice::Draw(const Frame& frame, const Rect& viewport) {
+  const glm::ivec2 corner(viewport.min);
+  const glm::ivec2 size(viewport.Size());
+  glViewport(corner.x, corner.y, size.x, size.y);
+  if (corner == glm::ivec2(0)) {
+    ClearTo(frame.background);
+  } else {
+    ClearTo({0, 0, 0});
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(corner.x, corner.y, size.x, size.y);
+    ClearTo(frame.background);
+    glDisable(GL_SCISSOR_TEST);
+  }
+  DrawBatch(frame.batch);
+}
+
+void GraphicsDevice::DrawBatch(const Batch& batch) {
+  glBufferData(GL_ARRAY_BUFFER, batch.Vertices().size_bytes(), batch.Vertices().data(), GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, batch.Indices().size_bytes(), batch.Indices().data(), GL_STREAM_DRAW);
+  for (const DrawCall& call : batch.Calls()) {
+    for (int slot = 0; slot < call.textureCount; ++slot) {
+      glActiveTexture(GL_TEXTURE0 + slot);
+      Bind(call.textures[slot] ? *call.textures[slot] : _white);
+    }
+    _shaders.Use(call);
+    glDrawElements(GL_TRIANGLES, call.indexCount, GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(call.firstIndex * sizeof(uint32_t)));
+  }
+}
+
+void GraphicsDevice::Bind(const Texture& texture) {
+  const bool isNew = !texture.uploaded;
+  if (isNew) texture.uploaded = std::make_unique<GlTexture>(_alive);
+  static_cast<const GlTexture&>(*texture.uploaded).Bind();
+  if (isNew) Guarded([&] { FillBoundTexture(texture); });
+  if (!texture.IsDistanceField()) return;
+  for (const TexturePatch& patch : texture.takePatches()) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, patch.width, patch.height, GL_RED, GL_UNSIGNED_BYTE,
+                    patch.pixels.data());
+  }
+}
+
+Picture GraphicsDevice::Capture(const Frame& frame, Vec2 size) {
+  const glm::ivec2 pixels(size);
+  GLuint storage = 0;
+  glGenRenderbuffers(1, &storage);
+  glBindRenderbuffer(GL_RENDERBUFFER, storage);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, pixels.x, pixels.y);
+  GLuint target = 0;
+  glGenFramebuffers(1, &target);
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, storage);
+
+  std::optional<Picture> picture;
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+    Draw(frame, {{}, size});
+    picture = ReadPixels(pixels.x, pixels.y);
+  }
+  glDeleteFramebuffers(1, &target);
+  glDeleteRenderbuffers(1, &storage);
+  if (!picture) throw std::runtime_error("the graphics driver cannot draw a picture of that size");
+  return std::move(*picture);
+}
+
+}  // namespace engine

@@ -1,0 +1,140 @@
+#include "engine/render/shader_family.h"
+
+#include <GLES3/gl3.h>
+#include <fmt/format.h>
+
+#include <bit>
+
+#include "engine/core/error.h"
+#include "engine/render/batch.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+namespace {
+
+constexpr char kVertexSource[] = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aDark;
+layout(location = 4) in vec4 aEffects;
+out vec2 uv;
+out vec4 color;
+#if EFFECTS
+flat out vec3 dark;
+#endif
+#if EFFECTS || SLOTS > 1
+flat out vec3 effects;
+#endif
+
+void main() {
+  gl_Position = vec4(aPosition, 0.0, 1.0);
+  uv = aUv;
+  color = aColor;
+#if EFFECTS
+  dark = aDark.rgb;
+#endif
+#if EFFECTS || SLOTS > 1
+  effects = aEffects.xyz;
+#endif
+}
+)";
+
+constexpr char kFragmentSource[] = R"(
+precision highp float;
+uniform sampler2D textures[SLOTS];
+in vec2 uv;
+in vec4 color;
+#if EFFECTS
+uniform vec2 fieldScale;  // how much a distance value changes across the whole glyph texture
+flat in vec3 dark;
+#endif
+#if EFFECTS || SLOTS > 1
+flat in vec3 effects;
+#endif
+out vec4 result;
+
+// The smaller picture takes over only at half size, which keeps outlines sharp.
+#define FETCH(slot) texture(textures[slot], uv, -0.5)
+#define TRY(slot) if (effects.x > float(slot) - 0.5) return FETCH(slot);
+
+vec4 Fetch() {
+#if SLOTS > 4
+  TRY(7) TRY(6) TRY(5) TRY(4)
+#endif
+#if SLOTS > 2
+  TRY(3) TRY(2)
+#endif
+#if SLOTS > 1
+  TRY(1)
+#endif
+  return FETCH(0);
+}
+
+void main() {
+  vec4 texel = Fetch();
+#if EFFECTS
+  float pixel = 0.5 * (length(dFdx(uv) * fieldScale) + length(dFdy(uv) * fieldScale));
+  float edge = effects.z / 255.0;
+  if (edge > 0.0) {
+    result = color * clamp((texel.r - edge) / clamp(pixel, 0.001, 2.0 * edge) + 0.5, 0.0, 1.0);
+  } else {
+    result = texel * color + vec4((texel.a - texel.rgb) * dark, 0.0);
+  }
+  const vec3 kCoolGrey = vec3(0.92, 0.96, 1.04);
+  if (effects.y > 0.0) result.rgb = dot(result.rgb, vec3(0.299, 0.587, 0.114)) * kCoolGrey;
+#else
+  result = texel * color;
+#endif
+}
+)";
+
+void Attach(GLuint program, GLenum stage, const std::string& source) {
+  const GLuint shader = glCreateShader(stage);
+  const char* text = source.c_str();
+  glShaderSource(shader, 1, &text, nullptr);
+  glCompileShader(shader);
+  GLint compiled = GL_FALSE;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+  if (!compiled) {
+    std::array<char, 1024> log{};
+    glGetShaderInfoLog(shader, log.size(), nullptr, log.data());
+    throw FatalError(fmt::format("the graphics driver refused a shader: {}", log.data()));
+  }
+  glAttachShader(program, shader);
+  glDeleteShader(shader);
+}
+
+}  // namespace
+
+ShaderFamily::Program ShaderFamily::Build(int slots, bool effects) {
+  const std::string header =
+      fmt::format("#version 300 es\n#define SLOTS {}\n#define EFFECTS {:d}\n", slots, effects);
+  const GLuint program = glCreateProgram();
+  Attach(program, GL_VERTEX_SHADER, header + kVertexSource);
+  Attach(program, GL_FRAGMENT_SHADER, header + kFragmentSource);
+  glLinkProgram(program);
+  GLint linked = GL_FALSE;
+  glGetProgramiv(program, GL_LINK_STATUS, &linked);
+  if (!linked) throw FatalError("the graphics driver could not link a shader");
+
+  glUseProgram(program);
+  std::array<GLint, DrawCall::kMostTextures> units;
+  std::iota(units.begin(), units.end(), 0);
+  glUniform1iv(glGetUniformLocation(program, "textures"), slots, units.data());
+  return {program, glGetUniformLocation(program, "fieldScale")};
+}
+
+void ShaderFamily::Use(const DrawCall& call) {
+  const int slots = static_cast<int>(std::bit_ceil(static_cast<unsigned>(call.textureCount)));
+  Program& program = _programs[{slots, call.hasEffects}];
+  if (program.id == 0) program = Build(slots, call.hasEffects);
+  glUseProgram(program.id);
+  for (const Texture* texture : call.textures) {
+    if (!texture || !texture->IsDistanceField()) continue;
+    const Vec2 scale = Vec2(texture->width, texture->height) / (2 * texture->reach);
+    glUniform2f(program.fieldScale, scale.x, scale.y);
+  }
+}
+
+}  // namespace engine

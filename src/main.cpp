@@ -1,0 +1,57 @@
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "engine/audio/audio_system.h"
+#include "engine/core/application.h"
+#include "engine/platform/desktop_host.h"
+#include "engine/platform/folders.h"
+#include "engine/platform/screen_size.h"
+#include "engine/storage/data_folder_lock.h"
+#include "shell/game.h"
+
+namespace {
+
+using namespace engine;
+
+struct Options {
+  std::string dataFolder;
+  std::string size;
+  bool verbose = false;
+};
+
+void Play(const Options& options) {
+  const auto size = options.size.empty() ? std::nullopt : std::optional(ParseScreenSize(options.size));
+  const UserFolders folders =
+      options.dataFolder.empty() ? UserFolders::Standard("tarnwick") : UserFolders::AllIn(options.dataFolder);
+  Runtime runtime;
+  App().dataFolder = folders.data;
+  App().configFolder = folders.config;
+  UseContentIn(ShareFolder());
+  Service<DataFolderLock>();  // before the log is opened, which a second copy of the game would empty
+  ConfigureLog(options.verbose, folders.log / "tarnwick.log");
+
+  DesktopHost host("Tarnwick", size);
+  Audio().OpenDevice();
+  tarnwick::StartGame();
+  while (!App().HasQuit()) host.RunFrame();
+  if (!App().Failure().empty()) throw FatalError(App().Failure());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  CLI::App app("Tarnwick: pack a battle car with weapons and drive it into the monsters.", "tarnwick");
+  app.add_option("--data-dir", options.dataFolder, "Keep the save, the settings and the log here")
+      ->type_name("DIR");
+  app.add_option("--size", options.size, "The window's size, such as 540x960")->type_name("WxH");
+  app.add_flag("--verbose", options.verbose, "Print the whole log, not only warnings and errors");
+  app.set_version_flag("--version", "Tarnwick " TARNWICK_VERSION);
+  CLI11_PARSE(app, argc, argv);
+  try {
+    Play(options);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "tarnwick: {}\n", error.what());
+    return EXIT_FAILURE;
+  }
+}
