@@ -1,0 +1,38 @@
+#include "data/hubs/level_hub.h"
+#include "data/hubs/user_hub.h"
+#include "play/player/command.h"
+
+namespace play {
+namespace {
+
+using namespace tarnwick;
+
+UserHub& LoadedUser() {
+  if (!UserHub::Exists()) Fail("the save is not loaded yet");
+  return UserHub::Ins();
+}
+
+void Grant(Player&, Arguments& arguments, Answer&) {
+  const int item = arguments.Integer();
+  const int count = arguments.Integer();
+  if (!LoadedUser().GetItemTb(item)) Fail("there is no item {}", item);
+  LoadedUser().AddItemNum(item, count);
+}
+
+void State(Player&, Arguments&, Answer& answer) {
+  UserHub& user = LoadedUser();
+  answer["coins"] = user.GetCoinNum();
+  answer["diamonds"] = user.GetDiamondNum();
+  answer["power"] = user.GetPowerNum();
+  answer["coupons"] = user.GetAdCoupon();
+  answer["level"] = LevelHub::Ins().GetCurrLevel();
+  answer["node"] = LevelHub::Ins().GetCurrNode();
+  // TODO(join): answer["monsters"] = the number of monsters alive in the battle, 0 outside one.
+}
+
+PLAY_COMMAND("grant", "ITEM COUNT", Grant);
+PLAY_COMMAND("state", "", State);
+
+}  // namespace
+
+}  // namespace play
