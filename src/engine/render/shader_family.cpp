@@ -81,7 +81,7 @@ void main() {
   } else {
     result = texel * color + vec4((texel.a - texel.rgb) * dark, 0.0);
   }
-  const vec3 kCoolGrey = vec3(0.92, 0.96, 1.04);
+  const vec3 kCoolGrey = vec3(1.04, 1.13, 1.26);
   if (effects.y > 0.0) result.rgb = dot(result.rgb, vec3(0.299, 0.587, 0.114)) * kCoolGrey;
 #else
   result = texel * color;

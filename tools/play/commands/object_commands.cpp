@@ -6,6 +6,7 @@
 #include "play/player/command.h"
 #include "play/player/gestures.h"
 #include "play/player/paths.h"
+#include "ui/framework/qb_button.h"
 
 namespace play {
 namespace {
@@ -41,8 +42,7 @@ void ListTree(const SceneObject& object, const std::string& path, Answer& object
   Answer entry = {{"path", path}, {"rect", {corner.x, corner.y, size.x, size.y}}};
   if (const auto text = object.Get<Text>()) entry["text"] = WithoutTags(*text);
   if (const SpritePtr sprite = SpriteOf(object)) entry["sprite"] = sprite->name;
-  // TODO(join): if (const auto button = object.Get<tarnwick::QbButton>()) entry["locked"] =
-  // button->IsLocked();
+  if (const auto button = object.Get<tarnwick::QbButton>()) entry["locked"] = button->IsLocked();
   objects.push_back(std::move(entry));
   for (const SceneObject* child : object.ChildList()) {
     if (child->IsActiveInHierarchy()) ListTree(*child, path + '/' + StepTo(*child), objects);
