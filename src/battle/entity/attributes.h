@@ -6,7 +6,7 @@
 #include "config/monster_tables.h"
 #include "config/skill_tables.h"
 #include "config/weapon_tables.h"
-#include "data/car_attr.h"
+#include "data/hubs/car_attr.h"
 
 namespace tarnwick {
 

@@ -15,7 +15,7 @@ void MonsterEntity::InitEntityData(float atk, float hp) {
 void MonsterEntity::OnEntityDestroy() {
   if (_entityObject) {
     if (const auto tree = _entityObject->getBTreeComponent()) tree->SetStart(false);
-    MonsterPoolController::Ins().Recycle(Row().Path, _entityObject->Host());
+    MonsterPoolController::Instance().Recycle(Row().Path, _entityObject->Host());
   }
   ClearBuff();
 }

@@ -9,7 +9,8 @@
 #include "battle/world/game_world_manager.h"
 #include "config/equip_type.h"
 #include "data/hubs/garage_hub.h"
-#include "framework/event_name_define.h"
+#include "framework/messages/event_name_define.h"
+#include "framework/event_manager.h"
 #include "shell/table_manager.h"
 
 namespace tarnwick {
@@ -49,8 +50,10 @@ void Apply(const cfg::skill::Skill& skill, const Pieces& pieces) {
 
 std::vector<const cfg::skill::Skill*> StarSkills() {
   std::vector<const cfg::skill::Skill*> skills;
-  for (const int id : GarageHub::Ins().GetCurrCarAttr().UnLockSkillIDList) {
-    if (const auto* skill = GameTables().TbSkill.GetOrDefault(id)) skills.push_back(skill);
+  const auto car = GarageHub::Ins().GetCurrCarAttr();
+  if (!car) return skills;
+  for (const int id : car->UnLockSkillIDList) {
+    if (const auto* skill = AllTabs().TbSkill.GetOrDefault(id)) skills.push_back(skill);
   }
   return skills;
 }
@@ -111,7 +114,7 @@ void PlayerEntity::AddSkill(const cfg::skill::Skill* skill, bool isFirst) {
     _battleWorld->AddSkill(*skill);
     skill->WeaponId <= 0 ? AddGeneralSkill(*skill, isFirst) : AddWeaponSkill(*skill);
   }
-  EventManager::SendEvent(EventNameDefine::REFRESHBATTLETEXING, RefreshBattleTeXingEventMessage());
+  EventManager::Ins().SendEvent(EventNameDefine::REFRESHBATTLETEXING, RefreshBattleTeXingEventMessage());
 }
 
 void PlayerEntity::AddGeneralSkill(const cfg::skill::Skill& skill, bool isFirst) {
@@ -125,7 +128,7 @@ void PlayerEntity::AddGeneralSkill(const cfg::skill::Skill& skill, bool isFirst)
     ++_battleWorld->InitEquipCount;
   } else if (isFirst && SkillId::kWindfall.Contains(skill.ID)) {
     GameWorldManager::Ins().AddCoin(skill.EtrxValue.at(0));
-    EventManager::SendEvent(EventNameDefine::REFRESHTOPDATA, RefreshTopDataEventMessage());
+    EventManager::Ins().SendEvent(EventNameDefine::REFRESHTOPDATA, RefreshTopDataEventMessage());
   }
 }
 

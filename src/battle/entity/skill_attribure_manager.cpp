@@ -61,7 +61,7 @@ void SkillAttribureManager::AddSkill(const cfg::skill::Skill& skill) {
 }
 
 void SkillAttribureManager::RecordBuff(const cfg::skill::Skill& skill) {
-  const auto row = [](int id) { return GameTables().TbBuff.GetOrDefault(id); };
+  const auto row = [](int id) { return AllTabs().TbBuff.GetOrDefault(id); };
   switch (skill.ID) {
     case SkillId::kTowerStun: _paralysisBuff = row(skill.MonsterBuff.at(0)); break;
     case SkillId::kTowerVulnerability: _elementalVulnerableBuff = row(skill.MonsterBuff.at(0)); break;
@@ -75,7 +75,7 @@ void SkillAttribureManager::RecordBuff(const cfg::skill::Skill& skill) {
 
 void SkillAttribureManager::SetAttribute(const cfg::attr::skill& entry) {
   namespace type = cfg::attributetype;
-  const auto* attribute = GameTables().TbAttribute.GetOrDefault(entry.AttrType);
+  const auto* attribute = AllTabs().TbAttribute.GetOrDefault(entry.AttrType);
   const bool isPercent = attribute && attribute->Ifpercent != 0;
   const auto flat = static_cast<float>(entry.AttrNum);
   const float share = Percent(entry.AttrNum);
@@ -134,7 +134,7 @@ float SkillAttribureManager::AdditionalPhysicDamage() const {
 float SkillAttribureManager::AdditionalCirRate() const { return StrengthOf(_additionalCirRageBuff); }
 
 float SkillAttribureManager::GetElementalVulnerableRate() {
-  return StrengthOf(GameTables().TbBuff.GetOrDefault(BuffId(BuffType::YuanSuYiShang)));
+  return StrengthOf(AllTabs().TbBuff.GetOrDefault(BuffId(BuffType::YuanSuYiShang)));
 }
 
 }  // namespace tarnwick

@@ -68,7 +68,7 @@ bool isShapeMatch(GridCoordinate anchor, const BagPoolHub::Shape& shape, const G
 Offers RowsById(std::initializer_list<int> ids) {
   Offers offers;
   for (const int id : ids) {
-    if (const auto* row = GameTables().TbBagPool.GetOrDefault(id)) offers.push_back(row);
+    if (const auto* row = AllTabs().TbBagPool.GetOrDefault(id)) offers.push_back(row);
   }
   return offers;
 }
@@ -78,20 +78,20 @@ Offers RowsById(std::initializer_list<int> ids) {
 void BagPoolHub::ResetData() {
   _canUseEquipDict.clear();
   for (const int id : EquipHub::Ins().GetCurrEquip()) {
-    if (const auto* weapon = GameTables().TbWeapon.GetOrDefault(id)) _canUseEquipDict.emplace(weapon->WeaponId, weapon);
+    if (const auto* weapon = AllTabs().TbWeapon.GetOrDefault(id)) _canUseEquipDict.emplace(weapon->WeaponId, weapon);
   }
   for (Offers* pool : {&_selfAdWeaponBagpool, &_selfWeaponBagpool, &_adGridList, &_normalItemList,
                        &_normalAdItemList, &_seniorItemList}) {
     pool->clear();
   }
-  for (const auto& row : GameTables().TbBagPool.DataList) AddToPools(row);
+  for (const auto& row : AllTabs().TbBagPool.DataList) AddToPools(row);
 }
 
 void BagPoolHub::AddToPools(const cfg::bagpool::BagPool& row) {
   if (row.Pooltype == kAdGridPool) return _adGridList.push_back(&row);
 
   const bool isEquip = row.Rewardtype == kEquipReward;
-  const int kind = isEquip ? GameTables().TbWeaponMerge.Get(row.Value).Weaponid : 0;
+  const int kind = isEquip ? AllTabs().TbWeaponMerge.Get(row.Value).Weaponid : 0;
   if (isEquip && kind != cfg::EquipType::qiandan && !_canUseEquipDict.contains(kind)) return;
 
   if (row.Pooltype == kSeniorPool) _seniorItemList.push_back(&row);
@@ -156,11 +156,11 @@ Offers BagPoolHub::GetGameGuideEquipList4_1() { return RowsById({402, 404, 405})
 
 const cfg::weapon::Weapon* BagPoolHub::GetCurrentLevelWeapon(int weaponTypeId) const {
   const auto usable = _canUseEquipDict.find(weaponTypeId);
-  return usable != _canUseEquipDict.end() ? usable->second : GameTables().TbWeapon.GetOrDefault(weaponTypeId);
+  return usable != _canUseEquipDict.end() ? usable->second : AllTabs().TbWeapon.GetOrDefault(weaponTypeId);
 }
 
 const cfg::weaponmerge::WeaponMerge* BagPoolHub::GetWeaponMerge(int weaponId) {
-  return GameTables().TbWeaponMerge.GetOrDefault(weaponId);
+  return AllTabs().TbWeaponMerge.GetOrDefault(weaponId);
 }
 
 }  // namespace tarnwick

@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 #include "battle/grid/grid.h"
-#include "framework/base_singleton.h"
+#include "framework/singleton.h"
 
 namespace tarnwick {
 

@@ -14,7 +14,8 @@
 #include "battle/world/game_world_manager.h"
 #include "data/hubs/level_hub.h"
 #include "data/hubs/level_progress_hub.h"
-#include "framework/event_name_define.h"
+#include "framework/messages/event_name_define.h"
+#include "framework/event_manager.h"
 #include "shell/audio_manager.h"
 #include "shell/res_manager.h"
 #include "shell/table_manager.h"
@@ -62,13 +63,13 @@ void BattleWorld::OnEnter() {
 
 void BattleWorld::OnEnd() {
   WorldBase::OnEnd();
-  LevelProgressHub::Ins().Data().SetExpVal(m_Exp);
+  LevelProgressHub::Ins().LevelProgressData().SetExpVal(m_Exp);
   if (const PlayerEntity* car = GetPlayerEntity()) {
     Run().SetHealthVal(car->GetHP(), car->GetMaxHP());
     Run().SetShieldVal(car->GetShield());
   }
-  EventManager::SendEvent(EventNameDefine::REFRESHTOPDATA, RefreshTopDataEventMessage());
-  EventManager::SendEvent(EventNameDefine::TOGGLETOPUIHEALTHBAR, ToggleTopUIHealthBarStateEventMessage(true));
+  EventManager::Ins().SendEvent(EventNameDefine::REFRESHTOPDATA, RefreshTopDataEventMessage());
+  EventManager::Ins().SendEvent(EventNameDefine::TOGGLETOPUIHEALTHBAR, ToggleTopUIHealthBarStateEventMessage(true));
   ClearBattlefield();
   Screens().ShowPreparation();
   AudioManager::Ins().SetEffectAudioVolume(0);
@@ -79,7 +80,7 @@ void BattleWorld::ClearBattlefield() {
   m_IsGameEnd = true;
   SetGameStart(false);
   _mec.clear();
-  EntityMgr& entities = EntitySpawnFactory::Ins().GetEntityMgr();
+  EntityMgr& entities = EntitySpawnFactory::Instance().GetEntityMgr();
   entities.ChangeToIdle();
   entities.ClearSceneObj();
   monsterList.clear();
@@ -89,9 +90,9 @@ void BattleWorld::ClearBattlefield() {
 
 void BattleWorld::ClearPool() {
   Screens().ClearDamageNumbers();
-  BulletEffectPool::Ins().ClearPool();
-  BulletPool::Ins().ClearPool();
-  MonsterPoolController::Ins().ClearPool();
+  BulletEffectPool::Instance().ClearPool();
+  BulletPool::Instance().ClearPool();
+  MonsterPoolController::Instance().ClearPool();
   if (const auto stage = CarGenerate::Instance()) {
     for (const ObjectHandle projectile : stage->BulletParent->Children()) projectile->Destroy();
   }
@@ -170,14 +171,14 @@ bool BattleWorld::IsClearance() const { return waveNum >= Run().GetChapter().Wav
 
 void BattleWorld::GameStart() {
   if (waveNum <= 0) return;
-  StartSpawners(GameTables().TbMonsterWave.DataList.at(waveNum - 1));
+  StartSpawners(AllTabs().TbMonsterWave.DataList.at(waveNum - 1));
   LogInfo(Format("游戏开始，波次:{0}", waveNum));
 }
 
 void BattleWorld::StartSpawners(const cfg::monsterwave::MonsterWave& monsterWave) {
   _mec.clear();
   for (int i = 0; i < monsterWave.Count; ++i) {
-    _mec.emplace_back(monsterWave, GameTables().TbMonsterGroup.Get(monsterWave.StartIndex + i));
+    _mec.emplace_back(monsterWave, AllTabs().TbMonsterGroup.Get(monsterWave.StartIndex + i));
   }
 }
 
@@ -186,7 +187,7 @@ void BattleWorld::InstanceScene() { BuildScenery(Run().GetChapter().Path); }
 void BattleWorld::BuildScenery(const std::string& path) {
   const ObjectHandle root = CarGenerate::Instance()->SenceRoot;
   // Loaded while the old scenery still holds the pictures, which the next node usually needs again.
-  const TemplatePtr scenery = ResManager::Ins().RequireTemplate("Prefab/SenceObj/" + path);
+  const TemplatePtr scenery = RequireTemplate("Prefab/SenceObj/" + path);
   for (const ObjectHandle old : root->Children()) old->Destroy();
   const ObjectHandle built = scenery->Instantiate(root);
   built->SetLocalPosition({kSceneryX, built->LocalPosition().y});
@@ -201,21 +202,21 @@ void BattleWorld::SaveChapterDataRule(bool isWin) {
   LevelHub::Ins().SetWave(Run().GetLevel(), Run().GetLevelNode() - unfinished);
 }
 
-float BattleWorld::NeedExp() const { return static_cast<float>(GameTables().TbCarLevel.Get(m_ExpLevel).NeedExp); }
+float BattleWorld::NeedExp() const { return static_cast<float>(AllTabs().TbCarLevel.Get(m_ExpLevel).NeedExp); }
 
 float BattleWorld::GetExpPercent() const { return NeedExp() > 0 ? m_Exp / NeedExp() : 0; }
 
 void BattleWorld::SetExtLevel(int level) {
-  m_ExpLevel = std::clamp(level, 1, static_cast<int>(GameTables().TbCarLevel.DataList.size()));
+  m_ExpLevel = std::clamp(level, 1, static_cast<int>(AllTabs().TbCarLevel.DataList.size()));
 }
 
 void BattleWorld::AddExp(float exp) {
   m_Exp += exp;
-  if (m_ExpLevel + 1 >= std::ssize(GameTables().TbCarLevel.DataList)) {
+  if (m_ExpLevel + 1 >= std::ssize(AllTabs().TbCarLevel.DataList)) {
     m_Exp = std::min(m_Exp, NeedExp());
   } else if (m_Exp > NeedExp() && m_IsBattleStart) {
     Screens().ShowSkillChoice();
-    LevelProgressHub::Ins().Data().SetExpLevel(++m_ExpLevel);
+    LevelProgressHub::Ins().LevelProgressData().SetExpLevel(++m_ExpLevel);
     m_Exp = 0;
   }
 }
@@ -224,7 +225,7 @@ void BattleWorld::AddSkill(const cfg::skill::Skill& skill) {
   m_AllSkills.push_back(&skill);
   std::vector<int> ids;
   for (const auto* chosen : m_AllSkills) ids.push_back(chosen->ID);
-  LevelProgressHub::Ins().Data().SetSkills(std::move(ids));
+  LevelProgressHub::Ins().LevelProgressData().SetSkills(std::move(ids));
 }
 
 void BattleWorld::SetPassLevelVictory() {

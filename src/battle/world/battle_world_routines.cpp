@@ -10,9 +10,10 @@
 #include "battle/world/game_world_manager.h"
 #include "data/hubs/garage_hub.h"
 #include "data/hubs/level_progress_hub.h"
-#include "framework/event_name_define.h"
+#include "framework/messages/event_name_define.h"
+#include "framework/event_manager.h"
 #include "framework/messages/game_battle_view_define.h"
-#include "shell/res_name_define.h"
+#include "shell/res_define.h"
 #include "shell/table_manager.h"
 
 namespace tarnwick {
@@ -35,7 +36,7 @@ Routine BattleWorld::StartFollow() {
   InstanceScene();
   GameWorldManager::Ins().SetVictory(false);
   GameWorldManager::Ins().SetIsReviveBackToPackage(false);
-  EventManager::SendEvent(EventNameDefine::TOGGLETOPUIHEALTHBAR, ToggleTopUIHealthBarStateEventMessage(false));
+  EventManager::Ins().SendEvent(EventNameDefine::TOGGLETOPUIHEALTHBAR, ToggleTopUIHealthBarStateEventMessage(false));
   BuildCar();
   Screens().ShowFight();
   co_await WaitSeconds(kPauseBeforeDriveIn);
@@ -74,7 +75,7 @@ Routine BattleWorld::EndWinFollow() {
     SaveChapterDataRule(true);
     Screens().ShowSettlement();
   } else {
-    EventManager::SendEvent(EventNameDefine::CROSSSTAGE, CrossStageEventMessage(kCloseCurtain));
+    EventManager::Ins().SendEvent(EventNameDefine::CROSSSTAGE, CrossStageEventMessage(kCloseCurtain));
     co_await WaitSeconds(kCurtainTime);
     RewardNode();
     OnEnd();
@@ -85,7 +86,7 @@ Routine BattleWorld::EndWinFollow() {
 void BattleWorld::RewardNode() {
   GameWorldManager& run = GameWorldManager::Ins();
   run.ReportKills();
-  const auto* wave = GameTables().TbMonsterWave.GetOrDefault(waveNum);
+  const auto* wave = AllTabs().TbMonsterWave.GetOrDefault(waveNum);
   run.AddCoin(GetPlayerEntity()->GetTurnAddCoin() + (wave ? wave->CoinAdd : 0));
   run.AddLevelNode();
 }

@@ -12,7 +12,7 @@
 #include "config/equip_type.h"
 #include "engine/animation/bone_follower.h"
 #include "engine/animation/skeleton_animation.h"
-#include "engine/physics/colliders.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/fields.h"
 
@@ -92,7 +92,7 @@ void CarGenerate::CreateCar() {
   generalCarTran->SetActive(true);
   leftSide = generalCarTran->Require("Boundary/Left");
   FollowCamera()->target = generalCarTran;
-  const auto car = EntitySpawnFactory::Ins().CreateCar({.Path = m_TankName}, generalCarTran);
+  const auto car = EntitySpawnFactory::Instance().CreateCar({.Path = m_TankName}, generalCarTran);
   _carSkeletonAnimation = car->getSkeletonAnimation();
 }
 
@@ -143,8 +143,8 @@ void CarGenerate::InitGridBgMartic(ObjectHandle gridBg) {
 void CarGenerate::GenerateEquip(ObjectHandle equipParent) {
   useEquipEntityObjects.clear();
   for (const PlacedEquip& placed : useEquipDatas) {
-    const auto piece = EntitySpawnFactory::Ins().CreateEquip(placed.weaponMerge->ID, equipParent, CalculateCenterPos(placed));
-    piece->getSkeletonAnimation()->order = kFirstPieceOrder + static_cast<int>(useEquipEntityObjects.size());
+    const auto piece = EntitySpawnFactory::Instance().CreateEquip(placed.weaponMerge->ID, equipParent, CalculateCenterPos(placed));
+    piece->getSkeletonAnimation()->sortingOrder = kFirstPieceOrder + static_cast<int>(useEquipEntityObjects.size());
     piece->SetEquipItem(placed);
     piece->ChangeState(RoleStateType::Idle);
     useEquipEntityObjects.push_back(piece);

@@ -16,7 +16,7 @@ void EndlessWorld::GameEnter() { waveNum = Level().WaveId; }
 void EndlessWorld::SetDirectPass(int wave) { waveNum = Level().WaveId + Level().WaveNum - wave; }
 
 void EndlessWorld::GameStart() {
-  if (waveNum > 0) StartSpawners(GameTables().TbMonsterWave.Get(waveNum));
+  if (waveNum > 0) StartSpawners(AllTabs().TbMonsterWave.Get(waveNum));
 }
 
 void EndlessWorld::SaveChapterDataRule(bool) { LevelHub::Ins().SetEndlessWave(GameWorldManager::Ins().GetLevelNode()); }

@@ -14,7 +14,7 @@
 #include "battle/world/game_world_manager.h"
 #include "battle/world/spawn_position.h"
 #include "data/hubs/garage_hub.h"
-#include "framework/scene_object_extension.h"
+#include "framework/extensions/scene_object_extension.h"
 #include "shell/res_manager.h"
 #include "shell/table_manager.h"
 
@@ -24,17 +24,17 @@ namespace {
 constexpr float kCarSpeed = 1;
 
 std::shared_ptr<PlayerEntity> MakeDrivenCar() {
-  const CarAttr upgrades = GarageHub::Ins().GetCurrCarAttr();
-  const auto& car = GameTables().TbCar.Get(GarageHub::Ins().GetCurrPlayCarID());
+  const CarAttr upgrades = GarageHub::Ins().GetCurrCarAttr().value();
+  const auto& car = AllTabs().TbCar.Get(GarageHub::Ins().GetCurrPlayCarID());
   return std::make_shared<PlayerEntity>(CarAttribute(upgrades, car),
-                                        CarSkillAttribute(GameTables().TbCarSkill.Get(car.CarskillId), upgrades));
+                                        CarSkillAttribute(AllTabs().TbCarSkill.Get(car.CarskillId), upgrades));
 }
 
 std::shared_ptr<EquipEntity> MakePiece(const cfg::weaponmerge::WeaponMerge& merge) {
   const auto* weapon = BagPoolHub::Ins().GetCurrentLevelWeapon(merge.Weaponid);
   if (!weapon) throw ContentError(Format("there is no weapon row {0}", merge.Weaponid));
-  const EquipAttribute attribute(*weapon, merge, GameTables().TbBulletConfig.GetOrDefault(merge.BulletId));
-  return std::make_shared<EquipEntity>(attribute, merge, GarageHub::Ins().GetCurrCarAttr().Attack);
+  const EquipAttribute attribute(*weapon, merge, AllTabs().TbBulletConfig.GetOrDefault(merge.BulletId));
+  return std::make_shared<EquipEntity>(attribute, merge, GarageHub::Ins().GetCurrCarAttr().value().Attack);
 }
 
 }  // namespace
@@ -47,7 +47,7 @@ void EntitySpawnFactory::Bind(CommonEntityObject& view, const std::shared_ptr<En
 
 Handle<MonsterEntityObject> EntitySpawnFactory::CreateAI(const cfg::monster::Monster& monsterCfg, float atkAdd,
                                                          float hpAdd, bool isBoss) {
-  const ObjectHandle object = MonsterPoolController::Ins().Take(monsterCfg.Path);
+  const ObjectHandle object = MonsterPoolController::Instance().Take(monsterCfg.Path);
   if (monsterCfg.SizeValue > 0) object->SetLocalScale(object->LocalScale() * monsterCfg.SizeValue);
   const auto view = AIBehaviorBoot::InitAISystem(*object, "AICommonTree", monsterCfg.ID, RoleType::NormalMonster,
                                                  monsterCfg.Speed, Camp::Enemy);
@@ -63,12 +63,13 @@ Handle<MonsterEntityObject> EntitySpawnFactory::CreateAI(const cfg::monster::Mon
   object->SetLocalRotation(0);
   object->SetPosition(GetInitPos(*view, monsterCfg));
   CurrentBattle().AddMonster(view);
+  object->SetActive(true);
   view->StartAI();
   return view;
 }
 
 Handle<PlayerEntityObject> EntitySpawnFactory::CreateCar(const cfg::CarConfig& carConfig, ObjectHandle carParent) {
-  const ObjectHandle car = ResManager::Ins().RequireTemplate("Prefab/Car/" + carConfig.Path)->Instantiate(carParent);
+  const ObjectHandle car = RequireTemplate("Prefab/Car/" + carConfig.Path)->Instantiate(carParent);
   SceneObject_Extension::SetLayer(car, "Model");
   car->layer = LayerNamed("Player");
 
@@ -87,14 +88,14 @@ Handle<PlayerEntityObject> EntitySpawnFactory::CreateCar(const cfg::CarConfig& c
 
 Handle<EquipEntityObject> EntitySpawnFactory::CreateEquip(int equipId, ObjectHandle parent, Vec2 pos) {
   const std::string path = Format("Prefab/Equip/SkeletonWeapon/{0}", BagPoolHub::GetEquipResName(equipId));
-  const ObjectHandle object = ResManager::Ins().RequireTemplate(path)->Instantiate(parent);
+  const ObjectHandle object = RequireTemplate(path)->Instantiate(parent);
   object->SetPosition(pos);
   SceneObject_Extension::SetLayer(object, "Equip");
 
   const auto view = object->Add<EquipEntityObject>();
   view->SetParentEntityObject(CurrentBattle().GetPlayerEntityObject());
   view->Init();
-  Bind(*view, MakePiece(GameTables().TbWeaponMerge.Get(equipId)));
+  Bind(*view, MakePiece(AllTabs().TbWeaponMerge.Get(equipId)));
   return view;
 }
 

@@ -8,6 +8,7 @@
 
 namespace tarnwick {
 
+class CommonEntityObject;
 class EquipEntityObject;
 class MonsterEntityObject;
 class PlayerEntityObject;
@@ -25,7 +26,7 @@ class EntitySpawnFactory : public Singleton<EntitySpawnFactory> {
   Handle<EquipEntityObject> CreateEquip(int equipId, ObjectHandle parent, Vec2 pos);
 
  private:
-  void Bind(class CommonEntityObject& view, const std::shared_ptr<Entity>& entity);
+  void Bind(CommonEntityObject& view, const std::shared_ptr<Entity>& entity);
 
   EntityMgr m_EntityMgr;
 };

@@ -4,14 +4,15 @@
 #include "config/monster_tables.h"
 #include "data/hubs/level_progress_hub.h"
 #include "data/hubs/user_hub.h"
-#include "framework/event_name_define.h"
+#include "framework/messages/event_name_define.h"
+#include "framework/event_manager.h"
 #include "framework/messages/task_event_define.h"
 #include "shell/table_manager.h"
 
 namespace tarnwick {
 namespace {
 
-LevelProgressData& SavedRun() { return LevelProgressHub::Ins().Data(); }
+LevelProgressData& SavedRun() { return LevelProgressHub::Ins().LevelProgressData(); }
 
 }  // namespace
 
@@ -38,7 +39,7 @@ void GameWorldManager::BeginRun(int level) {
 
 void GameWorldManager::SetLevel(int level) {
   BeginRun(level);
-  _chapter = &GameTables().TbChapter.Get(level);
+  _chapter = &AllTabs().TbChapter.Get(level);
   _level_node_all = _chapter->WaveNum;
 
   LevelProgressHub& progress = LevelProgressHub::Ins();
@@ -59,13 +60,13 @@ void GameWorldManager::SetEndlessLevel(int level) {
   BeginRun(level);
   LevelProgressHub::Ins().IsRecoveryGame = false;
   SetLevelNode(1);
-  _levelEndless = &GameTables().TbLevelEndless.Get(level);
+  _levelEndless = &AllTabs().TbLevelEndless.Get(level);
 }
 
 void GameWorldManager::SetLevelNode(int node) {
   _level_node = node;
   SavedRun().SetNode(node);
-  gameTime = static_cast<float>(GameTables().TbMonsterWave.Get(node).Wavetime);
+  gameTime = static_cast<float>(AllTabs().TbMonsterWave.Get(node).Wavetime);
 }
 
 void GameWorldManager::AddLevelNode() {
@@ -93,7 +94,7 @@ const cfg::levelendless::LevelEndless& GameWorldManager::GetLevelEndless() const
 
 void GameWorldManager::SetCoin(int coin) {
   _coin = coin;
-  EventManager::SendEvent(EventNameDefine::UPDATECOINTEXT, UpdateCoinTextEventMessage());
+  EventManager::Ins().SendEvent(EventNameDefine::UPDATECOINTEXT, UpdateCoinTextEventMessage());
 }
 
 void GameWorldManager::AddCoin(int coin) {

@@ -12,7 +12,7 @@ class EndlessWorld;
 class WorldBase;
 
 // The battle's front door: it owns the current world and holds what a run carries from node to node.
-class GameWorldManager : public Module<GameWorldManager> {
+class GameWorldManager : public ModuleSingleton<GameWorldManager> {
  public:
   GameWorldManager();
   ~GameWorldManager() override;

@@ -14,7 +14,7 @@ namespace tarnwick {
 namespace {
 
 const cfg::monster::Monster* FindMonster(int id) {
-  const auto* monster = GameTables().TbMonster.GetOrDefault(id);
+  const auto* monster = AllTabs().TbMonster.GetOrDefault(id);
   if (!monster) LogError(Format("_monsterId{0}", id));
   return monster;
 }
@@ -59,7 +59,7 @@ void MonsterEggController::InstanceBoss() {
 }
 
 void MonsterEggController::Release(const cfg::monster::Monster& monster, bool isBoss) {
-  const auto view = EntitySpawnFactory::Ins().CreateAI(monster, m_MonsWave->DamageRatio, m_MonsWave->HpRatio, isBoss);
+  const auto view = EntitySpawnFactory::Instance().CreateAI(monster, m_MonsWave->DamageRatio, m_MonsWave->HpRatio, isBoss);
   m_MonsterList.push_back(view->entity()->GetId());
 }
 

@@ -19,9 +19,9 @@ constexpr int kBossOrder = 150;
 BuffGuid Attach(int buffId, const cfg::buff::Buff* row, EntityId targetId, EntityId senderId, float maxTime,
                 float interval, BuffGuid guid) {
   const auto target = WorldBase::GetEntityById(targetId);
-  auto buff = BuffFactory::Ins().CreateBuff(buffId);
+  auto buff = BuffFactory::Instance().CreateBuff(buffId);
   if (!target || !buff) return kNoBuffGuid;
-  if (guid == kNoBuffGuid) guid = BuffFactory::Ins().GenerateGUID();
+  if (guid == kNoBuffGuid) guid = BuffFactory::Instance().GenerateGUID();
   buff->SetBuffTableData(row);
   buff->SetHostEntity(*target);
   buff->SetGUID(guid);
@@ -41,17 +41,17 @@ void WorldBase::AddMonster(Handle<MonsterEntityObject> monsterEntityObject) {
   const auto skeleton = monsterEntityObject->getSkeletonAnimation();
   if (!skeleton) return;
   skeleton->sortingLayer = SortingLayer::Combat;
-  skeleton->order =
+  skeleton->sortingOrder =
       monsterEntityObject->isBoss ? kBossOrder : kFirstMonsterOrder + monsterOrderInLayer++ % kMonsterOrders;
 }
 
 void WorldBase::RemoveMonster(EntityId monsterId) {
   std::erase_if(monsterList, [monsterId](const auto& monster) { return !monster || monster->entity()->GetId() == monsterId; });
-  EntitySpawnFactory::Ins().GetEntityMgr().DestroyEntityById(monsterId);
+  EntitySpawnFactory::Instance().GetEntityMgr().DestroyEntityById(monsterId);
 }
 
 std::shared_ptr<Entity> WorldBase::GetEntityById(EntityId uEntityId) {
-  return EntitySpawnFactory::Ins().GetEntityMgr().GetEntityById(uEntityId);
+  return EntitySpawnFactory::Instance().GetEntityMgr().GetEntityById(uEntityId);
 }
 
 WorldBase::Edges WorldBase::GetLeftAndTop() const {
@@ -79,8 +79,8 @@ Vec2 WorldBase::GetMonsterAttRangePos(float y) const {
 }
 
 BuffGuid WorldBase::AddBuff(int buffId, EntityId uTargetID, EntityId uSenderID, float interval, BuffGuid uGuid) {
-  if (!BuffFactory::Ins().GetTemplet(buffId)) return kNoBuffGuid;
-  const auto& row = GameTables().TbBuff.Get(buffId);
+  if (!BuffFactory::Instance().GetTemplet(buffId)) return kNoBuffGuid;
+  const auto& row = AllTabs().TbBuff.Get(buffId);
   return Attach(buffId, &row, uTargetID, uSenderID, row.BuffTime, interval, uGuid);
 }
 

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "config/bullet_tables.h"
+#include "framework/prelude.h"
+
+namespace tarnwick {
+
+// Carries a monster's shot through one flight.
+class GunBaseMotion : public Component {
+ public:
+  virtual void Init(Vec2 MoveFoward, float MoveSpeeds, Vec2 StartPoint, Vec2 Target, float rotate,
+                    const cfg::bulletconfig::BulletConfig& bulletConfig);
+
+  bool GetStart() const { return _bulletConfig != nullptr; }
+  float GetSurviveTiem() const { return _SurviveTiem; }
+  bool IsNormalBulletType() const { return _bulletConfig && _bulletConfig->AtkType == 0; }
+  void OnUpdate() final;
+
+  bool isCanRotation = false;
+
+ protected:
+  virtual void Advance() = 0;
+  void Spin();
+
+  Vec2 _MoveFoward;
+  float _MoveSpeeds = 0;
+  Vec2 _StartPoint;
+  Vec2 _Target;
+
+ private:
+  float _SurviveTiem = 0;
+  const cfg::bulletconfig::BulletConfig* _bulletConfig = nullptr;
+};
+
+// A straight line.
+class BallisticsMotion : public GunBaseMotion {
+  void Advance() override;
+};
+
+// A tumbling arc that ends just short of its target.
+class GrenadeMotion : public GunBaseMotion {
+ public:
+  void Init(Vec2 MoveFoward, float MoveSpeeds, Vec2 StartPoint, Vec2 Target, float rotate,
+            const cfg::bulletconfig::BulletConfig& bulletConfig) override;
+
+ private:
+  void Advance() override { Spin(); }
+};
+
+// A beam that shoots out to the left of its object and narrows a little. Its collider follows its sprite.
+class LaserMotion : public GunBaseMotion {
+ public:
+  static float EvaluateCurrentWidth(float elapsed);
+
+  void Init(Vec2 MoveFoward, float MoveSpeeds, Vec2 StartPoint, Vec2 Target, float rotate,
+            const cfg::bulletconfig::BulletConfig& bulletConfig) override;
+
+ private:
+  void Advance() override;
+};
+
+}  // namespace tarnwick

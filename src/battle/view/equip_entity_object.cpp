@@ -1,0 +1,126 @@
+#include "battle/view/equip_entity_object.h"
+
+#include "battle/ai/role_state.h"
+#include "battle/entity/equip_entity.h"
+#include "battle/skill/skill_info.h"
+#include "battle/view/monster_entity_object.h"
+#include "battle/view/target_priority.h"
+#include "battle/world/battle_world.h"
+#include "battle/world/game_world_manager.h"
+#include "config/equip_type.h"
+#include "engine/animation/skeleton_animation.h"
+#include "engine/core/random.h"
+#include "engine/physics/collider.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr const char* aimBoneName = "puff";
+constexpr float kAimRate = 15;  // of the way left to turn, a second
+constexpr float kSmallestCluster = 2;
+
+class EquipIdleState : public StateNode {};
+
+class EquipAppearaState : public RoleState<EquipEntityObject> {
+ public:
+  void OnEnter() override {
+    if (!Role().GetAppeara()) return Role().ChangeState(RoleStateType::Idle);
+    PlayUntilComplete(0, CommonEntityObject::SKELETON_ANI_Chusheng, false, RoleStateType::Idle);
+  }
+};
+
+class EquipSkillState : public RoleState<EquipEntityObject> {
+ public:
+  void OnEnter() override { _skillInfo = Role().StartSkill(); }
+  void OnExit() override {
+    if (const auto skill = std::exchange(_skillInfo, {})) skill->SkillExit();
+  }
+
+ private:
+  Handle<SkillInfo> _skillInfo;
+};
+
+}  // namespace
+
+void EquipEntityObject::Init() {
+  CommonEntityObject::Init();
+  _machine.AddNode<EquipAppearaState>();
+  _machine.AddNode<EquipIdleState>();
+  _machine.AddNode<EquipSkillState>();
+  _machine.Run<EquipIdleState>();
+  SetSkillName(SKELETON_ANI_Attack);
+  AttackRangeColl = Host().Find<CircleCollider>("Animation");
+  FirePoint = Host().Find("Animation/FirePoint");
+  currShieldTime = currHPTime = currOilHPTime = Time::Now();
+  iId = Host().InstanceId();
+}
+
+void EquipEntityObject::SetEquipItem(PlacedEquip equipItem) {
+  _equipItem = std::move(equipItem);
+  _skeletonAnimation->SetSkin(Format("{0:D2}", MergeLevel()));
+}
+
+void EquipEntityObject::ChangeState(RoleStateType stateType) {
+  switch (stateType) {
+    case RoleStateType::Appeara: return _machine.ChangeState<EquipAppearaState>();
+    case RoleStateType::Idle: return _machine.ChangeState<EquipIdleState>();
+    case RoleStateType::Skill: return _machine.ChangeState<EquipSkillState>();
+    default: return;
+  }
+}
+
+EquipEntity* EquipEntityObject::GetEntity() const { return static_cast<EquipEntity*>(entity().get()); }
+
+EquipEntityObject::Monsters EquipEntityObject::GetEnemyList(int count) {
+  SortTargetsByPriority(CurrentBattle().GetMonsterList(), Host().Position().x, GetEntity()->GetAtk_dis(), enemyEOList);
+  const int candidates = static_cast<int>(enemyEOList.size());
+  if (candidates == 0) return {};
+  switch (WeaponID()) {
+    case cfg::EquipType::huojian: return {enemyEOList[Random::Range(0, candidates / 2)]};
+    case cfg::EquipType::xuanzhuanfeidun: return {enemyEOList[candidates / 2]};
+    case cfg::EquipType::zhongpao: return {GetRocketClusterTarget(enemyEOList)};
+    default: return {enemyEOList.begin(), enemyEOList.begin() + std::clamp(count, 0, candidates)};
+  }
+}
+
+Handle<MonsterEntityObject> EquipEntityObject::GetRocketClusterTarget(const Monsters& candidates) const {
+  const float radius = std::max(GetEntity()->GetBoomrange(), kSmallestCluster);
+  std::vector<Vec2> points;
+  points.reserve(candidates.size());
+  for (const auto& candidate : candidates) points.push_back(candidate->BeatenPoint->Position());
+
+  Handle<MonsterEntityObject> best;
+  int bestCount = 0;
+  for (size_t i = 0; i < points.size(); ++i) {
+    int count = 0;
+    for (const Vec2& other : points) {
+      const float dx = other.x - points[i].x;
+      const float dy = other.y - points[i].y;
+      count += dx * dx + dy * dy <= radius * radius;
+    }
+    if (count <= bestCount) continue;
+    best = candidates[i];
+    bestCount = count;
+  }
+  return best;
+}
+
+void EquipEntityObject::OnUpdate() {
+  if (_playerEntityObject->entity()->IsDead || cfg::EquipType::IsSupport(WeaponID())) return;
+  const Monsters found = GetEnemyList(1);
+  isFindTarget = !found.empty();
+  if (!isFindTarget || !CanChangeTarget) return;
+  SetTarget(found.front());
+  targetTrans = found.front()->BeatenPoint;
+  Aim();
+}
+
+// The rig turns its barrel to wherever this bone is.
+void EquipEntityObject::Aim() {
+  const auto aimBone = _skeletonAnimation->FindBone(aimBoneName);
+  if (!aimBone) return;
+  const Vec2 wanted = _skeletonAnimation->Host().ToLocal(targetTrans->Position());
+  aimBone.SetPosition(Lerp(aimBone.Position(), wanted, Clamp01(Time::Delta() * kAimRate)));
+}
+
+}  // namespace tarnwick

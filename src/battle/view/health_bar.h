@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include "framework/prelude.h"
+
+namespace engine {
+class Camera;
+class Image;
+class SpriteRenderer;
+}
+
+namespace tarnwick {
+
+class Entity;
+
+// A bar in the world that shrinks with its entity's health and is gone at none.
+class HealthBar : public Component {
+ public:
+  void InitData(std::shared_ptr<const Entity> entity) { _entity = std::move(entity); }
+  void RefreshUI();
+  void Describe(Fields& fields) override;
+
+ private:
+  void OnRefreshHPSlider();
+
+  std::shared_ptr<const Entity> _entity;
+  ObjectHandle root;
+  Handle<SpriteRenderer> healthBarFill;
+  float fillMaxWidth = 3;
+};
+
+// The HUD shows the car's health. This one only marks where its damage numbers start.
+class CarHealthBar : public HealthBar {};
+
+// A pair of interface bars for an entity's health and shield.
+class CarBarSlider : public Component {
+ public:
+  void InitData(std::shared_ptr<const Entity> entity) { _entity = std::move(entity); }
+  void RefreshUI();
+  void Describe(Fields& fields) override;
+
+ private:
+  ObjectHandle root;
+  Handle<Image> _hpSlider;
+  Handle<Image> _shieldSlider;
+  std::shared_ptr<const Entity> _entity;
+};
+
+// Keeps a piece of the interface over the car's health bar, once Start11 has found it.
+class HealthBarFollow : public Component {
+ public:
+  void Start11();
+  void Describe(Fields& fields) override;
+
+ private:
+  void OnUpdate() override;
+
+  std::string targetObjectName = "Car(Clone)";
+  ObjectHandle targetTransform;
+  Handle<Camera> UICamera;
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,138 @@
+#include "battle/view/monster_entity_object.h"
+
+#include "battle/ai/btree_component.h"
+#include "battle/entity/monster_entity.h"
+#include "battle/movement/move_base.h"
+#include "battle/skill/skill_info.h"
+#include "battle/skill/weapon_base.h"
+#include "battle/view/health_bar.h"
+#include "battle/view/player_entity_object.h"
+#include "battle/world/battle_world.h"
+#include "battle/world/car_generate.h"
+#include "battle/world/game_world_manager.h"
+#include "engine/animation/skeleton_animation.h"
+#include "engine/physics/collider.h"
+#include "framework/skeleton_animation_tools.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr float BossPhaseChaseDistanceBuffer = 0.5f;
+
+EntityId CarId() { return CurrentBattle().GetPlayerEntityObject()->entity()->GetId(); }
+
+}  // namespace
+
+REGISTER_COMPONENT(MonsterEntityObject);
+
+void MonsterEntityObject::Init() {
+  CommonEntityObject::Init();
+  Physics = Host().Find("Physics2D");
+  _healthBar = Host().Find<HealthBar>("healthBar");
+  BeatenPoint = Host().Find("BeatenPoint");
+  _catchFireEffectSkeletonAnimation = Host().Find<SkeletonAnimation>("CatchFireEffect");
+  if (_catchFireEffectSkeletonAnimation) _catchFireEffectSkeletonAnimation->Host().SetActive(false);
+  SetColliderOpen(true);
+}
+
+void MonsterEntityObject::InitData() {
+  _isPendingRemove = _isRemovingPending = false;
+  RefreshHealthBar(0);
+  SetAttackDistance();
+}
+
+// The weapon's box reaches from the monster as far to the left as it attacks.
+void MonsterEntityObject::SetAttackDistance() {
+  const float reach = entity()->GetAtk_dis();
+  SceneObject& weapon = getWeapon()->Host();
+  const auto box = weapon.Require<BoxCollider>(".");
+  box->SetSize({reach, box->Size().y});
+  weapon.SetLocalPosition({-reach / 2, weapon.LocalPosition().y});
+}
+
+void MonsterEntityObject::StartAI() {
+  entity()->IsActive = true;
+  getBTreeComponent()->SetStart(true);
+}
+
+void MonsterEntityObject::EndLife() {
+  for (const auto& skeleton : {_skeletonAnimation, _catchFireEffectSkeletonAnimation}) {
+    if (!skeleton) continue;
+    SkeletonAnimationTools::ClearDelegates(skeleton);
+    skeleton->State().ClearTracks();
+  }
+  if (const auto skill = GetSkillInfo()) skill->Abandon();
+  if (getMove()) getMove()->Exit();
+  IsFlyingShieldDamageAdd = IsFlyingShieldCirRateAdd = false;
+  SetTarget({});
+  if (getBTreeComponent()) getBTreeComponent()->Destroy();
+  lifeEnded();
+  lifeEnded.Clear();
+}
+
+bool MonsterEntityObject::IsAlive() const { return entity() && !entity()->IsDead; }
+
+const cfg::monster::Monster& MonsterEntityObject::Row() const { return static_cast<MonsterEntity&>(*entity()).Row(); }
+
+void MonsterEntityObject::RefreshHealthBar(float damage) {
+  if (!_healthBar) return;
+  if (damage == 0) _healthBar->InitData(entity());
+  _healthBar->RefreshUI();
+}
+
+ObjectHandle MonsterEntityObject::GetHealthBarNode() const { return _healthBar->Host(); }
+
+void MonsterEntityObject::SetColliderOpen(bool open) {
+  if (Physics) Physics->SetActive(open);
+}
+
+void MonsterEntityObject::AddBuff(int buffId) {
+  if (!entity()->HasBuff(buffId)) WorldBase::AddBuff(buffId, entity()->GetId(), CarId());
+}
+
+void MonsterEntityObject::AddIndependentBuff(int buffId) {
+  if (!entity()->IsHasIndependentBuff(buffId)) WorldBase::AddIndependentBuff(buffId, entity()->GetId(), CarId(), 0);
+}
+
+bool MonsterEntityObject::IsInSkillState() const {
+  return getBTreeComponent() && getBTreeComponent()->IsIn(RoleStateType::Skill);
+}
+
+void MonsterEntityObject::RequestRemoveAfterCurrentAttack() {
+  if (_isPendingRemove || !IsAlive()) return;
+  _isPendingRemove = true;
+  if (!IsInSkillState()) RemovePendingMonster();
+}
+
+bool MonsterEntityObject::TryRemoveIfPendingAndAttackFinished() {
+  if (!_isPendingRemove || !IsAlive()) return false;
+  RemovePendingMonster();
+  return true;
+}
+
+void MonsterEntityObject::RemovePendingMonster() {
+  if (!entity() || std::exchange(_isRemovingPending, true)) return;
+  _isPendingRemove = false;
+  CurrentBattle().RemoveMonster(entity()->GetId());
+}
+
+bool MonsterEntityObject::IsAliveFlyingMinion() const { return IsAlive() && !isBoss && Row().MoveType == kFlies; }
+
+bool MonsterEntityObject::ShouldChasePlayerInBossPhase(float playerPositionX) const {
+  return IsAliveFlyingMinion() && Host().Position().x - playerPositionX > Row().AtkDistance + BossPhaseChaseDistanceBuffer;
+}
+
+void MonsterEntityObject::ForceMoveToPlayer(Handle<CommonEntityObject> playerEntityObject) {
+  if (!playerEntityObject || !getBTreeComponent()) return;
+  SetTarget(playerEntityObject);
+  ChangeState(RoleStateType::Move);
+}
+
+void MonsterEntityObject::OnUpdate() {
+  if (!entity()) return;
+  entity()->Tick(Time::Delta());
+  const auto stage = CarGenerate::Instance();
+  if (stage && stage->leftSide && Host().Position().x < stage->leftSide->Position().x) RequestRemoveAfterCurrentAttack();
+}
+
+}  // namespace tarnwick
