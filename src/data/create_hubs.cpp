@@ -1,5 +1,6 @@
 #include "data/create_hubs.h"
 
+#include "battle/grid/bag_pool_hub.h"
 #include "data/hubs/equip_hub.h"
 #include "data/hubs/garage_hub.h"
 #include "data/hubs/level_hub.h"
@@ -26,7 +27,7 @@ void CreateHubs(std::unique_ptr<HubPresenter> presenter) {
   EquipHub::CreateInstance();
   SettingHub::CreateInstance();
   LoginHub::CreateInstance();
-  // TODO(join): BagPoolHub::CreateInstance();
+  BagPoolHub::CreateInstance();
   TaskHub::CreateInstance();
   OnlineHub::CreateInstance();
   ShopHub::CreateInstance();

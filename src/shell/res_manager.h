@@ -27,6 +27,14 @@ class ResManager : public ModuleSingleton<ResManager> {
                                                              : Keep(path, Assets().TryLoad<T>(path)));
   }
 
+  // For an asset that the caller cannot do without: throws where LoadAsset gives null.
+  template <class T>
+  AssetPtr<T> RequireAsset(const std::string& path) {
+    auto asset = LoadAsset<T>(path);
+    if (!asset) throw ContentError("cannot go on without " + path);
+    return asset;
+  }
+
   // Both complete at once when the asset is at hand and otherwise next frame, with null when the load fails.
   // A path that was loaded as another class is an error: the first then does not call back, and the second
   // throws.

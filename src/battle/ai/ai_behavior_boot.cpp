@@ -13,7 +13,9 @@ class TestMonster : public Component {
   void Describe(Fields& fields) override { fields("monster", monster); }
 
  private:
-  void OnStart() override { AIBehaviorBoot::InitAISystem(*monster, "", 0, RoleType::NormalMonster, 2, Camp::Enemy); }
+  void OnStart() override {
+    AIBehaviorBoot::InitAISystem(*monster, "", 0, RoleType::NormalMonster, 2, Camp::Enemy);
+  }
 
   ObjectHandle monster;
 };

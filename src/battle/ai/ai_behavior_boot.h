@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+
 #include "battle/entity/battle_types.h"
+#include "engine/scene/scene_object.h"
 #include "framework/prelude.h"
 
 namespace tarnwick {

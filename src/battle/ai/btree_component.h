@@ -2,8 +2,10 @@
 
 #include <optional>
 #include <string>
+
 #include "battle/entity/battle_types.h"
 #include "engine/core/state_machine.h"
+#include "engine/scene/scene_object.h"
 #include "framework/prelude.h"
 
 namespace engine {

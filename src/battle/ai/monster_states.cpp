@@ -52,7 +52,7 @@ void SkillState::OnEnter() {
 
 void DelayState::OnEnter() {
   _timer = 0;
-  Animation().SetAnimation(kRestTrack, CommonEntityObject::SKELETON_ANI_Stand, false);
+  Animation().Set(kRestTrack, CommonEntityObject::SKELETON_ANI_Stand, false);
 }
 
 void DelayState::OnUpdate() {
@@ -79,8 +79,8 @@ void DeadState::OnEnter() {
   AudioManager::Ins().PlayEffect(monster.DeadAudio);
   // The rest's end on its own track would otherwise be taken for the end of the death.
   Animation().ClearTracks();
-  SkeletonAnimationTools::Play(Role().getSkeletonAnimation(), kTrack, CommonEntityObject::SKELETON_ANI_DEAD, "", false,
-                               {this, &DeadState::Remove}, {}, 1);
+  SkeletonAnimationTools::Play(Role().getSkeletonAnimation(), kTrack, CommonEntityObject::SKELETON_ANI_DEAD,
+                               "", false, {this, &DeadState::Remove}, {}, 1);
   GameWorldManager::Ins().SetIncreaseKillCount();
 }
 

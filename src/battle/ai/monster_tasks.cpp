@@ -12,7 +12,8 @@ namespace {
 
 using enum TaskStatus;
 
-// A task of a monster's tree. Tasks do no work themselves: they ask for a state and report whether it still runs.
+// A task of a monster's tree. Tasks do no work themselves: they ask for a state and report whether it still
+// runs.
 template <class Task>
 class MonsterTask : public Task {
  protected:

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/view/common_entity_object.h"
-#include "engine/animation/skeleton_animation.h"
+#include "engine/animation/world_skeleton.h"
 #include "engine/core/state_machine.h"
 
 namespace tarnwick {
@@ -12,17 +12,18 @@ class RoleState : public StateNode {
  public:
   void OnCreate(StateMachine& machine) override { _role = machine.Owner<View>(); }
   void OnExit() override {
-    if (std::exchange(_listening, false)) Animation().completed.RemoveOwner(this);
+    if (std::exchange(_listening, false)) Animation().onComplete.RemoveOwner(this);
   }
 
  protected:
   View& Role() const { return *_role; }
   AnimationState& Animation() const { return Role().getSkeletonAnimation()->State(); }
 
-  // Plays an animation, and changes to `next` at the rig's first completion unless this state was left by then.
+  // Plays an animation, and changes to `next` at the rig's first completion unless this state was left by
+  // then.
   void PlayUntilComplete(int track, const char* animation, bool loop, RoleStateType next) {
-    Animation().SetAnimation(track, animation, loop);
-    Animation().completed.Add({this, [this, next](const auto&...) { Role().ChangeState(next); }});
+    Animation().Set(track, animation, loop);
+    Animation().onComplete.Add({this, [this, next] { Role().ChangeState(next); }});
     _listening = true;
   }
 

@@ -1,6 +1,5 @@
 #include "battle/buff/buff.h"
 
-
 namespace tarnwick {
 
 std::shared_ptr<Buff> Buff::Clone() const {

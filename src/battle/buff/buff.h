@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+
 #include "battle/buff/buff_logic.h"
 #include "battle/entity/battle_types.h"
 #include "config/bullet_tables.h"
@@ -31,7 +32,10 @@ inline constexpr BuffGuid kNoBuffGuid = ~BuffGuid{};
 class Buff {
  public:
   Buff(BuffType buffType, std::string buffName, float maxTime, std::string logicName)
-      : m_buffType(buffType), m_sName(std::move(buffName)), m_fMaxTime(maxTime), m_sLogicName(std::move(logicName)) {}
+      : m_buffType(buffType),
+        m_sName(std::move(buffName)),
+        m_fMaxTime(maxTime),
+        m_sLogicName(std::move(logicName)) {}
 
   // A copy that has not lived yet, with a logic of its own.
   std::shared_ptr<Buff> Clone() const;

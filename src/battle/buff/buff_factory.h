@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "battle/buff/buff.h"
 #include "framework/singleton.h"
 
@@ -16,12 +17,13 @@ class BuffFactory : public Singleton<BuffFactory> {
   BuffGuid GenerateGUID() { return m_ulSourceGUID++; }
 
  private:
-  const std::vector<Buff> m_aBuffList = {{BuffType::Xuanyun, "击晕敌人", 2, "StunBuffLogic"},
-                                         {BuffType::JiTui, "击退效果", 0.1f, "RepelBuffLogic"},
-                                         {BuffType::JianSu, "减速敌人", 3, "SlowBuffLogic"},
-                                         {BuffType::YuanSuYiShang, "元素易伤", 3, "ElementalVulnerableBuffLogic"},
-                                         {BuffType::ShangHaiJianMian, "伤害减免", 3, "DamageReductionBuffLogic"},
-                                         {BuffType::RanShao, "燃烧效果", 3, "CatchFireBuffLogic"}};
+  const std::vector<Buff> m_aBuffList = {
+      {BuffType::Xuanyun, "击晕敌人", 2, "StunBuffLogic"},
+      {BuffType::JiTui, "击退效果", 0.1f, "RepelBuffLogic"},
+      {BuffType::JianSu, "减速敌人", 3, "SlowBuffLogic"},
+      {BuffType::YuanSuYiShang, "元素易伤", 3, "ElementalVulnerableBuffLogic"},
+      {BuffType::ShangHaiJianMian, "伤害减免", 3, "DamageReductionBuffLogic"},
+      {BuffType::RanShao, "燃烧效果", 3, "CatchFireBuffLogic"}};
   BuffGuid m_ulSourceGUID = 100000000;
 };
 

@@ -1,9 +1,10 @@
 #include "battle/buff/buff_logic.h"
 
 #include <map>
+
 #include "battle/entity/entity.h"
 #include "battle/view/monster_entity_object.h"
-#include "engine/animation/skeleton_animation.h"
+#include "engine/animation/world_skeleton.h"
 #include "framework/skeleton_animation_tools.h"
 
 namespace tarnwick {
@@ -73,7 +74,7 @@ class CatchFireBuffLogic : public BuffLogic {
   }
 
  private:
-  static Handle<SkeletonAnimation> FlamesOf(const Entity& host) {
+  static Handle<WorldSkeleton> FlamesOf(const Entity& host) {
     const auto monster = host.getCommonEntityObject()->GetMonsterEntityObject();
     return monster ? monster->GetCatchFireEffectSkeletonAnimation() : nullptr;
   }

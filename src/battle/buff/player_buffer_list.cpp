@@ -19,7 +19,8 @@ void PlayerBufferList::RemoveBuff(BuffGuid guid) {
 
 float PlayerBufferList::CalculateReduceInjuries(float damageVal) const {
   float sum = 0;
-  for (const auto& buff : m_buffs) sum += buff->GetLogic().ReduceInjuries(buff->GetHostEntity(), *buff, damageVal);
+  for (const auto& buff : m_buffs)
+    sum += buff->GetLogic().ReduceInjuries(buff->GetHostEntity(), *buff, damageVal);
   return sum;
 }
 

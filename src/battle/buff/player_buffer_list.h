@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "battle/buff/buff.h"
 
 namespace tarnwick {

@@ -60,7 +60,9 @@ class CarAttribute final : public BaseAttribute<cfg::car::Car>, public IEntityAt
 class CarSkillAttribute : public BaseAttribute<cfg::carskill::CarSkill> {
  public:
   CarSkillAttribute(const cfg::carskill::CarSkill& bean, const CarAttr& carAttr)
-      : BaseAttribute(bean), _carUpAtk(carAttr.IsUnlockUltiSkill ? carAttr.UltiSkillAtk : 0), _carUpCd(carAttr.UltiSkillCD) {}
+      : BaseAttribute(bean),
+        _carUpAtk(carAttr.IsUnlockUltiSkill ? carAttr.UltiSkillAtk : 0),
+        _carUpCd(carAttr.UltiSkillCD) {}
 
   float GetCD() const { return GetData().Cdtime; }
   float GetATK() const { return GetData().Atk * (1 + Percent(_carUpAtk)); }

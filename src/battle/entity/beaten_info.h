@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/entity/battle_types.h"
+#include "engine/scene/scene_object.h"
 #include "framework/prelude.h"
 
 namespace tarnwick {

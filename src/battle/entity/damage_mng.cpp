@@ -9,7 +9,8 @@
 namespace tarnwick {
 
 void DamageMng::HandleDamge(const BeatenInfo& kBeatenInfo) {
-  const auto victim = EntitySpawnFactory::Instance().GetEntityMgr().GetEntityById(kBeatenInfo.uBeatenEntityID);
+  const auto victim =
+      EntitySpawnFactory::Instance().GetEntityMgr().GetEntityById(kBeatenInfo.uBeatenEntityID);
   if (victim) victim->OnBeaten(kBeatenInfo);
 }
 

@@ -1,6 +1,7 @@
 #include "battle/entity/entity.h"
 
 #include <algorithm>
+
 #include "battle/view/common_entity_object.h"
 #include "battle/world/battle_screens.h"
 #include "framework/messages/game_battle_view_define.h"

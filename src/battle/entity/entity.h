@@ -22,7 +22,9 @@ class Entity {
   EntityId GetId() const { return _entityId; }
   void SetId(EntityId uId) { _entityId = uId; }
   Handle<CommonEntityObject> getCommonEntityObject() const { return _entityObject; }
-  void SetCommonEntityObject(Handle<CommonEntityObject> commonEntityObject) { _entityObject = commonEntityObject; }
+  void SetCommonEntityObject(Handle<CommonEntityObject> commonEntityObject) {
+    _entityObject = commonEntityObject;
+  }
   virtual const IEntityAttribute& GetAttributeConfig() const = 0;
 
   virtual float GetHP() const { return _Hp; }
@@ -34,7 +36,9 @@ class Entity {
   virtual float GetATK() const { return GetAttributeConfig().GetATK(); }
   virtual float GetCD() const { return GetAttributeConfig().GetCD(); }
   virtual float GetRegenerationNum() const { return GetAttributeConfig().GetRegenerationNum(); }
-  virtual float GetRegeneration_percentage() const { return GetAttributeConfig().GetRegeneration_percentage(); }
+  virtual float GetRegeneration_percentage() const {
+    return GetAttributeConfig().GetRegeneration_percentage();
+  }
   virtual float GetShield_num() const { return GetAttributeConfig().GetShield_num(); }
   virtual float GetCrit_ratio() const { return GetAttributeConfig().GetCrit_ratio(); }
   virtual float GetCrit() const { return GetAttributeConfig().GetCrit(); }
@@ -83,7 +87,9 @@ class Entity {
   void AddBuff(std::shared_ptr<Buff> buff) { m_playerBufferList.AddBuff(std::move(buff)); }
   void RemoveBuff(BuffGuid guid) { m_playerBufferList.RemoveBuff(guid); }
   void ClearBuff() { m_playerBufferList.ClearBuff(); }
-  float CalculateReduceInjuries(float reduceVal) const { return m_playerBufferList.CalculateReduceInjuries(reduceVal); }
+  float CalculateReduceInjuries(float reduceVal) const {
+    return m_playerBufferList.CalculateReduceInjuries(reduceVal);
+  }
   // By the id of the buff's table row, which an independent buff lacks.
   bool HasBuff(int buffId) const;
   bool IsHasIndependentBuff(int buffId) const;

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <vector>
+
 #include "battle/entity/battle_types.h"
 
 namespace tarnwick {

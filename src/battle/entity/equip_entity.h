@@ -8,7 +8,8 @@ namespace tarnwick {
 // A piece on the car. Its stats are the live ones, which grow as skills are applied.
 class EquipEntity final : public Entity {
  public:
-  EquipEntity(const EquipAttribute& baseAttribute, const cfg::weaponmerge::WeaponMerge& weaponMerge, float carAttackAdd)
+  EquipEntity(const EquipAttribute& baseAttribute, const cfg::weaponmerge::WeaponMerge& weaponMerge,
+              float carAttackAdd)
       : _skillAttribureManager(baseAttribute, weaponMerge, carAttackAdd) {}
 
   void AddSkill(const cfg::skill::Skill& skill) { _skillAttribureManager.AddSkill(skill); }
@@ -34,7 +35,9 @@ class EquipEntity final : public Entity {
   float GetAtk_boss_add() const override { return Stats().AtkBossAdd; }
   float GetCar_skill_atk() const override { return Stats().CarSkillAtk; }
   float Getcar_skill_oil() const override { return Stats().CarSkillOil; }
-  float GetElementalVulnerableRate() const override { return SkillAttribureManager::GetElementalVulnerableRate(); }
+  float GetElementalVulnerableRate() const override {
+    return SkillAttribureManager::GetElementalVulnerableRate();
+  }
   float GetBullet_radius_add() const override { return Stats().BulletRadiusAdd; }
   float GetBullet_line() const override { return Stats().BulletLine; }
   float GetBulletChain() const override { return Stats().BulletChain; }

@@ -1,6 +1,7 @@
 #include "battle/entity/player_entity.h"
 
 #include <algorithm>
+
 #include "battle/entity/equip_entity.h"
 #include "battle/entity/skill_ids.h"
 #include "battle/view/equip_entity_object.h"
@@ -9,8 +10,8 @@
 #include "battle/world/game_world_manager.h"
 #include "config/equip_type.h"
 #include "data/hubs/garage_hub.h"
-#include "framework/messages/event_name_define.h"
 #include "framework/event_manager.h"
+#include "framework/messages/event_name_define.h"
 #include "shell/table_manager.h"
 
 namespace tarnwick {
@@ -106,7 +107,8 @@ float PlayerEntity::AddCarSkillHP(float baseHp) {
 }
 
 void PlayerEntity::AddCarSkill() {
-  for (const auto* skill : StarSkills()) Apply(*skill, skill->WeaponId <= 0 ? AllPieces() : PiecesOf(skill->WeaponId));
+  for (const auto* skill : StarSkills())
+    Apply(*skill, skill->WeaponId <= 0 ? AllPieces() : PiecesOf(skill->WeaponId));
 }
 
 void PlayerEntity::AddSkill(const cfg::skill::Skill* skill, bool isFirst) {
@@ -171,7 +173,8 @@ void PlayerEntity::Tick(float fElaps) {
   Entity::Tick(fElaps);
   if (IsDead) return;  // a wreck is mended by a revive or not at all
   for (const auto& piece : toolEquipList) {
-    if (IsDue(piece->currShieldTime, *piece)) _shield = std::min(_shield + piece->GetEntity()->GetShield_num(), _MaxHp);
+    if (IsDue(piece->currShieldTime, *piece))
+      _shield = std::min(_shield + piece->GetEntity()->GetShield_num(), _MaxHp);
   }
   for (const auto& piece : FuelEquipList) {
     if (IsDue(piece->currHPTime, *piece)) Heal(piece->GetEntity()->GetRegenerationNum());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "battle/entity/entity.h"
 
 namespace tarnwick {
@@ -8,7 +9,8 @@ namespace tarnwick {
 class BattleWorld;
 class EquipEntityObject;
 
-// The player's car for one node. It sums up its health, hands skills to its pieces and runs the support pieces.
+// The player's car for one node. It sums up its health, hands skills to its pieces and runs the support
+// pieces.
 class PlayerEntity final : public Entity {
  public:
   PlayerEntity(CarAttribute baseAttribute, const CarSkillAttribute& carSkillAttribute);

@@ -16,7 +16,8 @@ float StrengthOf(const cfg::buff::Buff* buff) { return buff ? Percent(buff->Buff
 }  // namespace
 
 SkillAttribureManager::SkillAttribureManager(const EquipAttribute& baseAttribute,
-                                             const cfg::weaponmerge::WeaponMerge& weaponMerge, float carAttackAdd)
+                                             const cfg::weaponmerge::WeaponMerge& weaponMerge,
+                                             float carAttackAdd)
     : _attributeConfig(baseAttribute) {
   InitSkill();
   InitWeaponMergeAttr(weaponMerge);
@@ -80,7 +81,9 @@ void SkillAttribureManager::SetAttribute(const cfg::attr::skill& entry) {
   const auto flat = static_cast<float>(entry.AttrNum);
   const float share = Percent(entry.AttrNum);
   const auto shareOrFlat = [&](float base) { return isPercent ? base * share : flat; };
-  const auto attackIf = [&](int atkType) { return Base().GetData().AtkType == atkType ? Base().GetATK() * share : 0; };
+  const auto attackIf = [&](int atkType) {
+    return Base().GetData().AtkType == atkType ? Base().GetATK() * share : 0;
+  };
 
   switch (entry.AttrType) {
     case type::hp: Hp += shareOrFlat(Base().GetHP()); break;

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace tarnwick {
 
 // The rows of the skill table that the battle's rules know by id. A weapon's own code names the rest.

@@ -1,6 +1,7 @@
 #include "battle/grid/bag_pool_hub.h"
 
 #include <algorithm>
+
 #include "config/equip_type.h"
 #include "data/hubs/equip_hub.h"
 #include "engine/core/random.h"
@@ -78,7 +79,8 @@ Offers RowsById(std::initializer_list<int> ids) {
 void BagPoolHub::ResetData() {
   _canUseEquipDict.clear();
   for (const int id : EquipHub::Ins().GetCurrEquip()) {
-    if (const auto* weapon = AllTabs().TbWeapon.GetOrDefault(id)) _canUseEquipDict.emplace(weapon->WeaponId, weapon);
+    if (const auto* weapon = AllTabs().TbWeapon.GetOrDefault(id))
+      _canUseEquipDict.emplace(weapon->WeaponId, weapon);
   }
   for (Offers* pool : {&_selfAdWeaponBagpool, &_selfWeaponBagpool, &_adGridList, &_normalItemList,
                        &_normalAdItemList, &_seniorItemList}) {
@@ -138,14 +140,15 @@ BagPoolHub::Offer BagPoolHub::RandomGrid() const {
 
 Offers BagPoolHub::FilterRandomBagPoolData(Offers list, const GridCells& gridBgArray) const {
   std::erase_if(list, [&](Offer row) {
-    return row->Rewardtype == kGridReward && !CheckGridIsCanUse(gridIdToCountDict.at(row->Value), gridBgArray);
+    return row->Rewardtype == kGridReward &&
+           !CheckGridIsCanUse(gridIdToCountDict.at(row->Value), gridBgArray);
   });
   return list;
 }
 
 bool BagPoolHub::CheckGridIsCanUse(const Shape& gridShape, const GridCells& gridBgArray) {
-  return std::ranges::any_of(kGridPositions,
-                             [&](GridCoordinate anchor) { return isShapeMatch(anchor, gridShape, gridBgArray); });
+  return std::ranges::any_of(
+      kGridPositions, [&](GridCoordinate anchor) { return isShapeMatch(anchor, gridShape, gridBgArray); });
 }
 
 Offers BagPoolHub::GetGameGuideEquipList1_1() { return RowsById({401, 404, 405}); }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <vector>
+
 #include "battle/grid/grid.h"
 #include "framework/singleton.h"
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <vector>
+
 #include "config/weapon_tables.h"
 #include "data/records/use_equip_data.h"
 
@@ -13,10 +14,15 @@ inline constexpr int kGridRows = kSavedGridRows;
 inline constexpr int kGridCells = kSavedGridCells;
 
 struct GridCoordinate {
-  bool IsOnGrid() const { return rowIndex >= 0 && rowIndex < kGridRows && cellIndex >= 0 && cellIndex < kGridCells; }
+  bool IsOnGrid() const {
+    return rowIndex >= 0 && rowIndex < kGridRows && cellIndex >= 0 && cellIndex < kGridCells;
+  }
   // To the left, to the right, below and above, on the grid or not.
   std::array<GridCoordinate, 4> Neighbours() const {
-    return {{{rowIndex, cellIndex - 1}, {rowIndex, cellIndex + 1}, {rowIndex - 1, cellIndex}, {rowIndex + 1, cellIndex}}};
+    return {{{rowIndex, cellIndex - 1},
+             {rowIndex, cellIndex + 1},
+             {rowIndex - 1, cellIndex},
+             {rowIndex + 1, cellIndex}}};
   }
 
   bool operator==(const GridCoordinate&) const = default;
@@ -37,8 +43,12 @@ template <class Item>
 class GridArray {
  public:
   // Null also off the grid.
-  Item* At(GridCoordinate at) const { return at.IsOnGrid() ? _items[at.rowIndex][at.cellIndex].get() : nullptr; }
-  Item& Create(GridCoordinate at) { return *(_items.at(at.rowIndex).at(at.cellIndex) = std::make_unique<Item>()); }
+  Item* At(GridCoordinate at) const {
+    return at.IsOnGrid() ? _items[at.rowIndex][at.cellIndex].get() : nullptr;
+  }
+  Item& Create(GridCoordinate at) {
+    return *(_items.at(at.rowIndex).at(at.cellIndex) = std::make_unique<Item>());
+  }
 
   GridCells Mask() const {
     GridCells mask{};

@@ -1,6 +1,7 @@
 #include "battle/grid/grid_item_base.h"
 
 #include <cstdio>
+
 #include "engine/ui/image.h"
 
 namespace tarnwick {
@@ -9,7 +10,8 @@ std::string GridItemName(GridCoordinate at) { return Format("Item{0}-{1}", at.ro
 
 std::optional<GridCoordinate> ParseGridItemName(std::string_view name) {
   GridCoordinate at;
-  if (std::sscanf(std::string(name).c_str(), "Item%2d-%2d", &at.rowIndex, &at.cellIndex) != 2) return std::nullopt;
+  if (std::sscanf(std::string(name).c_str(), "Item%2d-%2d", &at.rowIndex, &at.cellIndex) != 2)
+    return std::nullopt;
   return at;
 }
 

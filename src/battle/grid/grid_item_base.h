@@ -2,7 +2,9 @@
 
 #include <optional>
 #include <string>
+
 #include "battle/grid/grid.h"
+#include "engine/scene/scene_object.h"
 #include "framework/prelude.h"
 
 namespace engine {

@@ -1,6 +1,5 @@
 #include "battle/grid/use_grid_item.h"
 
-
 namespace tarnwick {
 
 void UseGridItem::Init(int rowindex, int cellindex, ObjectHandle root, ObjectHandle item) {

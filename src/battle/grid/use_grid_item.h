@@ -4,7 +4,8 @@
 
 namespace tarnwick {
 
-// An unlocked cell, on the preparation screen or on the car, with two inner lines and an outline on each side.
+// An unlocked cell, on the preparation screen or on the car, with two inner lines and an outline on each
+// side.
 class UseGridItem : public GridItemBase {
  public:
   enum class FrameDirection { left, right, top, bottom };

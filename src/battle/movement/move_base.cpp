@@ -1,7 +1,7 @@
 #include "battle/movement/move_base.h"
 
 #include "battle/view/common_entity_object.h"
-#include "engine/animation/skeleton_animation.h"
+#include "engine/animation/world_skeleton.h"
 
 namespace tarnwick {
 
@@ -24,16 +24,16 @@ void MoveBase::PlayMove() {
   if (!skeleton) return;
   for (const char* name : {CommonEntityObject::SKELETON_ANI_MOVE, CommonEntityObject::SKELETON_ANI_Stand}) {
     if (!skeleton->HasAnimation(name)) continue;
-    skeleton->State().SetAnimation(trackIndex, name, true);
+    skeleton->State().Set(trackIndex, name, true);
     return;
   }
 }
 
 void MoveBase::SetSkeletonAnimation(const std::string& name, bool loop) {
   auto& state = Role().getSkeletonAnimation()->State();
-  state.SetAnimation(0, name, loop);
-  state.completed.RemoveOwner(this);
-  state.completed.Add({this, [this](const auto&...) { AniEndAction(); }});
+  state.Set(0, name, loop);
+  state.onComplete.RemoveOwner(this);
+  state.onComplete.Add({this, [this] { AniEndAction(); }});
 }
 
 }  // namespace tarnwick

@@ -1,14 +1,16 @@
 #pragma once
 
 #include <string>
+
+#include "engine/scene/scene_object.h"
 #include "framework/prelude.h"
 
 namespace tarnwick {
 
 class CommonEntityObject;
 
-// The angle in degrees, from 0 to 360, of the way from `endPos` to `startPos`. Art that points left, turned by
-// it, points from the start to the end.
+// The angle in degrees, from 0 to 360, of the way from `endPos` to `startPos`. Art that points left, turned
+// by it, points from the start to the end.
 float AddRotation(Vec2 startPos, Vec2 endPos);
 
 // Moves a role along the road from Enter to Exit. It sits on the role's child "Move".

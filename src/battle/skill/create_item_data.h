@@ -2,6 +2,8 @@
 
 #include <string>
 #include <vector>
+
+#include "engine/scene/scene_object.h"
 #include "framework/prelude.h"
 
 namespace tarnwick {

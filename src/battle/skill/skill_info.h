@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+
+#include "engine/scene/scene_object.h"
 #include "framework/prelude.h"
 
 namespace tarnwick {
@@ -8,8 +10,8 @@ namespace tarnwick {
 class CommonEntityObject;
 class WeaponBase;
 
-// An attack of a monster, a piece or the car. It sits on the role's child "Skill", is started and ended by the
-// role's states, and turns the hits that its weapons report into damage.
+// An attack of a monster, a piece or the car. It sits on the role's child "Skill", is started and ended by
+// the role's states, and turns the hits that its weapons report into damage.
 class SkillInfo : public Component {
  public:
   void SetCommonEntityObject(Handle<CommonEntityObject> obj) { _commonEntityObject = obj; }

@@ -1,6 +1,7 @@
 #include "battle/skill/weapon_base.h"
 
 #include <algorithm>
+
 #include "battle/entity/damage_mng.h"
 #include "battle/skill/skill_info.h"
 #include "battle/view/common_entity_object.h"
@@ -14,7 +15,8 @@ void WeaponBase::Reset() {
   EnergyMatrixATKAddition = 0;
 }
 
-void WeaponBase::Init(Handle<CommonEntityObject> entityObject, Handle<SkillInfo> skill, const CreateItemData& data) {
+void WeaponBase::Init(Handle<CommonEntityObject> entityObject, Handle<SkillInfo> skill,
+                      const CreateItemData& data) {
   Arm(*skill);
   HostEntity = entityObject;
   ItemData = data;
@@ -37,15 +39,16 @@ void WeaponBase::AddBeatenList(int id) {
 
 Handle<CommonEntityObject> WeaponBase::EnemyOf(const Collider& collider) const {
   const auto role = CommonEntityObject::GetCommandEntityObject(collider.Host());
-  const bool isEnemy =
-      role && HostEntity && role != HostEntity && CampRelation::IsEnemy(role->GetCamp(), HostEntity->GetCamp());
+  const bool isEnemy = role && HostEntity && role != HostEntity &&
+                       CampRelation::IsEnemy(role->GetCamp(), HostEntity->GetCamp());
   return isEnemy ? role : nullptr;
 }
 
-void WeaponBase::OnAttack(CommonEntityObject& kBeatenObject, CommonEntityObject& kAttackerObject, WeaponBase* kWeapon,
-                          Vec2 collisionPoint) {
+void WeaponBase::OnAttack(CommonEntityObject& kBeatenObject, CommonEntityObject& kAttackerObject,
+                          WeaponBase* kWeapon, Vec2 collisionPoint) {
   AddBeatenList(kBeatenObject.GetId());
-  if (!SkillID.empty() && skillInfo) skillInfo->OnAttack(kBeatenObject, kAttackerObject, kWeapon, collisionPoint);
+  if (!SkillID.empty() && skillInfo)
+    skillInfo->OnAttack(kBeatenObject, kAttackerObject, kWeapon, collisionPoint);
 }
 
 }  // namespace tarnwick

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+
 #include "battle/skill/create_item_data.h"
 
 namespace engine {
@@ -14,13 +15,14 @@ class CommonEntityObject;
 
 enum class BulletType { NormalBullet = 0, LaserBullet = 1, GrenadeBullet = 2, Weapon = 4 };
 
-// Whatever does a skill's hitting: a projectile, a monster's claw, a flame. It finds what it touches and reports
-// each hit to its skill.
+// Whatever does a skill's hitting: a projectile, a monster's claw, a flame. It finds what it touches and
+// reports each hit to its skill.
 class WeaponBase : public Component {
  public:
   // Forgets its last use.
   virtual void Reset();
-  virtual void Init(Handle<CommonEntityObject> entityObject, Handle<SkillInfo> skill, const CreateItemData& data);
+  virtual void Init(Handle<CommonEntityObject> entityObject, Handle<SkillInfo> skill,
+                    const CreateItemData& data);
   // Makes it the weapon of a skill and that skill's owner.
   void Arm(SkillInfo& skill);
 
@@ -41,7 +43,7 @@ class WeaponBase : public Component {
   float surviveTime = 0;
   Vec2 direction;
   CreateItemData ItemData;
-  std::vector<int> EnergyEEOIDList;     // the energy matrices it has passed
+  std::vector<int> EnergyEEOIDList;   // the energy matrices it has passed
   float EnergyMatrixATKAddition = 0;  // the fraction of extra attack that they gave it
 
  private:

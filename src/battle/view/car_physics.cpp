@@ -15,7 +15,8 @@ class CarPhysics : public Component, public ContactListener {
     const SceneObject& object = other.Host();
     LogInfo(Format("The car touched {0} ({1})", object.name, object.tag));
     if (!isCanTrigger || object.layer != LayerNamed("Monster")) return;
-    if (const auto monster = object.GetInParents<MonsterEntityObject>()) LogInfo("It is part of " + monster->Host().name);
+    if (const auto monster = object.GetInParents<MonsterEntityObject>())
+      LogInfo("It is part of " + monster->Host().name);
   }
 
  private:

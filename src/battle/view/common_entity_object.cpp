@@ -7,7 +7,7 @@
 #include "battle/skill/skill_info.h"
 #include "battle/skill/weapon_base.h"
 #include "battle/view/monster_entity_object.h"
-#include "engine/animation/skeleton_animation.h"
+#include "engine/animation/world_skeleton.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 
@@ -19,7 +19,7 @@ void CommonEntityObject::Init() {
   _controller = Host().Get<CharacterController>();
   if (_controller) _controller->slopeLimit = 0;
   _moveBase = Host().Find<MoveBase>("Move");
-  _skeletonAnimation = Host().Find<SkeletonAnimation>("Animation");
+  _skeletonAnimation = Host().Find<WorldSkeleton>("Animation");
   _weapon = Host().Find<WeaponBase>("WeaponPoint/Weapon");
   if (_weapon) _weapon->Host().SetActive(false);
   RegisterSkills(Host().Find("Skill"));
@@ -47,11 +47,17 @@ void CommonEntityObject::FlashHit() {
   if (_skeletonAnimation) _skeletonAnimation->Flash();
 }
 
-MonsterEntity* CommonEntityObject::GetMonsterEntity() const { return dynamic_cast<MonsterEntity*>(_entity.get()); }
+MonsterEntity* CommonEntityObject::GetMonsterEntity() const {
+  return dynamic_cast<MonsterEntity*>(_entity.get());
+}
 
-PlayerEntity* CommonEntityObject::GetPlayerEntity() const { return dynamic_cast<PlayerEntity*>(_entity.get()); }
+PlayerEntity* CommonEntityObject::GetPlayerEntity() const {
+  return dynamic_cast<PlayerEntity*>(_entity.get());
+}
 
-Handle<MonsterEntityObject> CommonEntityObject::GetMonsterEntityObject() { return dynamic_cast<MonsterEntityObject*>(this); }
+Handle<MonsterEntityObject> CommonEntityObject::GetMonsterEntityObject() {
+  return dynamic_cast<MonsterEntityObject*>(this);
+}
 
 Handle<SkillInfo> CommonEntityObject::GetSkillInfo() const {
   const auto found = skillDict.find(_skillName);

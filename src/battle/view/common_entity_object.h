@@ -3,15 +3,17 @@
 #include <map>
 #include <memory>
 #include <string>
+
 #include "battle/entity/battle_types.h"
 #include "config/bullet_tables.h"
+#include "engine/scene/scene_object.h"
 #include "framework/prelude.h"
 
 namespace engine {
 class CharacterController;
 class Collider;
-class SkeletonAnimation;
-}
+class WorldSkeleton;
+}  // namespace engine
 
 namespace tarnwick {
 
@@ -24,8 +26,8 @@ class PlayerEntity;
 class SkillInfo;
 class WeaponBase;
 
-// The half of a combatant that lives in the scene: its rig, its movement, its skills and its weapon. The other
-// half, its Entity, holds the numbers.
+// The half of a combatant that lives in the scene: its rig, its movement, its skills and its weapon. The
+// other half, its Entity, holds the numbers.
 class CommonEntityObject : public Component {
  public:
   static constexpr const char* SKELETON_ANI_EVENT_START = "attack_event_start";
@@ -68,7 +70,7 @@ class CommonEntityObject : public Component {
   int GetId() const { return _id; }
   Camp GetCamp() const { return _camp; }
   RoleType GetRoleType() const { return _roleType; }
-  Handle<SkeletonAnimation> getSkeletonAnimation() const { return _skeletonAnimation; }
+  Handle<WorldSkeleton> getSkeletonAnimation() const { return _skeletonAnimation; }
   Handle<MoveBase> getMove() const { return _moveBase; }
   Handle<WeaponBase> getWeapon() const { return _weapon; }
   Handle<CharacterController> getCharacterController() const { return _controller; }
@@ -101,7 +103,7 @@ class CommonEntityObject : public Component {
  protected:
   void RegisterSkills(ObjectHandle holder);
 
-  Handle<SkeletonAnimation> _skeletonAnimation;
+  Handle<WorldSkeleton> _skeletonAnimation;
   Handle<Collider> _collider2D;
 
  private:

@@ -1,6 +1,7 @@
 #include "battle/view/constrained_camera.h"
 
 #include <algorithm>
+
 #include "engine/render/camera.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"

@@ -8,7 +8,7 @@
 #include "battle/world/battle_world.h"
 #include "battle/world/game_world_manager.h"
 #include "config/equip_type.h"
-#include "engine/animation/skeleton_animation.h"
+#include "engine/animation/world_skeleton.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
 
@@ -72,7 +72,8 @@ void EquipEntityObject::ChangeState(RoleStateType stateType) {
 EquipEntity* EquipEntityObject::GetEntity() const { return static_cast<EquipEntity*>(entity().get()); }
 
 EquipEntityObject::Monsters EquipEntityObject::GetEnemyList(int count) {
-  SortTargetsByPriority(CurrentBattle().GetMonsterList(), Host().Position().x, GetEntity()->GetAtk_dis(), enemyEOList);
+  SortTargetsByPriority(CurrentBattle().GetMonsterList(), Host().Position().x, GetEntity()->GetAtk_dis(),
+                        enemyEOList);
   const int candidates = static_cast<int>(enemyEOList.size());
   if (candidates == 0) return {};
   switch (WeaponID()) {
@@ -117,10 +118,12 @@ void EquipEntityObject::OnUpdate() {
 
 // The rig turns its barrel to wherever this bone is.
 void EquipEntityObject::Aim() {
-  const auto aimBone = _skeletonAnimation->FindBone(aimBoneName);
-  if (!aimBone) return;
+  const int aimBone = _skeletonAnimation->FindBone(aimBoneName);
+  if (aimBone == RigBone::kNone) return;
   const Vec2 wanted = _skeletonAnimation->Host().ToLocal(targetTrans->Position());
-  aimBone.SetPosition(Lerp(aimBone.Position(), wanted, Clamp01(Time::Delta() * kAimRate)));
+  if (!_aim) _aim = _skeletonAnimation->BonePosition(aimBone);
+  _aim = Lerp(*_aim, wanted, Clamp01(Time::Delta() * kAimRate));
+  _skeletonAnimation->PlaceBone(aimBone, *_aim);
 }
 
 }  // namespace tarnwick

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "battle/grid/grid.h"
 #include "battle/view/common_entity_object.h"
 #include "engine/core/state_machine.h"
@@ -30,7 +31,8 @@ class EquipEntityObject final : public CommonEntityObject {
   int WeaponID() const { return _equipItem.weaponMerge->Weaponid; }
   int MergeLevel() const { return _equipItem.weaponMerge->ID % 10; }
 
-  // The best `count` monsters in range. Rockets, cannon and flying shields have rules of their own, and get one.
+  // The best `count` monsters in range. Rockets, cannon and flying shields have rules of their own, and get
+  // one.
   Monsters GetEnemyList(int count);
   // The candidate with the most others within a blast of it.
   Handle<MonsterEntityObject> GetRocketClusterTarget(const Monsters& candidates) const;
@@ -53,6 +55,7 @@ class EquipEntityObject final : public CommonEntityObject {
   PlacedEquip _equipItem;
   Handle<CommonEntityObject> _playerEntityObject;
   Monsters enemyEOList;
+  std::optional<Vec2> _aim;  // where the aim bone was last put
   StateMachine _machine{this, SameState::Ignore};
 };
 

@@ -26,7 +26,8 @@ void HealthBar::RefreshUI() {
 }
 
 void HealthBar::OnRefreshHPSlider() {
-  healthBarFill->SetSize({fillMaxWidth * Clamp01(_entity->GetHP() / _entity->GetMaxHP()), healthBarFill->Size().y});
+  healthBarFill->SetSize(
+      {fillMaxWidth * Clamp01(_entity->GetHP() / _entity->GetMaxHP()), healthBarFill->Size().y});
 }
 
 void CarBarSlider::Describe(Fields& fields) {

@@ -2,13 +2,15 @@
 
 #include <memory>
 #include <string>
+
+#include "engine/scene/scene_object.h"
 #include "framework/prelude.h"
 
 namespace engine {
 class Camera;
 class Image;
 class SpriteRenderer;
-}
+}  // namespace engine
 
 namespace tarnwick {
 

@@ -10,7 +10,7 @@
 #include "battle/world/battle_world.h"
 #include "battle/world/car_generate.h"
 #include "battle/world/game_world_manager.h"
-#include "engine/animation/skeleton_animation.h"
+#include "engine/animation/world_skeleton.h"
 #include "engine/physics/collider.h"
 #include "framework/skeleton_animation_tools.h"
 
@@ -30,7 +30,7 @@ void MonsterEntityObject::Init() {
   Physics = Host().Find("Physics2D");
   _healthBar = Host().Find<HealthBar>("healthBar");
   BeatenPoint = Host().Find("BeatenPoint");
-  _catchFireEffectSkeletonAnimation = Host().Find<SkeletonAnimation>("CatchFireEffect");
+  _catchFireEffectSkeletonAnimation = Host().Find<WorldSkeleton>("CatchFireEffect");
   if (_catchFireEffectSkeletonAnimation) _catchFireEffectSkeletonAnimation->Host().SetActive(false);
   SetColliderOpen(true);
 }
@@ -72,7 +72,9 @@ void MonsterEntityObject::EndLife() {
 
 bool MonsterEntityObject::IsAlive() const { return entity() && !entity()->IsDead; }
 
-const cfg::monster::Monster& MonsterEntityObject::Row() const { return static_cast<MonsterEntity&>(*entity()).Row(); }
+const cfg::monster::Monster& MonsterEntityObject::Row() const {
+  return static_cast<MonsterEntity&>(*entity()).Row();
+}
 
 void MonsterEntityObject::RefreshHealthBar(float damage) {
   if (!_healthBar) return;
@@ -91,7 +93,8 @@ void MonsterEntityObject::AddBuff(int buffId) {
 }
 
 void MonsterEntityObject::AddIndependentBuff(int buffId) {
-  if (!entity()->IsHasIndependentBuff(buffId)) WorldBase::AddIndependentBuff(buffId, entity()->GetId(), CarId(), 0);
+  if (!entity()->IsHasIndependentBuff(buffId))
+    WorldBase::AddIndependentBuff(buffId, entity()->GetId(), CarId(), 0);
 }
 
 bool MonsterEntityObject::IsInSkillState() const {
@@ -116,10 +119,13 @@ void MonsterEntityObject::RemovePendingMonster() {
   CurrentBattle().RemoveMonster(entity()->GetId());
 }
 
-bool MonsterEntityObject::IsAliveFlyingMinion() const { return IsAlive() && !isBoss && Row().MoveType == kFlies; }
+bool MonsterEntityObject::IsAliveFlyingMinion() const {
+  return IsAlive() && !isBoss && Row().MoveType == kFlies;
+}
 
 bool MonsterEntityObject::ShouldChasePlayerInBossPhase(float playerPositionX) const {
-  return IsAliveFlyingMinion() && Host().Position().x - playerPositionX > Row().AtkDistance + BossPhaseChaseDistanceBuffer;
+  return IsAliveFlyingMinion() &&
+         Host().Position().x - playerPositionX > Row().AtkDistance + BossPhaseChaseDistanceBuffer;
 }
 
 void MonsterEntityObject::ForceMoveToPlayer(Handle<CommonEntityObject> playerEntityObject) {
@@ -132,7 +138,8 @@ void MonsterEntityObject::OnUpdate() {
   if (!entity()) return;
   entity()->Tick(Time::Delta());
   const auto stage = CarGenerate::Instance();
-  if (stage && stage->leftSide && Host().Position().x < stage->leftSide->Position().x) RequestRemoveAfterCurrentAttack();
+  if (stage && stage->leftSide && Host().Position().x < stage->leftSide->Position().x)
+    RequestRemoveAfterCurrentAttack();
 }
 
 }  // namespace tarnwick

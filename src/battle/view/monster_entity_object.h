@@ -27,7 +27,9 @@ class MonsterEntityObject final : public CommonEntityObject {
   void RefreshHealthBar(float damage) override;
   ObjectHandle GetHealthBarNode() const override;
   void SetColliderOpen(bool open);
-  Handle<SkeletonAnimation> GetCatchFireEffectSkeletonAnimation() const { return _catchFireEffectSkeletonAnimation; }
+  Handle<WorldSkeleton> GetCatchFireEffectSkeletonAnimation() const {
+    return _catchFireEffectSkeletonAnimation;
+  }
 
   // Buffs from the car. One that the monster already has is not added again.
   void AddBuff(int buffId);
@@ -56,7 +58,7 @@ class MonsterEntityObject final : public CommonEntityObject {
   void SetAttackDistance();
 
   Handle<HealthBar> _healthBar;
-  Handle<SkeletonAnimation> _catchFireEffectSkeletonAnimation;
+  Handle<WorldSkeleton> _catchFireEffectSkeletonAnimation;
   bool _isPendingRemove = false;
   bool _isRemovingPending = false;
   ObjectHandle Physics;

@@ -5,8 +5,8 @@
 #include "battle/view/player_entity_object.h"
 #include "battle/world/car_generate.h"
 #include "battle/world/world_base.h"
-#include "engine/animation/skeleton_animation.h"
 #include "engine/animation/tween.h"
+#include "engine/animation/world_skeleton.h"
 
 namespace tarnwick {
 namespace {
@@ -20,7 +20,7 @@ class PlayerAppearaState : public RoleState<PlayerEntityObject> {
  public:
   void OnEnter() override {
     TweenPosition(Role().Host(), WorldBase::getCarAppearPos(), PlayerEntityObject::kDriveInTime)
-        .OnComplete({this, [this] { Animation().AddAnimation(kTrack, "stop_2", false); }});
+        .OnComplete({this, [this] { Animation().Queue(kTrack, "stop_2", false); }});
     PlayUntilComplete(kTrack, CommonEntityObject::SKELETON_ANI_MOVE, true, RoleStateType::Move);
   }
 };
@@ -39,7 +39,7 @@ class PlayerMoveState : public RoleState<PlayerEntityObject> {
 class PlayerDeadState : public RoleState<PlayerEntityObject> {
  public:
   void OnEnter() override {
-    Animation().SetAnimation(kTrack, CommonEntityObject::SKELETON_ANI_DEAD, false);
+    Animation().Set(kTrack, CommonEntityObject::SKELETON_ANI_DEAD, false);
     CarGenerate::Instance()->ChangeEquipState(RoleStateType::Idle);
   }
 };

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <optional>
+
 #include "battle/entity/battle_types.h"
 #include "engine/core/state_machine.h"
+#include "engine/scene/scene_object.h"
 #include "framework/prelude.h"
 
 namespace tarnwick {

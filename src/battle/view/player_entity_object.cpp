@@ -2,7 +2,7 @@
 
 #include "battle/view/health_bar.h"
 #include "battle/view/player_controller.h"
-#include "engine/animation/skeleton_animation.h"
+#include "engine/animation/world_skeleton.h"
 #include "engine/physics/collider.h"
 
 namespace tarnwick {
@@ -17,7 +17,7 @@ void PlayerEntityObject::Init() {
   CommonEntityObject::Init();
   _collider2D = Host().Find<Collider>("Physics");
   _healthBar = Host().Require<CarHealthBar>("healthBar");
-  _skeletonAnimation = _car->Require<SkeletonAnimation>(".");
+  _skeletonAnimation = _car->Require<WorldSkeleton>(".");
 }
 
 void PlayerEntityObject::ChangeState(RoleStateType stateType) { _playerController->ChangeState(stateType); }

@@ -15,7 +15,9 @@ class PlayerEntityObject final : public CommonEntityObject {
   // Gives it the car's body, which has the rig and the ultimate. Comes before Init.
   void SetCar(ObjectHandle car);
   void Init() override;
-  void SetPlayerController(Handle<PlayerController> playerController) { _playerController = playerController; }
+  void SetPlayerController(Handle<PlayerController> playerController) {
+    _playerController = playerController;
+  }
 
   void ChangeState(RoleStateType stateType) override;
   ObjectHandle GetHealthBarNode() const override;

@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <climits>
+
 #include "battle/entity/entity.h"
 #include "battle/view/monster_entity_object.h"
 
@@ -60,7 +61,8 @@ int GetMonsterPriority(Handle<MonsterEntityObject> monster) {
   return row.MoveType == kWalks ? 1 : row.MoveType == kFlies ? 2 : kLast;
 }
 
-int CompareTargetPriority(Handle<MonsterEntityObject> left, Handle<MonsterEntityObject> right, float referenceX) {
+int CompareTargetPriority(Handle<MonsterEntityObject> left, Handle<MonsterEntityObject> right,
+                          float referenceX) {
   if (left == right) return 0;
   if (!IsMonsterSelectable(left)) return 1;
   if (!IsMonsterSelectable(right)) return -1;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <vector>
+
+#include "engine/scene/scene_object.h"
 #include "framework/prelude.h"
 
 namespace tarnwick {
@@ -13,15 +15,16 @@ bool IsMonsterSelectable(Handle<MonsterEntityObject> monster);
 float GetHorizontalDistance(const MonsterEntityObject& monster, float referenceX);
 // Smaller comes first: bosses and elites, walkers, flyers, the rest.
 int GetMonsterPriority(Handle<MonsterEntityObject> monster);
-// Negative when `left` is the better target: the nearer, unless both are about as near and differ in priority.
-// This is not transitive, so it must never be given to a standard sort.
-int CompareTargetPriority(Handle<MonsterEntityObject> left, Handle<MonsterEntityObject> right, float referenceX);
+// Negative when `left` is the better target: the nearer, unless both are about as near and differ in
+// priority. This is not transitive, so it must never be given to a standard sort.
+int CompareTargetPriority(Handle<MonsterEntityObject> left, Handle<MonsterEntityObject> right,
+                          float referenceX);
 
 // The selectable ones, best first.
-std::vector<Handle<MonsterEntityObject>> SortTargetsByPriority(const std::vector<Handle<MonsterEntityObject>>& monsters,
-                                                               float referenceX);
+std::vector<Handle<MonsterEntityObject>> SortTargetsByPriority(
+    const std::vector<Handle<MonsterEntityObject>>& monsters, float referenceX);
 // The same for those within `range`, into a list that is reused from frame to frame.
-void SortTargetsByPriority(const std::vector<Handle<MonsterEntityObject>>& monsters, float referenceX, float range,
-                           std::vector<Handle<MonsterEntityObject>>& sorted);
+void SortTargetsByPriority(const std::vector<Handle<MonsterEntityObject>>& monsters, float referenceX,
+                           float range, std::vector<Handle<MonsterEntityObject>>& sorted);
 
 }  // namespace tarnwick

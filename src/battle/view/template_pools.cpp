@@ -1,5 +1,6 @@
 #include "battle/view/template_pools.h"
 
+#include "engine/scene/template.h"
 #include "shell/res_manager.h"
 
 namespace tarnwick {
@@ -8,7 +9,7 @@ TemplatePools::Pool& TemplatePools::GetPool(const std::string& name) {
   Pool::Ptr& pool = _pools[name];
   if (pool) return *pool;
   const auto create = [this, path = _folder + name] {
-    const ObjectHandle copy = RequireTemplate(path)->Instantiate();
+    const ObjectHandle copy = ResManager::Ins().RequireAsset<Template>(path)->Instantiate();
     copy->SetActive(false);
     return _copies.emplace_back(copy);
   };
@@ -22,7 +23,9 @@ TemplatePools::Pool& TemplatePools::GetPool(const std::string& name) {
 
 ObjectHandle TemplatePools::Take(const std::string& name) { return GetPool(name).GetObject(name); }
 
-void TemplatePools::Recycle(const std::string& name, ObjectHandle object) { GetPool(name).Recycle(name, object); }
+void TemplatePools::Recycle(const std::string& name, ObjectHandle object) {
+  GetPool(name).Recycle(name, object);
+}
 
 void TemplatePools::ClearPool() {
   _pools.clear();

@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 #include <vector>
+
+#include "engine/scene/scene_object.h"
 #include "framework/object_pool.h"
 #include "framework/prelude.h"
 

@@ -1,6 +1,5 @@
 #include "battle/world/battle_screens.h"
 
-
 namespace tarnwick {
 namespace {
 
@@ -12,6 +11,8 @@ struct InstalledScreens {
 
 BattleScreens& Screens() { return *Service<InstalledScreens>().screens; }
 
-void InstallScreens(std::shared_ptr<BattleScreens> screens) { Service<InstalledScreens>().screens = std::move(screens); }
+void InstallScreens(std::shared_ptr<BattleScreens> screens) {
+  Service<InstalledScreens>().screens = std::move(screens);
+}
 
 }  // namespace tarnwick

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+
+#include "engine/scene/scene_object.h"
 #include "framework/prelude.h"
 
 namespace tarnwick {
@@ -24,7 +26,8 @@ class BattleScreens {
   virtual void ShowSkillChoice() {}
   virtual void ShowRevive(ReviveAnswer /*answer*/) {}
   virtual void ShowSettlement() {}
-  // A number that floats up from a point of the battlefield; `alarming` for critical hits and hits on the car.
+  // A number that floats up from a point of the battlefield; `alarming` for critical hits and hits on the
+  // car.
   virtual void ShowDamage(Vec2 /*worldPoint*/, int /*amount*/, bool /*alarming*/) {}
   virtual void ClearDamageNumbers() {}
 };

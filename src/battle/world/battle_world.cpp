@@ -1,6 +1,7 @@
 #include "battle/world/battle_world.h"
 
 #include <algorithm>
+
 #include "battle/entity/monster_entity.h"
 #include "battle/entity/player_entity.h"
 #include "battle/skill/monster/bullet_effect_pool.h"
@@ -14,8 +15,9 @@
 #include "battle/world/game_world_manager.h"
 #include "data/hubs/level_hub.h"
 #include "data/hubs/level_progress_hub.h"
-#include "framework/messages/event_name_define.h"
+#include "engine/scene/template.h"
 #include "framework/event_manager.h"
+#include "framework/messages/event_name_define.h"
 #include "shell/audio_manager.h"
 #include "shell/res_manager.h"
 #include "shell/table_manager.h"
@@ -69,7 +71,8 @@ void BattleWorld::OnEnd() {
     Run().SetShieldVal(car->GetShield());
   }
   EventManager::Ins().SendEvent(EventNameDefine::REFRESHTOPDATA, RefreshTopDataEventMessage());
-  EventManager::Ins().SendEvent(EventNameDefine::TOGGLETOPUIHEALTHBAR, ToggleTopUIHealthBarStateEventMessage(true));
+  EventManager::Ins().SendEvent(EventNameDefine::TOGGLETOPUIHEALTHBAR,
+                                ToggleTopUIHealthBarStateEventMessage(true));
   ClearBattlefield();
   Screens().ShowPreparation();
   AudioManager::Ins().SetEffectAudioVolume(0);
@@ -98,7 +101,9 @@ void BattleWorld::ClearPool() {
   }
 }
 
-PlayerEntity* BattleWorld::GetPlayerEntity() const { return _PlayerObj ? _PlayerObj->GetPlayerEntity() : nullptr; }
+PlayerEntity* BattleWorld::GetPlayerEntity() const {
+  return _PlayerObj ? _PlayerObj->GetPlayerEntity() : nullptr;
+}
 
 bool BattleWorld::IsCarDead() const { return m_IsDeadMode || !_PlayerObj || GetPlayerEntity()->IsDead; }
 
@@ -134,10 +139,11 @@ void BattleWorld::UpdateOvertime() {
 }
 
 void BattleWorld::UpdateAirMonsterBlockState() {
-  m_IsCarStopMove = _PlayerObj && std::ranges::any_of(monsterList, [this](const auto& monster) {
-                      return monster->IsAlive() && monster->Row().MoveType == kFlies &&
-                             monster->Host().Position().x <= _PlayerObj->Host().Position().x + kBlockingDistance;
-                    });
+  m_IsCarStopMove =
+      _PlayerObj && std::ranges::any_of(monsterList, [this](const auto& monster) {
+        return monster->IsAlive() && monster->Row().MoveType == kFlies &&
+               monster->Host().Position().x <= _PlayerObj->Host().Position().x + kBlockingDistance;
+      });
 }
 
 void BattleWorld::UpdateBossPhaseFlyingMonsterChase() {
@@ -149,7 +155,8 @@ void BattleWorld::UpdateBossPhaseFlyingMonsterChase() {
 }
 
 bool BattleWorld::IsAllMonsterDead() const {
-  return m_IsGMendGame || std::ranges::none_of(monsterList, [](const auto& monster) { return monster->IsAlive(); });
+  return m_IsGMendGame ||
+         std::ranges::none_of(monsterList, [](const auto& monster) { return monster->IsAlive(); });
 }
 
 void BattleWorld::CheckGameVectory() {
@@ -167,7 +174,9 @@ void BattleWorld::PlayerDead() {
   StartRoutine(this, canRevive ? ReviveFollow() : EndFollow());
 }
 
-bool BattleWorld::IsClearance() const { return waveNum >= Run().GetChapter().WaveId + Run().GetChapter().WaveNum - 1; }
+bool BattleWorld::IsClearance() const {
+  return waveNum >= Run().GetChapter().WaveId + Run().GetChapter().WaveNum - 1;
+}
 
 void BattleWorld::GameStart() {
   if (waveNum <= 0) return;
@@ -187,7 +196,7 @@ void BattleWorld::InstanceScene() { BuildScenery(Run().GetChapter().Path); }
 void BattleWorld::BuildScenery(const std::string& path) {
   const ObjectHandle root = CarGenerate::Instance()->SenceRoot;
   // Loaded while the old scenery still holds the pictures, which the next node usually needs again.
-  const TemplatePtr scenery = RequireTemplate("Prefab/SenceObj/" + path);
+  const TemplatePtr scenery = ResManager::Ins().RequireAsset<Template>("Prefab/SenceObj/" + path);
   for (const ObjectHandle old : root->Children()) old->Destroy();
   const ObjectHandle built = scenery->Instantiate(root);
   built->SetLocalPosition({kSceneryX, built->LocalPosition().y});
@@ -197,12 +206,17 @@ void BattleWorld::SaveChapterDataRule(bool isWin) {
   const int unfinished = isWin ? 0 : 1;
   const cfg::chapter::Chapter& chapter = Run().GetChapter();
   waveNum -= unfinished;
-  const int box = waveNum >= chapter.BoxWave3 ? 3 : waveNum >= chapter.BoxWave2 ? 2 : waveNum >= chapter.BoxWave1 ? 1 : 0;
+  const int box = waveNum >= chapter.BoxWave3   ? 3
+                  : waveNum >= chapter.BoxWave2 ? 2
+                  : waveNum >= chapter.BoxWave1 ? 1
+                                                : 0;
   if (box > 0) LevelHub::Ins().SetPassNode(chapter.ID, box);
   LevelHub::Ins().SetWave(Run().GetLevel(), Run().GetLevelNode() - unfinished);
 }
 
-float BattleWorld::NeedExp() const { return static_cast<float>(AllTabs().TbCarLevel.Get(m_ExpLevel).NeedExp); }
+float BattleWorld::NeedExp() const {
+  return static_cast<float>(AllTabs().TbCarLevel.Get(m_ExpLevel).NeedExp);
+}
 
 float BattleWorld::GetExpPercent() const { return NeedExp() > 0 ? m_Exp / NeedExp() : 0; }
 
@@ -238,6 +252,8 @@ void BattleWorld::ClearMonster() {
   while (!monsterList.empty()) RemoveMonster(monsterList.back()->entity()->GetId());
 }
 
-void BattleWorld::SetDirectPass(int wave) { waveNum = Run().GetChapter().WaveId + Run().GetChapter().WaveNum - wave; }
+void BattleWorld::SetDirectPass(int wave) {
+  waveNum = Run().GetChapter().WaveId + Run().GetChapter().WaveNum - wave;
+}
 
 }  // namespace tarnwick

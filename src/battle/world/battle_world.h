@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "battle/grid/grid.h"
 #include "battle/world/monster_egg_controller.h"
 #include "battle/world/world_base.h"
@@ -12,7 +13,8 @@ class ConstrainedCameraEX;
 class PlayerEntity;
 
 // A run through one chapter. Each node goes: InitData and OnEnter, the car drives in, monsters come until the
-// wave clock runs out or the boss dies, and then it is won once the last of them is dead, or lost with the car.
+// wave clock runs out or the boss dies, and then it is won once the last of them is dead, or lost with the
+// car.
 class BattleWorld : public WorldBase {
  public:
   using Skills = std::vector<const cfg::skill::Skill*>;

@@ -1,17 +1,16 @@
 // The timed sequences of a node: its start, its win, its defeat and the revive.
 
-#include "battle/world/battle_world.h"
-
 #include "battle/entity/player_entity.h"
 #include "battle/view/constrained_camera.h"
 #include "battle/view/player_entity_object.h"
 #include "battle/world/battle_screens.h"
+#include "battle/world/battle_world.h"
 #include "battle/world/car_generate.h"
 #include "battle/world/game_world_manager.h"
 #include "data/hubs/garage_hub.h"
 #include "data/hubs/level_progress_hub.h"
-#include "framework/messages/event_name_define.h"
 #include "framework/event_manager.h"
+#include "framework/messages/event_name_define.h"
 #include "framework/messages/game_battle_view_define.h"
 #include "shell/res_define.h"
 #include "shell/table_manager.h"
@@ -36,7 +35,8 @@ Routine BattleWorld::StartFollow() {
   InstanceScene();
   GameWorldManager::Ins().SetVictory(false);
   GameWorldManager::Ins().SetIsReviveBackToPackage(false);
-  EventManager::Ins().SendEvent(EventNameDefine::TOGGLETOPUIHEALTHBAR, ToggleTopUIHealthBarStateEventMessage(false));
+  EventManager::Ins().SendEvent(EventNameDefine::TOGGLETOPUIHEALTHBAR,
+                                ToggleTopUIHealthBarStateEventMessage(false));
   BuildCar();
   Screens().ShowFight();
   co_await WaitSeconds(kPauseBeforeDriveIn);

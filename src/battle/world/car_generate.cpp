@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+
 #include "battle/entity/player_entity.h"
 #include "battle/view/constrained_camera.h"
 #include "battle/view/equip_entity_object.h"
@@ -11,7 +12,7 @@
 #include "battle/world/game_world_manager.h"
 #include "config/equip_type.h"
 #include "engine/animation/bone_follower.h"
-#include "engine/animation/skeleton_animation.h"
+#include "engine/animation/world_skeleton.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/fields.h"
@@ -23,7 +24,8 @@ struct CurrentStage {
   Handle<CarGenerate> _instance;
 };
 
-// The carrier works in art units, a hundredth of a world unit; at this scale a square is 1.6 world units wide.
+// The carrier works in art units, a hundredth of a world unit; at this scale a square is 1.6 world units
+// wide.
 constexpr float kRackScale = 80;
 constexpr float kArtUnits = 100;
 constexpr int kFirstPieceOrder = 20;
@@ -44,7 +46,8 @@ void Mount(SceneObject& rack, const std::string& tankName) {
     rack.SetLocalPosition(mounting->second.position);
     rack.SetLocalRotation(mounting->second.rotation);
   } else {
-    rack.SetLocalPosition({rack.LocalPosition().x * kArtUnits - (tankName == "Tank2" ? kTank2Setback : 0), 0});
+    rack.SetLocalPosition(
+        {rack.LocalPosition().x * kArtUnits - (tankName == "Tank2" ? kTank2Setback : 0), 0});
   }
 }
 
@@ -71,7 +74,9 @@ void CarGenerate::Describe(Fields& fields) {
 
 void CarGenerate::OnWake() { Service<CurrentStage>()._instance = this; }
 
-Handle<ConstrainedCameraEX> CarGenerate::FollowCamera() const { return gameCamera->Host().Get<ConstrainedCameraEX>(); }
+Handle<ConstrainedCameraEX> CarGenerate::FollowCamera() const {
+  return gameCamera->Host().Get<ConstrainedCameraEX>();
+}
 
 void CarGenerate::Init(const GridCells& useGridArrayDatas, std::vector<PlacedEquip> useGridEquipsDatas) {
   userGridBgArrayDatas = useGridArrayDatas;
@@ -143,8 +148,10 @@ void CarGenerate::InitGridBgMartic(ObjectHandle gridBg) {
 void CarGenerate::GenerateEquip(ObjectHandle equipParent) {
   useEquipEntityObjects.clear();
   for (const PlacedEquip& placed : useEquipDatas) {
-    const auto piece = EntitySpawnFactory::Instance().CreateEquip(placed.weaponMerge->ID, equipParent, CalculateCenterPos(placed));
-    piece->getSkeletonAnimation()->sortingOrder = kFirstPieceOrder + static_cast<int>(useEquipEntityObjects.size());
+    const auto piece = EntitySpawnFactory::Instance().CreateEquip(placed.weaponMerge->ID, equipParent,
+                                                                  CalculateCenterPos(placed));
+    piece->getSkeletonAnimation()->sortingOrder =
+        kFirstPieceOrder + static_cast<int>(useEquipEntityObjects.size());
     piece->SetEquipItem(placed);
     piece->ChangeState(RoleStateType::Idle);
     useEquipEntityObjects.push_back(piece);
@@ -154,7 +161,8 @@ void CarGenerate::GenerateEquip(ObjectHandle equipParent) {
 
 Vec2 CarGenerate::CalculateCenterPos(const PlacedEquip& equipItem) const {
   Rect covered = Rect::Around(SquarePosition(equipItem.euipGridItems.at(0)), {});
-  for (const GridCoordinate at : equipItem.euipGridItems) covered = covered.Union(Rect::Around(SquarePosition(at), {}));
+  for (const GridCoordinate at : equipItem.euipGridItems)
+    covered = covered.Union(Rect::Around(SquarePosition(at), {}));
   return covered.Center();
 }
 

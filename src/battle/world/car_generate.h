@@ -2,21 +2,22 @@
 
 #include <string>
 #include <vector>
+
 #include "battle/entity/battle_types.h"
 #include "battle/grid/use_grid_item.h"
 
 namespace engine {
 class Camera;
-class SkeletonAnimation;
-}
+class WorldSkeleton;
+}  // namespace engine
 
 namespace tarnwick {
 
 class ConstrainedCameraEX;
 class EquipEntityObject;
 
-// The battle scene's stage hand. For each node it rebuilds the car from the preparation screen's grid: the body,
-// a rack of squares that rides on its skeleton, and one entity for each piece.
+// The battle scene's stage hand. For each node it rebuilds the car from the preparation screen's grid: the
+// body, a rack of squares that rides on its skeleton, and one entity for each piece.
 class CarGenerate : public Component {
  public:
   using Pieces = std::vector<Handle<EquipEntityObject>>;
@@ -67,7 +68,7 @@ class CarGenerate : public Component {
 
   std::string m_TankName;
   ObjectHandle generalCarTran;
-  Handle<SkeletonAnimation> _carSkeletonAnimation;
+  Handle<WorldSkeleton> _carSkeletonAnimation;
   GridArray<UseGridItem> gridBgArray;
   GridCells userGridBgArrayDatas{};
   std::vector<PlacedEquip> useEquipDatas;

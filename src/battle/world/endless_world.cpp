@@ -19,7 +19,9 @@ void EndlessWorld::GameStart() {
   if (waveNum > 0) StartSpawners(AllTabs().TbMonsterWave.Get(waveNum));
 }
 
-void EndlessWorld::SaveChapterDataRule(bool) { LevelHub::Ins().SetEndlessWave(GameWorldManager::Ins().GetLevelNode()); }
+void EndlessWorld::SaveChapterDataRule(bool) {
+  LevelHub::Ins().SetEndlessWave(GameWorldManager::Ins().GetLevelNode());
+}
 
 void EndlessWorld::InstanceScene() { BuildScenery(Level().Path); }
 

@@ -14,6 +14,7 @@
 #include "battle/world/game_world_manager.h"
 #include "battle/world/spawn_position.h"
 #include "data/hubs/garage_hub.h"
+#include "engine/scene/template.h"
 #include "framework/extensions/scene_object_extension.h"
 #include "shell/res_manager.h"
 #include "shell/table_manager.h"
@@ -26,8 +27,8 @@ constexpr float kCarSpeed = 1;
 std::shared_ptr<PlayerEntity> MakeDrivenCar() {
   const CarAttr upgrades = GarageHub::Ins().GetCurrCarAttr().value();
   const auto& car = AllTabs().TbCar.Get(GarageHub::Ins().GetCurrPlayCarID());
-  return std::make_shared<PlayerEntity>(CarAttribute(upgrades, car),
-                                        CarSkillAttribute(AllTabs().TbCarSkill.Get(car.CarskillId), upgrades));
+  return std::make_shared<PlayerEntity>(
+      CarAttribute(upgrades, car), CarSkillAttribute(AllTabs().TbCarSkill.Get(car.CarskillId), upgrades));
 }
 
 std::shared_ptr<EquipEntity> MakePiece(const cfg::weaponmerge::WeaponMerge& merge) {
@@ -45,12 +46,12 @@ void EntitySpawnFactory::Bind(CommonEntityObject& view, const std::shared_ptr<En
   m_EntityMgr.AddLocalEntity(entity);
 }
 
-Handle<MonsterEntityObject> EntitySpawnFactory::CreateAI(const cfg::monster::Monster& monsterCfg, float atkAdd,
-                                                         float hpAdd, bool isBoss) {
+Handle<MonsterEntityObject> EntitySpawnFactory::CreateAI(const cfg::monster::Monster& monsterCfg,
+                                                         float atkAdd, float hpAdd, bool isBoss) {
   const ObjectHandle object = MonsterPoolController::Instance().Take(monsterCfg.Path);
   if (monsterCfg.SizeValue > 0) object->SetLocalScale(object->LocalScale() * monsterCfg.SizeValue);
-  const auto view = AIBehaviorBoot::InitAISystem(*object, "AICommonTree", monsterCfg.ID, RoleType::NormalMonster,
-                                                 monsterCfg.Speed, Camp::Enemy);
+  const auto view = AIBehaviorBoot::InitAISystem(*object, "AICommonTree", monsterCfg.ID,
+                                                 RoleType::NormalMonster, monsterCfg.Speed, Camp::Enemy);
   view->isBoss = isBoss;
   view->SetAppeara(monsterCfg.StartAnimation == 1);
   // Out of harm's way until its entrance begins.
@@ -68,8 +69,10 @@ Handle<MonsterEntityObject> EntitySpawnFactory::CreateAI(const cfg::monster::Mon
   return view;
 }
 
-Handle<PlayerEntityObject> EntitySpawnFactory::CreateCar(const cfg::CarConfig& carConfig, ObjectHandle carParent) {
-  const ObjectHandle car = RequireTemplate("Prefab/Car/" + carConfig.Path)->Instantiate(carParent);
+Handle<PlayerEntityObject> EntitySpawnFactory::CreateCar(const cfg::CarConfig& carConfig,
+                                                         ObjectHandle carParent) {
+  const ObjectHandle car =
+      ResManager::Ins().RequireAsset<Template>("Prefab/Car/" + carConfig.Path)->Instantiate(carParent);
   SceneObject_Extension::SetLayer(car, "Model");
   car->layer = LayerNamed("Player");
 
@@ -88,7 +91,7 @@ Handle<PlayerEntityObject> EntitySpawnFactory::CreateCar(const cfg::CarConfig& c
 
 Handle<EquipEntityObject> EntitySpawnFactory::CreateEquip(int equipId, ObjectHandle parent, Vec2 pos) {
   const std::string path = Format("Prefab/Equip/SkeletonWeapon/{0}", BagPoolHub::GetEquipResName(equipId));
-  const ObjectHandle object = RequireTemplate(path)->Instantiate(parent);
+  const ObjectHandle object = ResManager::Ins().RequireAsset<Template>(path)->Instantiate(parent);
   object->SetPosition(pos);
   SceneObject_Extension::SetLayer(object, "Equip");
 

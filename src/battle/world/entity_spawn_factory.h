@@ -3,6 +3,7 @@
 #include "battle/entity/entity_mgr.h"
 #include "config/car_config.h"
 #include "config/monster_tables.h"
+#include "engine/scene/scene_object.h"
 #include "framework/prelude.h"
 #include "framework/singleton.h"
 
@@ -19,7 +20,8 @@ class EntitySpawnFactory : public Singleton<EntitySpawnFactory> {
   EntityMgr& GetEntityMgr() { return m_EntityMgr; }
 
   // A monster with its attack and health multiplied, placed off screen and on its way.
-  Handle<MonsterEntityObject> CreateAI(const cfg::monster::Monster& monsterCfg, float atkAdd, float hpAdd, bool isBoss);
+  Handle<MonsterEntityObject> CreateAI(const cfg::monster::Monster& monsterCfg, float atkAdd, float hpAdd,
+                                       bool isBoss);
   // The view object goes on `carParent`, and the car's body below it.
   Handle<PlayerEntityObject> CreateCar(const cfg::CarConfig& carConfig, ObjectHandle carParent);
   // `equipId` is a merge id.

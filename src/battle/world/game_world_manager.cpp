@@ -4,8 +4,8 @@
 #include "config/monster_tables.h"
 #include "data/hubs/level_progress_hub.h"
 #include "data/hubs/user_hub.h"
-#include "framework/messages/event_name_define.h"
 #include "framework/event_manager.h"
+#include "framework/messages/event_name_define.h"
 #include "framework/messages/task_event_define.h"
 #include "shell/table_manager.h"
 

@@ -2,6 +2,7 @@
 
 #include "config/chapter_tables.h"
 #include "engine/core/module.h"
+#include "engine/scene/scene_object.h"
 #include "framework/enums.h"
 #include "framework/prelude.h"
 

@@ -59,7 +59,8 @@ void MonsterEggController::InstanceBoss() {
 }
 
 void MonsterEggController::Release(const cfg::monster::Monster& monster, bool isBoss) {
-  const auto view = EntitySpawnFactory::Instance().CreateAI(monster, m_MonsWave->DamageRatio, m_MonsWave->HpRatio, isBoss);
+  const auto view =
+      EntitySpawnFactory::Instance().CreateAI(monster, m_MonsWave->DamageRatio, m_MonsWave->HpRatio, isBoss);
   m_MonsterList.push_back(view->entity()->GetId());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "battle/entity/battle_types.h"
 #include "config/monster_tables.h"
 
@@ -9,7 +10,8 @@ namespace tarnwick {
 // Releases one monster group at its pace, and its boss if it has one.
 class MonsterEggController {
  public:
-  MonsterEggController(const cfg::monsterwave::MonsterWave& wave, const cfg::monstergroup::MonsterGroup& group)
+  MonsterEggController(const cfg::monsterwave::MonsterWave& wave,
+                       const cfg::monstergroup::MonsterGroup& group)
       : m_MonsWave(&wave), m_MonsGroup(&group), m_Timer(group.Interval), m_StartTime(group.Time) {}
 
   // Time stands still for a group that has its full count alive.

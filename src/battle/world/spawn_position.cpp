@@ -1,6 +1,7 @@
 #include "battle/world/spawn_position.h"
 
 #include <cfloat>
+
 #include "battle/movement/monster_moves.h"
 #include "battle/view/monster_entity_object.h"
 #include "battle/view/player_entity_object.h"
@@ -34,10 +35,13 @@ constexpr float BossPhaseSpawnMinVerticalSpacing = 2.8f;
 
 bool IsBossPhaseSpawnActive(const BattleWorld& world) { return world.IsBossComing; }
 
-bool IsMovingFlyingMonster(const MonsterEntityObject& monster) { return bool(monster.getMove().As<FlyMove>()); }
+bool IsMovingFlyingMonster(const MonsterEntityObject& monster) {
+  return bool(monster.getMove().As<FlyMove>());
+}
 
 // A hovering monster appears already within its reach of the car.
-float GetBossPhaseFlyingSpawnBaseX(const BattleWorld& world, const MonsterEntityObject& monster, const Monster& row) {
+float GetBossPhaseFlyingSpawnBaseX(const BattleWorld& world, const MonsterEntityObject& monster,
+                                   const Monster& row) {
   const float rightEdge = world.ScreenArea->max.x;
   if (IsMovingFlyingMonster(monster)) return rightEdge + BossPhaseMovingFlyingOffscreenDistance.Draw();
   const auto car = world.GetPlayerEntityObject();
@@ -48,26 +52,32 @@ float GetBossPhaseFlyingSpawnBaseX(const BattleWorld& world, const MonsterEntity
 }
 
 Vec2 CreateSpawnCandidate(const BattleWorld& world, const MonsterEntityObject& monster, const Monster& row) {
-  const float y = row.StartAltitude.size() >= 2 ? Random::Range(row.StartAltitude[0], row.StartAltitude[1]) : 0;
+  const float y =
+      row.StartAltitude.size() >= 2 ? Random::Range(row.StartAltitude[0], row.StartAltitude[1]) : 0;
   const float rightEdge = world.ScreenArea->max.x;
   if (!IsBossPhaseSpawnActive(world)) return {rightEdge + SpawnDistance.Draw(), y};
   if (row.MoveType == kFlies) return {GetBossPhaseFlyingSpawnBaseX(world, monster, row), y};
   return {rightEdge + BossPhaseGroundOffscreenDistance.Draw(), y};
 }
 
-bool IsMonsterValidForSpawnSpacing(Handle<MonsterEntityObject> monster) { return monster && monster->IsAlive(); }
+bool IsMonsterValidForSpawnSpacing(Handle<MonsterEntityObject> monster) {
+  return monster && monster->IsAlive();
+}
 
 float CalculateNearestMonsterDistanceSqr(Vec2 candidatePos, const std::vector<Vec2>& monsters) {
   float nearest = FLT_MAX;
-  for (const Vec2 monster : monsters) nearest = std::min(nearest, glm::dot(monster - candidatePos, monster - candidatePos));
+  for (const Vec2& monster : monsters)
+    nearest = std::min(nearest, glm::dot(monster - candidatePos, monster - candidatePos));
   return nearest;
 }
 
 bool IsSpawnPositionSafe(Vec2 candidatePos, const std::vector<Vec2>& monsters, bool isBossPhase) {
-  const Vec2 spacing = isBossPhase ? Vec2{BossPhaseSpawnMinHorizontalSpacing, BossPhaseSpawnMinVerticalSpacing}
-                                   : Vec2{SpawnMinHorizontalSpacing, SpawnMinVerticalSpacing};
+  const Vec2 spacing = isBossPhase
+                           ? Vec2{BossPhaseSpawnMinHorizontalSpacing, BossPhaseSpawnMinVerticalSpacing}
+                           : Vec2{SpawnMinHorizontalSpacing, SpawnMinVerticalSpacing};
   return std::ranges::none_of(monsters, [&](Vec2 monster) {
-    return std::abs(monster.x - candidatePos.x) < spacing.x && std::abs(monster.y - candidatePos.y) < spacing.y;
+    return std::abs(monster.x - candidatePos.x) < spacing.x &&
+           std::abs(monster.y - candidatePos.y) < spacing.y;
   });
 }
 

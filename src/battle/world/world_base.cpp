@@ -1,11 +1,12 @@
 #include "battle/world/world_base.h"
 
 #include <algorithm>
+
 #include "battle/buff/buff_factory.h"
 #include "battle/entity/entity.h"
 #include "battle/view/monster_entity_object.h"
 #include "battle/world/entity_spawn_factory.h"
-#include "engine/animation/skeleton_animation.h"
+#include "engine/animation/world_skeleton.h"
 #include "engine/core/random.h"
 #include "shell/table_manager.h"
 
@@ -34,10 +35,13 @@ BuffGuid Attach(int buffId, const cfg::buff::Buff* row, EntityId targetId, Entit
 
 }  // namespace
 
-void WorldBase::GameExit() { InitEquipCount = ADRefreshEquipCount = CoinRefreshEquipCount = _defaultEquipCount; }
+void WorldBase::GameExit() {
+  InitEquipCount = ADRefreshEquipCount = CoinRefreshEquipCount = _defaultEquipCount;
+}
 
 void WorldBase::AddMonster(Handle<MonsterEntityObject> monsterEntityObject) {
-  if (std::ranges::find(monsterList, monsterEntityObject) == monsterList.end()) monsterList.push_back(monsterEntityObject);
+  if (std::ranges::find(monsterList, monsterEntityObject) == monsterList.end())
+    monsterList.push_back(monsterEntityObject);
   const auto skeleton = monsterEntityObject->getSkeletonAnimation();
   if (!skeleton) return;
   skeleton->sortingLayer = SortingLayer::Combat;
@@ -46,7 +50,9 @@ void WorldBase::AddMonster(Handle<MonsterEntityObject> monsterEntityObject) {
 }
 
 void WorldBase::RemoveMonster(EntityId monsterId) {
-  std::erase_if(monsterList, [monsterId](const auto& monster) { return !monster || monster->entity()->GetId() == monsterId; });
+  std::erase_if(monsterList, [monsterId](const auto& monster) {
+    return !monster || monster->entity()->GetId() == monsterId;
+  });
   EntitySpawnFactory::Instance().GetEntityMgr().DestroyEntityById(monsterId);
 }
 
@@ -78,7 +84,8 @@ Vec2 WorldBase::GetMonsterAttRangePos(float y) const {
   return {rightmost ? rightmost->Position().x : 0, Random::Range(1.f, y)};
 }
 
-BuffGuid WorldBase::AddBuff(int buffId, EntityId uTargetID, EntityId uSenderID, float interval, BuffGuid uGuid) {
+BuffGuid WorldBase::AddBuff(int buffId, EntityId uTargetID, EntityId uSenderID, float interval,
+                            BuffGuid uGuid) {
   if (!BuffFactory::Instance().GetTemplet(buffId)) return kNoBuffGuid;
   const auto& row = AllTabs().TbBuff.Get(buffId);
   return Attach(buffId, &row, uTargetID, uSenderID, row.BuffTime, interval, uGuid);

@@ -3,7 +3,9 @@
 #include <array>
 #include <optional>
 #include <vector>
+
 #include "battle/buff/buff.h"
+#include "engine/scene/scene_object.h"
 #include "framework/prelude.h"
 
 namespace tarnwick {

@@ -1,9 +1,11 @@
 #include "data/records/level_progress_data.h"
 
+#include "battle/world/game_world_manager.h"
+
 namespace tarnwick {
 
 void LevelProgressData::SaveChangeProperty() {
-  // TODO(join): return here when the GameWorldManager exists and IsEndlessMode().
+  if (GameWorldManager::Exists() && GameWorldManager::Ins().IsEndlessMode()) return;
   OnChangeProperty();
 }
 

@@ -1,6 +1,6 @@
 #include "battle/skill/monster/bullet_effect_pool.h"
 
-#include "engine/animation/skeleton_animation.h"
+#include "engine/animation/world_skeleton.h"
 #include "engine/scene/fields.h"
 
 namespace tarnwick {
@@ -16,10 +16,10 @@ class MonsterBulletEfectController : public Component {
 
  private:
   void OnEnable() override {
-    AnimationState& state = Host().Require<SkeletonAnimation>(".")->State();
-    state.SetAnimation(0, skillAnimationName, _Loop);
-    state.completed.RemoveOwner(this);
-    state.completed.Add({this, [this](const auto&...) { BulletEffectPool::Instance().Recycle(EffectName, Host()); }});
+    AnimationState& state = Host().Require<WorldSkeleton>(".")->State();
+    state.Set(0, skillAnimationName, _Loop);
+    state.onComplete.RemoveOwner(this);
+    state.onComplete.Add({this, [this] { BulletEffectPool::Instance().Recycle(EffectName, Host()); }});
   }
 
   std::string skillAnimationName = "attack";

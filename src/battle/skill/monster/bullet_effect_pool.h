@@ -8,7 +8,7 @@ namespace tarnwick {
 namespace ExBulletType {
 // The name of the effect that a kind of shot makes where it hits.
 std::string GetName(BulletType type);
-}
+}  // namespace ExBulletType
 
 // The effects of the monsters' shots. Each returns itself when its animation is over.
 class BulletEffectPool : public TemplatePools {

@@ -37,7 +37,8 @@ Handle<MonsterWeapon> BulletPool::Fire(SkillInfo& skillInfo, BulletType bulletTy
   weapon->InitComplete = true;
 
   if (const auto motion = AddMotion(*shot, bulletType)) {
-    const Vec2 heading = monster.Row().MoveType == kFlies ? Normalized(monster.TargetPos - muzzle) : Vec2{-1, 0};
+    const Vec2 heading =
+        monster.Row().MoveType == kFlies ? Normalized(monster.TargetPos - muzzle) : Vec2{-1, 0};
     motion->isCanRotation = skillInfo.CanRotation;
     motion->Init(heading, Speed, muzzle, monster.TargetPos, monster.Host().Rotation(), bulletConfig);
   }

@@ -17,7 +17,8 @@ class BulletPool : public TemplatePools {
   BulletPool() : TemplatePools("Prefab/Bullet/") {}
 
   // Sends a shot from the skill's object: level from a walker, at its TargetPos from a flyer.
-  Handle<MonsterWeapon> Fire(SkillInfo& skillInfo, BulletType bulletType, const cfg::bulletconfig::BulletConfig& bulletConfig);
+  Handle<MonsterWeapon> Fire(SkillInfo& skillInfo, BulletType bulletType,
+                             const cfg::bulletconfig::BulletConfig& bulletConfig);
 
  private:
   void OnReturn(SceneObject& object) override;

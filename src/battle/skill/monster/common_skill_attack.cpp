@@ -3,7 +3,7 @@
 #include "battle/entity/damage_mng.h"
 #include "battle/entity/entity.h"
 #include "battle/view/monster_entity_object.h"
-#include "engine/animation/skeleton_animation.h"
+#include "engine/animation/world_skeleton.h"
 #include "engine/scene/fields.h"
 #include "framework/skeleton_animation_tools.h"
 
@@ -30,7 +30,9 @@ REGISTER_COMPONENT(SelfDestructionSkillAttack);
 BulletType CommonSkillAttack::GetType(int type) {
   constexpr int kBeam = 2;
   constexpr int kGrenade = 3;
-  return type == kGrenade ? BulletType::GrenadeBullet : type == kBeam ? BulletType::LaserBullet : BulletType::NormalBullet;
+  return type == kGrenade ? BulletType::GrenadeBullet
+         : type == kBeam  ? BulletType::LaserBullet
+                          : BulletType::NormalBullet;
 }
 
 void CommonSkillAttack::Describe(Fields& fields) {
@@ -45,9 +47,9 @@ void CommonSkillAttack::SkillStart() {
   if (!skeleton) return;
   // An attack that a stun or a chase broke off must not strike along with this one.
   SkeletonAnimationTools::ClearDelegates(skeleton);
-  SkeletonAnimationTools::Play(skeleton, MonsterEntityObject::kTrack, skillAnimationName,
-                               CommonEntityObject::SKELETON_ANI_EVENT_START, false,
-                               {this, &CommonSkillAttack::OnAnimationEnd}, {this, &CommonSkillAttack::HandleEvent}, 1);
+  SkeletonAnimationTools::Play(
+      skeleton, MonsterEntityObject::kTrack, skillAnimationName, CommonEntityObject::SKELETON_ANI_EVENT_START,
+      false, {this, &CommonSkillAttack::OnAnimationEnd}, {this, &CommonSkillAttack::HandleEvent}, 1);
   LogInfo("SkillStart执行攻击kaishi");
 }
 
@@ -73,10 +75,11 @@ void CommonSkillAttack::SkillExit() {
   if (const auto weapon = _commonEntityObject->getWeapon()) weapon->Host().SetActive(false);
 }
 
-void CommonSkillAttack::OnAttack(CommonEntityObject& kBeatenObject, CommonEntityObject& kAttackerObject, WeaponBase*,
-                                 Vec2 collisionPoint) {
+void CommonSkillAttack::OnAttack(CommonEntityObject& kBeatenObject, CommonEntityObject& kAttackerObject,
+                                 WeaponBase*, Vec2 collisionPoint) {
   const Entity& monster = *kAttackerObject.entity();
-  DamageMng::HandleDamge({monster.GetId(), kBeatenObject.entity()->GetId(), collisionPoint, monster.GetATK()});
+  DamageMng::HandleDamge(
+      {monster.GetId(), kBeatenObject.entity()->GetId(), collisionPoint, monster.GetATK()});
 }
 
 }  // namespace tarnwick

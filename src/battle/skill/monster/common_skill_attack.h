@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "battle/skill/skill_info.h"
 #include "battle/skill/weapon_base.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "battle/skill/weapon_base.h"
 #include "config/bullet_tables.h"
 #include "config/monster_tables.h"

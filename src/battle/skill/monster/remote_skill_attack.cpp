@@ -1,4 +1,5 @@
 #include <deque>
+
 #include "battle/movement/move_base.h"
 #include "battle/skill/monster/bullet_pool.h"
 #include "battle/skill/monster/common_skill_attack.h"
@@ -22,7 +23,8 @@ class RemoteSkillAttack : public CommonSkillAttack {
     monster.TargetPos = CurrentBattle().GetMonsterAttRangePos(Host().Position().y);
 
     const auto shot = BulletPool::Instance().Fire(*this, type, bulletConfig);
-    if (monster.Row().MoveType == kFlies) shot->Host().SetRotation(AddRotation(Host().Position(), monster.TargetPos));
+    if (monster.Row().MoveType == kFlies)
+      shot->Host().SetRotation(AddRotation(Host().Position(), monster.TargetPos));
     if (type == BulletType::LaserBullet) laserShots.push_back(shot);
   }
 

@@ -20,7 +20,9 @@ constexpr float StartWidthMultiplier = 1.25f;
 constexpr float WidthHoldDuration = 0.04f;
 constexpr float WidthShrinkDuration = 0.16f;
 
-Vec2 CalculateQuadraticBezierPoint(float t, Vec2 p0, Vec2 p1, Vec2 p2) { return Lerp(Lerp(p0, p1, t), Lerp(p1, p2, t), t); }
+Vec2 CalculateQuadraticBezierPoint(float t, Vec2 p0, Vec2 p1, Vec2 p2) {
+  return Lerp(Lerp(p0, p1, t), Lerp(p1, p2, t), t);
+}
 
 }  // namespace
 
@@ -71,7 +73,8 @@ void LaserMotion::Init(Vec2 MoveFoward, float MoveSpeeds, Vec2 StartPoint, Vec2 
 }
 
 void LaserMotion::Advance() {
-  const float length = (Distance(_StartPoint, _Target) + kBeamOvershoot) * Clamp01(GetSurviveTiem() / kBeamGrowTime);
+  const float length =
+      (Distance(_StartPoint, _Target) + kBeamOvershoot) * Clamp01(GetSurviveTiem() / kBeamGrowTime);
   const Vec2 size{length, EvaluateCurrentWidth(GetSurviveTiem())};
   Host().Require<SpriteRenderer>(".")->SetSize(size);
   const auto box = Host().Require<BoxCollider>(".");

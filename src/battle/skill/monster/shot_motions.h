@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/bullet_tables.h"
+#include "engine/scene/scene_object.h"
 #include "framework/prelude.h"
 
 namespace tarnwick {
