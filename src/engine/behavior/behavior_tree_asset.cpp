@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 TreeValue ReadVariable(const Json& json) {
-  if (json.IsNull()) return ObjectHandle();
+  if (json.IsNull() || json.IsObject()) return ObjectHandle();
   if (json.IsBool()) return json.Bool();
   if (json.IsNumber()) return json.Float();
   return json.String();
