@@ -4,14 +4,13 @@
 #include <fstream>
 #include <iostream>
 
-#include "engine/assets/package.h"
 #include "engine/core/application.h"
 #include "engine/core/date_time.h"
 #include "engine/core/random.h"
 #include "engine/platform/folders.h"
 #include "engine/platform/screen_size.h"
-#include "engine/scene/scene.h"
 #include "play/player/player.h"
+#include "play/player/stage.h"
 #include "shell/game.h"
 
 namespace {
@@ -59,19 +58,11 @@ void SetSurroundings(const Options& options, const std::filesystem::path& dataFo
   if (!options.package.empty()) App().packageFolder = options.package;
 }
 
-void OpenStage() {
-  for (const auto& folder :
-       {App().builtinFolder, App().packageFolder, ShareFolder() / "tarnwick-tests/TestContent"}) {
-    Assets().Mount(std::make_shared<Package>(folder));
-  }
-  CurrentScene().Load("Stage");
-}
-
 bool Play(const Options& options) {
   const TemporaryFolder temporary;
   Runtime runtime;
   SetSurroundings(options, options.dataFolder.empty() ? temporary.Path().string() : options.dataFolder);
-  options.noBoot ? OpenStage() : tarnwick::StartGame();
+  options.noBoot ? play::OpenStage() : tarnwick::StartGame();
   std::ifstream file(options.script);
   const bool ok = play::Player().RunScript(options.script.empty() ? std::cin : file, std::cout);
   App().RequestQuit();

@@ -1,8 +1,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
-#include "engine/scene/template.h"
 #include "play/player/command.h"
-#include "play/player/paths.h"
+#include "play/player/stage.h"
 
 namespace play {
 namespace {
@@ -19,17 +18,8 @@ void LoadScene(Player& player, Arguments& arguments, Answer&) {
   player.Step();
 }
 
-ObjectHandle StageCanvas() {
-  if (!FindPath("StageCanvas")) Assets().Load<Template>("Prefab/StageUI")->Instantiate();
-  return RequirePath("StageCanvas");
-}
-
-// On the stage a rectangle goes on a canvas; all else goes into the world.
-void Spawn(Player& player, Arguments& arguments, Answer&) {
-  const auto source = Assets().Load<Template>(arguments.Word());
-  const ObjectHandle canvas =
-      source->Prototype().HasRect() && FindPath("StageCamera") ? StageCanvas() : nullptr;
-  const ObjectHandle object = source->Instantiate(canvas);
+void SpawnTemplate(Player& player, Arguments& arguments, Answer&) {
+  const ObjectHandle object = Spawn(arguments.Word());
   if (!arguments.IsEmpty()) object->SetAnchoredPosition(TakePoint(arguments));
   player.Step();
 }
@@ -46,7 +36,7 @@ void Help(Player&, Arguments&, Answer& answer) {
 }
 
 PLAY_COMMAND("scene", "NAME", LoadScene);
-PLAY_COMMAND("spawn", "TEMPLATE [X Y]", Spawn);
+PLAY_COMMAND("spawn", "TEMPLATE [X Y]", SpawnTemplate);
 PLAY_COMMAND("look", "X Y [HEIGHT]", Look);
 PLAY_COMMAND("help", "", Help);
 

@@ -1,0 +1,68 @@
+// These run on a real X server, which CTest starts for them, and xdotool works the mouse.
+
+#include <fmt/format.h>
+
+#include <csignal>
+#include <fstream>
+
+#include "engine/core/application.h"
+#include "engine/platform/desktop_host.h"
+#include "engine/ui/button.h"
+#include "support/engine_test.h"
+#include "support/paths.h"
+
+namespace engine {
+namespace {
+
+class DesktopTest : public test::EngineTest {
+ protected:
+  static bool RunUntil(DesktopHost& host, const std::function<bool()>& condition) {
+    constexpr int kMostFrames = 600;
+    for (int frame = 0; frame < kMostFrames && !condition(); ++frame) host.RunFrame();
+    return condition();
+  }
+
+  // Runs a shell command in which $game is the real program, with a home folder of its own.
+  int Shell(std::string_view command) const {
+    const std::string line =
+        fmt::format("export HOME='{}' game='{}'; unset XDG_DATA_HOME XDG_STATE_HOME; {}",
+                    DataFolder().string(), (test::BuildFolder() / "bin/tarnwick").string(), command);
+    return WEXITSTATUS(std::system(line.c_str()));
+  }
+};
+
+TEST_F(DesktopTest, AnswersRealClicksAlsoAfterAResize) {
+  DesktopHost host("Clicks", Vec2(270, 480));
+  const ObjectHandle root = Spawn(R"({"Camera": {}, "/Canvas": {"Canvas": {}, "CanvasScaler": {},
+      "/Button": {"pos": [-400, 800], "size": 100, "Image": {}, "Button": {}}}})");
+  int clicks = 0;
+  root->Require<Button>("Canvas/Button")->onClick.Add({this, [&] { ++clicks; }});
+  host.RunFrame();
+
+  ASSERT_EQ(Shell("xdotool search --sync --name Clicks mousemove --window %1 35 40 click 1"), 0);
+  EXPECT_TRUE(RunUntil(host, [&] { return clicks == 1; }));
+  // Half as high and still as wide: the picture is half the size, between two bars of 67 pixels.
+  ASSERT_EQ(
+      Shell("xdotool search --name Clicks windowsize --sync %1 270 240 mousemove --window %1 85 20 click 1"),
+      0);
+  EXPECT_TRUE(RunUntil(host, [&] { return clicks == 2; }));
+
+  std::raise(SIGINT);
+  EXPECT_TRUE(RunUntil(host, [] { return App().HasQuit(); }));
+}
+
+TEST_F(DesktopTest, TheGameOpensItsWindowAndQuitsCleanlyWhenTerminated) {
+  EXPECT_EQ(Shell("$game --size 270x480 & timeout 60 xdotool search --sync --name '^Tarnwick$'; found=$?;"
+                  "sleep 1; kill -TERM $!; wait $! && exit $found"),
+            0);
+  EXPECT_TRUE(std::filesystem::exists(DataFolder() / ".local/state/tarnwick/tarnwick.log"));
+}
+
+TEST_F(DesktopTest, WithoutADisplayTheGameSaysSoAndFails) {
+  EXPECT_EQ(Shell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 60 $game 2>\"$HOME/said\""),
+            1);
+  EXPECT_EQ(Shell("grep 'no display' \"$HOME/said\""), 0);
+}
+
+}  // namespace
+}  // namespace engine

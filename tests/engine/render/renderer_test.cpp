@@ -1,0 +1,159 @@
+#include "engine/render/renderer.h"
+
+#include "engine/core/application.h"
+#include "engine/platform/offscreen_display.h"
+#include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/text/text_layout.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1}, kBlack{0, 0, 0}, kWhite;
+
+MATCHER_P(LooksLike, color, "") {
+  *result_listener << "which is " << arg.r << ", " << arg.g << ", " << arg.b;
+  return std::abs(arg.r - color.r) + std::abs(arg.g - color.g) + std::abs(arg.b - color.b) < 0.06f;
+}
+
+struct Watcher : Component {
+  void OnBecameVisible() override { calls += '+'; }
+  void OnBecameInvisible() override { calls += '-'; }
+
+  std::string calls;
+};
+
+// A screen of 100 by 100 pixels on which a world unit is a pixel, counted from the bottom left.
+class RendererTest : public test::EngineTest {
+ protected:
+  RendererTest() { App().screenSize = Vec2(100); }
+
+  Handle<SpriteRenderer> AddSquare(Vec2 position, Color color, ObjectHandle parent = {}) {
+    const ObjectHandle object = SceneObject::Create("Square", parent);
+    object->SetPosition(position);
+    const auto square = object->Add<SpriteRenderer>();
+    square->sprite = Assets().Load<Sprite>("CommonAtlas/white");
+    square->SetSize(Vec2(10));
+    square->color = color;
+    return square;
+  }
+
+  static Picture Capture(const std::function<void(Batch&)>& fill) {
+    Frame frame{kBlack};
+    frame.batch.SetView({{}, Vec2(100)});
+    fill(frame.batch);
+    return Service<OffscreenDisplay>().Capture(frame, Vec2(100));
+  }
+
+  Handle<Camera> camera =
+      Spawn(R"({"pos": [50, 50], "Camera": {"orthographicSize": 50, "hiddenLayers": ["UI"]}})")
+          ->Get<Camera>();
+};
+
+TEST_F(RendererTest, DrawsByLayerThenOrderThenTree) {
+  const auto parent = AddSquare({20, 80}, kRed);
+  const auto sibling = AddSquare({20, 80}, kGreen);
+  const auto child = AddSquare({20, 80}, kBlue, parent->Host());
+  EXPECT_THAT(TakePicture().At(20, 80), LooksLike(kGreen));
+  sibling->sortingOrder = -1;
+  EXPECT_THAT(TakePicture().At(20, 80), LooksLike(kBlue));
+  sibling->sortingLayer = SortingLayer::Combat;
+  EXPECT_THAT(TakePicture().At(20, 80), LooksLike(kGreen));
+  sibling->Host().Destroy();
+  child->SetEnabled(false);
+  EXPECT_THAT(TakePicture().At(20, 80), LooksLike(kRed));
+}
+
+TEST_F(RendererTest, AnOverlayCameraDrawsOnlyFromAStackAndOnTop) {
+  const auto overlay = Spawn(R"({"Camera": {"isOverlay": true, "layers": ["UI"]}})")->Get<Camera>();
+  AddSquare({}, kGreen)->Host().layer = kUiLayer;
+  AddSquare({50, 50}, kRed)->sortingLayer = SortingLayer::GuideUI;
+  EXPECT_THAT(TakePicture().At(50, 50), LooksLike(kRed));
+  camera->stack.push_back(overlay);
+  EXPECT_THAT(TakePicture().At(50, 50), LooksLike(kGreen));
+  EXPECT_EQ(overlay->WorldToScreen({2.5f, 0}), Vec2(75, 50));
+  EXPECT_EQ(overlay->ScreenToWorld({75, 50}), Vec2(2.5f, 0));
+}
+
+TEST_F(RendererTest, MaterialsShareOneDrawCall) {
+  AddSquare({10, 10}, kGreen)->material = *Assets().Load<Material>("Shader/Gray");
+  AddSquare({30, 10}, kRed);
+  AddSquare({30, 10}, kBlue)->material.additive = true;
+  AddSquare({50, 10}, kRed)->material.flash = 1;
+  AddSquare({70, 10}, kRed.WithAlpha(0.5f));
+  const Picture picture = TakePicture();
+  EXPECT_THAT(picture.At(10, 10), LooksLike(Color{0.61f, 0.66f, 0.74f}));
+  EXPECT_THAT(picture.At(30, 10), LooksLike(Color{1, 0, 1}));
+  EXPECT_THAT(picture.At(50, 10), LooksLike(kWhite));
+  EXPECT_THAT(picture.At(70, 10), LooksLike(Color{0.5f, 0, 0}));
+  EXPECT_EQ(Service<Renderer>().BuildFrame().batch.Calls().size(), 1);
+}
+
+TEST_F(RendererTest, EachQuadKeepsItsTextureAcrossDrawCalls) {
+  std::array<Texture, DrawCall::kMostTextures + 2> textures;
+  const Picture picture = Capture([&](Batch& batch) {
+    for (int i = 0; i < std::ssize(textures); ++i) {
+      textures[i] = {1, 1, [i] { return std::vector<uint8_t>{static_cast<uint8_t>(i * 25), 0, 0, 255}; }};
+      batch.AddQuad(Rect::Around({i * 10 + 5, 5}, Vec2(10)), {}, {}, {&textures[i]});
+    }
+    EXPECT_EQ(batch.Calls().size(), 2);
+  });
+  for (int i = 0; i < std::ssize(textures); ++i) {
+    EXPECT_THAT(picture.At(i * 10 + 5, 5), LooksLike(Color::FromBytes(i * 25, 0, 0)));
+  }
+}
+
+TEST_F(RendererTest, ClipsTurnedQuadsAndSkipsWhatCannotBeSeen) {
+  const Rect square = Rect::Around({}, Vec2(60));
+  const Picture picture = Capture([&](Batch& batch) {
+    batch.AddQuad(square, {}, {.origin = {200, 0}}, {});
+    batch.AddQuad(square, {}, {}, {.tint = kRed.WithAlpha(0)});
+    EXPECT_TRUE(batch.Calls().empty());
+    batch.SetClip(Rect{{20, 20}, {60, 90}});
+    batch.AddQuad(square, {}, Affine::FromPose({50, 50}, 45, Vec2(1)), {});
+  });
+  EXPECT_THAT(picture.At(59, 50), LooksLike(kWhite));
+  EXPECT_THAT(picture.At(60, 50), LooksLike(kBlack));
+  EXPECT_THAT(picture.At(22, 22), LooksLike(kBlack));
+}
+
+TEST_F(RendererTest, TextHasItsLettersOverItsOutlineAndDrop) {
+  Mesh mesh;
+  TextLayout("I", {.size = 60, .outlineColor = kRed, .outlineWidth = 6, .drop = 10}, {{}, Vec2(100)})
+      .AddTo(mesh);
+  const Picture picture = Capture([&](Batch& batch) { batch.Add(mesh, {}, {&TextLayout::GlyphTexture()}); });
+  EXPECT_THAT(picture.At(50, 50), LooksLike(kWhite));
+  EXPECT_THAT(picture.At(50, 73), LooksLike(kRed));
+  EXPECT_THAT(picture.At(50, 82), LooksLike(kBlack));
+  EXPECT_THAT(picture.At(50, 18), LooksLike(kRed));
+}
+
+TEST_F(RendererTest, ALineKeepsItsWidthRoundACorner) {
+  Spawn(R"({"LineRenderer": {"points": [[10, 10], [60, 10], [60, 10], [60, 40], [90, 40]], "width": 5,
+                             "widthMultiplier": 2}})");
+  const Picture picture = TakePicture();
+  EXPECT_THAT(picture.At(30, 14), LooksLike(kWhite));
+  EXPECT_THAT(picture.At(30, 16), LooksLike(kBlack));
+  EXPECT_THAT(picture.At(56, 43), LooksLike(kWhite));
+}
+
+TEST_F(RendererTest, ReportsVisibilityWithoutDrawing) {
+  SceneObject& object = AddSquare({110, 50}, kRed)->Host();
+  const auto watcher = object.Add<Watcher>();
+  Step();
+  EXPECT_EQ(watcher->calls, "");
+  object.SetPosition({104, 50});
+  Step(2);
+  camera->Host().Translate({-10, 0});
+  Step();
+  object.SetPosition({50, 50});
+  Step();
+  object.SetActive(false);
+  EXPECT_EQ(watcher->calls, "+-+-");
+  EXPECT_EQ(FindService<OffscreenDisplay>(), nullptr);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,79 @@
+#include "play/player/player.h"
+
+#include "engine/core/application.h"
+#include "engine/core/date_time.h"
+#include "engine/core/time.h"
+#include "engine/scene/scene.h"
+#include "play/player/paths.h"
+#include "support/engine_test.h"
+
+namespace play {
+namespace {
+
+using namespace engine;
+using testing::HasSubstr;
+
+class PlayerTest : public test::EngineTest {
+ protected:
+  PlayerTest() {
+    CurrentScene().Load("Stage");
+    EXPECT_TRUE(player.Run("spawn Prefab/Samples/PlayForm").ok);
+  }
+
+  Player player;
+};
+
+TEST_F(PlayerTest, SaysWhyACommandFails) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"dance", "no command"},
+      {"wait soon", "usage: wait SECONDS"},
+      {"wait 1 2", "left over"},
+      {"tap PlayForm/Switch/On/Lamp", R"(no active object \"PlayForm/Switch/On\")"},
+      {"tap PlayForm/Covered", "would go to StageUI/StageCanvas/PlayForm/Cover"},
+      {"tap Content/#7", "would go to nothing"},
+      {"expect PlayForm/Switch Lights on", R"(shows \"Lights off\")"},
+  };
+  for (const auto& [line, message] : cases) {
+    const Player::Reply reply = player.Run(line);
+    EXPECT_FALSE(reply.ok) << line;
+    EXPECT_THAT(reply.json, HasSubstr(message));
+  }
+}
+
+TEST_F(PlayerTest, PointsCountFromTheTopLeft) {
+  EXPECT_THAT(player.Run("tree PlayForm/#0").json, HasSubstr(R"("rect":[340,290,400,140])"));
+  player.Run("tap 345 295");
+  EXPECT_TRUE(player.Run("expect PlayForm/Switch Lights on").ok);
+  player.Run("drag Content/#1 Content/#0");
+  EXPECT_NEAR(RequirePath("Content")->AnchoredPosition().y, 200, 25);
+}
+
+TEST_F(PlayerTest, TheAuditFindsEachKindOfFault) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"size": [60, 30], "Text": {"text": "Much too long for this"}})", "overflows"},
+      {R"({"Text": {"text": "א"}})", "no glyph"},
+      {R"({"Text": {"text": "77:Null"}})", "missing text id"},
+      {R"({"size": 90, "Image": {}})", "no sprite"},
+      {R"({"pos": [0, 880], "size": 90, "HitArea": {}, "Button": {}})", "off the safe area"},
+  };
+  App().screenInsets.top = 60;
+  for (const auto& [json, finding] : cases) {
+    EXPECT_TRUE(player.Run("audit").ok);
+    const ObjectHandle faulty = Spawn(json, RequirePath("PlayForm"));
+    const Player::Reply reply = player.Run("audit");
+    EXPECT_FALSE(reply.ok) << finding;
+    EXPECT_THAT(reply.json, HasSubstr(finding));
+    faulty->Destroy();
+  }
+}
+
+TEST_F(PlayerTest, InTheBackgroundOnlyTheClockMoves) {
+  Service<WallClock>().Set(DateTime(2027, 1, 4));
+  const int64_t frame = Time::Frame();
+  for (const char* line : {"background", "wait 30", "clock 60", "foreground", "wait 1"}) player.Run(line);
+  EXPECT_EQ(Time::Frame() - frame, 60);
+  EXPECT_NEAR((DateTime::Now() - DateTime(2027, 1, 4)).TotalSeconds(), 91, 0.01);
+}
+
+}  // namespace
+}  // namespace play
