@@ -36,7 +36,8 @@ Handle<Camera> Camera::Seeing(int layer) {
 
 Rect Camera::View() const {
   const Vec2 screen = ScreenSize();
-  return Rect::Around(Host().Position(), screen * (2 * orthographicSize / screen.y));
+  return Rect::Around(Host().Position(),
+                      screen * std::max(2 * orthographicSize / screen.y, leastWidth / screen.x));
 }
 
 Vec2 Camera::WorldToScreen(Vec2 point) const {
@@ -51,6 +52,7 @@ Vec2 Camera::ScreenToWorld(Vec2 point) const {
 
 void Camera::Describe(Fields& fields) {
   fields("orthographicSize", orthographicSize);
+  fields("leastWidth", leastWidth);
   fields("depth", depth);
   fields("background", background);
   fields("layers", layers);

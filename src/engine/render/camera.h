@@ -28,6 +28,7 @@ class Camera : public Component {
   static Handle<Camera> Seeing(int layer);
 
   float orthographicSize = 5;  // half the view's height, in world units
+  float leastWidth = 0;        // a screen too narrow to show this much sees more above and below instead
   int depth = 0;
   Color background{0, 0, 0};
   LayerSet layers{kAllLayers};

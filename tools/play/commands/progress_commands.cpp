@@ -1,3 +1,6 @@
+#include "battle/view/monster_entity_object.h"
+#include "battle/world/battle_world.h"
+#include "battle/world/game_world_manager.h"
 #include "data/hubs/level_hub.h"
 #include "data/hubs/user_hub.h"
 #include "play/player/command.h"
@@ -19,6 +22,12 @@ void Grant(Player&, Arguments& arguments, Answer&) {
   LoadedUser().AddItemNum(item, count);
 }
 
+int64_t CountLivingMonsters() {
+  if (!GameWorldManager::Exists() || !GameWorldManager::Ins().IsGameing()) return 0;
+  return std::ranges::count_if(CurrentBattle().GetMonsterList(),
+                               [](auto monster) { return monster->IsAlive(); });
+}
+
 void State(Player&, Arguments&, Answer& answer) {
   UserHub& user = LoadedUser();
   answer["coins"] = user.GetCoinNum();
@@ -27,7 +36,7 @@ void State(Player&, Arguments&, Answer& answer) {
   answer["coupons"] = user.GetAdCoupon();
   answer["level"] = LevelHub::Ins().GetCurrLevel();
   answer["node"] = LevelHub::Ins().GetCurrNode();
-  // TODO(join): answer["monsters"] = the number of monsters alive in the battle, 0 outside one.
+  answer["monsters"] = CountLivingMonsters();
 }
 
 PLAY_COMMAND("grant", "ITEM COUNT", Grant);
