@@ -8,6 +8,9 @@ namespace {
 
 const Rect kScreen{{-1, -1}, {1, 1}};
 constexpr float kFaintest = 0.5f / 255;
+// In the work of filling the screen from one texture.
+constexpr float kPriceOfDrawCall = 0.4f;
+constexpr size_t kMostOptionalCalls = 24;
 constexpr size_t kSlot = 0;
 constexpr size_t kGrey = 1;
 constexpr size_t kEdge = 2;
@@ -24,6 +27,16 @@ bool HasEffects(const Paint& paint) {
   const Material* material = paint.material;
   return IsGlyph(paint) || (material && (material->grey || material->flash > 0 || material->outlineColor));
 }
+
+// The texture's slot, or the next free one.
+int FindSlot(const DrawCall& call, const Texture* texture) {
+  int slot = 0;
+  while (slot < call.textureCount && call.textures[slot] != texture) ++slot;
+  return slot;
+}
+
+// Without a graphics card, every pixel of a draw call pays for all of its shader's slots and effects.
+int CostOfPixel(int textureCount, bool hasEffects) { return SlotsFor(textureCount) + hasEffects; }
 
 // A vertex with everything but its position and texture coordinates.
 PackedVertex Shade(Color color, const Material* material) {
@@ -147,7 +160,8 @@ void Batch::Commit(size_t firstVertex, std::span<const uint32_t> indices, const 
   const Rect shown = bounds.Intersection(_visible);
   if (!(shown.min.x < shown.max.x && shown.min.y < shown.max.y)) return _vertices.resize(firstVertex);
 
-  const uint8_t slot = SlotFor(paint);
+  const float coverage = shown.Size().x * shown.Size().y / (kScreen.Size().x * kScreen.Size().y);
+  const uint8_t slot = SlotFor(paint, coverage);
   for (PackedVertex& vertex : added) vertex.effects[kSlot] = slot;
   if (_clip && shown != bounds) {
     for (size_t i = 0; i + 3 <= indices.size(); i += 3) AddClipped(firstVertex, indices.subspan(i, 3));
@@ -157,21 +171,28 @@ void Batch::Commit(size_t firstVertex, std::span<const uint32_t> indices, const 
   DrawCall& call = _calls.back();
   call.indexCount = static_cast<uint32_t>(_indices.size()) - call.firstIndex;
   call.hasEffects |= HasEffects(paint);
+  call.coverage += coverage;
 }
 
-uint8_t Batch::SlotFor(const Paint& paint) {
-  if (!_calls.empty()) {
-    const DrawCall& call = _calls.back();
-    for (int slot = 0; slot < call.textureCount; ++slot) {
-      if (call.textures[slot] == paint.texture) return static_cast<uint8_t>(slot);
-    }
-  }
-  if (_calls.empty() || _calls.back().textureCount == DrawCall::kMostTextures) {
+bool Batch::ShouldJoinLastCall(const Paint& paint, float coverage) const {
+  if (_calls.empty()) return false;
+  const DrawCall& call = _calls.back();
+  const int textureCount = std::max(call.textureCount, FindSlot(call, paint.texture) + 1);
+  if (textureCount > DrawCall::kMostTextures) return false;
+  const bool hasEffects = HasEffects(paint);
+  const int shared = CostOfPixel(textureCount, call.hasEffects || hasEffects);
+  const float waste = call.coverage * (shared - CostOfPixel(call.textureCount, call.hasEffects)) +
+                      coverage * (shared - CostOfPixel(1, hasEffects));
+  return waste < kPriceOfDrawCall || _calls.size() >= kMostOptionalCalls;
+}
+
+uint8_t Batch::SlotFor(const Paint& paint, float coverage) {
+  if (!ShouldJoinLastCall(paint, coverage))
     _calls.push_back({.firstIndex = static_cast<uint32_t>(_indices.size())});
-  }
   DrawCall& call = _calls.back();
-  call.textures[call.textureCount] = paint.texture;
-  return static_cast<uint8_t>(call.textureCount++);
+  const int slot = FindSlot(call, paint.texture);
+  if (slot == call.textureCount) call.textures[call.textureCount++] = paint.texture;
+  return static_cast<uint8_t>(slot);
 }
 
 void Batch::AddClipped(size_t firstVertex, std::span<const uint32_t> triangle) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <optional>
 #include <span>
 #include <vector>
@@ -39,10 +40,17 @@ struct DrawCall {
   std::array<const Texture*, kMostTextures> textures{};
   int textureCount = 0;
   bool hasEffects = false;
+  float coverage = 0;  // roughly how many screens of pixels it fills
 };
 
+// Shaders come with 1, 2, 4 or 8 texture slots.
+inline int SlotsFor(int textureCount) {
+  return static_cast<int>(std::bit_ceil(static_cast<unsigned>(textureCount)));
+}
+
 // One frame's triangles, in drawing order. Materials, clipping and cameras are all worked into the vertices,
-// so a new draw call begins only when one has run out of texture slots. It needs no graphics context.
+// so a new draw call begins only when one has run out of texture slots, or to give something as large as a
+// backdrop a simpler shader. It needs no graphics context.
 class Batch {
  public:
   void Clear();
@@ -63,7 +71,8 @@ class Batch {
   std::span<const DrawCall> Calls() const { return _calls; }
 
  private:
-  uint8_t SlotFor(const Paint& paint);
+  bool ShouldJoinLastCall(const Paint& paint, float coverage) const;
+  uint8_t SlotFor(const Paint& paint, float coverage);
   void Commit(size_t firstVertex, std::span<const uint32_t> indices, const Paint& paint);
   void AddClipped(size_t firstVertex, std::span<const uint32_t> triangle);
 

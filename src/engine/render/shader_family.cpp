@@ -3,8 +3,6 @@
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 
-#include <bit>
-
 #include "engine/core/error.h"
 #include "engine/render/batch.h"
 #include "engine/render/texture.h"
@@ -82,7 +80,8 @@ void main() {
     result = texel * color + vec4((texel.a - texel.rgb) * dark, 0.0);
   }
   const vec3 kCoolGrey = vec3(1.04, 1.13, 1.26);
-  if (effects.y > 0.0) result.rgb = dot(result.rgb, vec3(0.299, 0.587, 0.114)) * kCoolGrey;
+  float luma = dot(result.rgb, vec3(0.299, 0.587, 0.114));
+  if (effects.y > 0.0) result.rgb = min(luma * kCoolGrey, max(luma, result.a));
 #else
   result = texel * color;
 #endif
@@ -126,7 +125,7 @@ ShaderFamily::Program ShaderFamily::Build(int slots, bool effects) {
 }
 
 void ShaderFamily::Use(const DrawCall& call) {
-  const int slots = static_cast<int>(std::bit_ceil(static_cast<unsigned>(call.textureCount)));
+  const int slots = SlotsFor(call.textureCount);
   Program& program = _programs[{slots, call.hasEffects}];
   if (program.id == 0) program = Build(slots, call.hasEffects);
   glUseProgram(program.id);

@@ -105,6 +105,16 @@ TEST_F(RendererTest, EachQuadKeepsItsTextureAcrossDrawCalls) {
   }
 }
 
+TEST_F(RendererTest, BackdropsGetDrawCallsOfTheirOwnWithinTheBudget) {
+  const Rect screen{{}, Vec2(100)};
+  const std::array<Texture, 2> textures;
+  Batch batch;
+  batch.SetView(screen);
+  for (int i = 0; i < 100; ++i) batch.AddQuad(screen, {}, {}, {&textures[i % 2]});
+  EXPECT_EQ(batch.Calls().front().textureCount, 1);
+  EXPECT_LT(batch.Calls().size(), 30);
+}
+
 TEST_F(RendererTest, ClipsTurnedQuadsAndSkipsWhatCannotBeSeen) {
   const Rect square = Rect::Around({}, Vec2(60));
   const Picture picture = Capture([&](Batch& batch) {

@@ -1,0 +1,51 @@
+#include <GLES3/gl3.h>
+#include <benchmark/benchmark.h>
+
+#include "bench/stage_run.h"
+#include "engine/platform/window.h"
+#include "engine/render/graphics_device.h"
+#include "engine/render/material.h"
+
+namespace bench {
+namespace {
+
+using namespace engine;
+
+constexpr int kTextureSide = 1024;
+constexpr int kBackdrops = 3;
+
+// A screen like the game's: a few backdrops that fill it, under small things from many atlases, some with
+// effects. Without a graphics card nearly all of its time is the shader's.
+void LayeredScreen(benchmark::State& state) {
+  const VideoSystem video(VideoSystem::Output::Offscreen);
+  const Window window(video, "", StageRun::kScreen);
+  GraphicsDevice device;
+  std::array<Texture, DrawCall::kMostTextures> textures;
+  for (Texture& texture : textures) {
+    texture = {kTextureSide, kTextureSide,
+               [] { return std::vector<uint8_t>(kTextureSide * kTextureSide * 4, 128); }};
+  }
+  Material grey;
+  grey.grey = true;
+
+  const Rect whole{{}, Vec2(1)};
+  Frame frame;
+  frame.batch.SetView(whole);
+  for (int i = 0; i < kBackdrops; ++i) frame.batch.AddQuad(whole, whole, {}, {&textures[i]});
+  for (int i = 0; i < 100; ++i) {
+    const Rect cell = Rect::Around(Vec2(i % 10, i / 10) / 10.f, Vec2(0.07f));
+    frame.batch.AddQuad(cell, cell, {}, {&textures[i % textures.size()], {}, i % 10 == 0 ? &grey : nullptr});
+  }
+  const auto draw = [&] {
+    device.Draw(frame, {{}, StageRun::kScreen});
+    glFinish();
+  };
+  draw();
+  for (auto _ : state) draw();
+  state.counters["draw_calls"] = frame.batch.Calls().size();
+}
+
+BENCHMARK(LayeredScreen)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+}  // namespace
+}  // namespace bench
