@@ -27,7 +27,7 @@ std::string DisplayText(int languageID, std::span<const FormatArg> formatObj) {
   constexpr std::string_view kWrittenBreak = "\\n";
   std::string text = Int_Extension::GetLanguage(languageID);
   for (size_t at; (at = text.find(kWrittenBreak)) != std::string::npos;)
-    text.replace(at, kWrittenBreak.size(), "\n");
+    text.replace(at, kWrittenBreak.size(), 1, '\n');
   return formatObj.empty() ? text : FormatList(text, formatObj);
 }
 
