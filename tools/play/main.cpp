@@ -12,6 +12,7 @@
 #include "play/player/player.h"
 #include "play/player/stage.h"
 #include "shell/game.h"
+#include "shell/settings.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ struct Options {
   std::string size = "540x960";
   std::pair<float, float> insets;
   bool noBoot = false;
+  bool noGuide = false;
   bool verbose = false;
   std::string script;
 };
@@ -40,6 +42,7 @@ void Declare(CLI::App& app, Options& options) {
   app.add_option("--size", options.size, "Of the screen");
   app.add_option("--insets", options.insets, "TOP,BOTTOM: the pixels outside the safe area")->delimiter(',');
   app.add_flag("--no-boot", options.noBoot, "Begin on an empty stage with all content open, not in the game");
+  app.add_flag("--no-guide", options.noGuide, "Switch the guide off, so that a new player begins at home");
   app.add_flag("--verbose", options.verbose, "Print the whole log");
   app.add_option("script", options.script, "Standard input by default")->check(CLI::ExistingFile);
 }
@@ -56,6 +59,7 @@ void SetSurroundings(const Options& options, const std::filesystem::path& dataFo
   App().screenInsets = {.top = options.insets.first, .bottom = options.insets.second};
   UseContentIn(ShareFolder());
   if (!options.package.empty()) App().packageFolder = options.package;
+  if (options.noGuide) tarnwick::Settings::Get().guide = false;
 }
 
 bool Play(const Options& options) {

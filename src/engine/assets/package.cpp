@@ -40,7 +40,8 @@ std::string ReadWhole(const fs::path& file) { return ReadBytes(file, 0, SizeOf(f
 
 }  // namespace
 
-Package::Package(const fs::path& folder, const fs::path& fallback) {
+Package::Package(const fs::path& folder, const fs::path& fallback,
+                 std::shared_ptr<const BundleDecryption> decryption) {
   const fs::path versionFile = folder / kPackageVersionFile;
   const fs::path manifestFile = Reading(versionFile, [&] {
     const std::string text = ReadWhole(versionFile);
@@ -53,26 +54,29 @@ Package::Package(const fs::path& folder, const fs::path& fallback) {
   for (const Bundle& bundle : _manifest.bundles) {
     const bool own = fallback.empty() || fs::exists(folder / bundle.FileName());
     const fs::path file = (own ? folder : fallback) / bundle.FileName();
-    Reading(file, [&] { AddBundle(bundle, file); });
+    Reading(file, [&] { AddBundle(bundle, {file, own ? decryption : nullptr}); });
   }
 }
 
-void Package::AddBundle(const Bundle& bundle, const fs::path& file) {
-  if (const uint64_t size = SizeOf(file); size != bundle.size) {
+void Package::AddBundle(const Bundle& bundle, BundleFile file) {
+  const uint64_t start = file.decryption ? file.decryption->GetFileOffset() : 0;
+  if (const uint64_t size = SizeOf(file.path); size != start + bundle.size) {
     throw PackageError(fmt::format("the bundle {} has {} bytes, not {}", bundle.name, size, bundle.size));
   }
   for (const PackedAsset& asset : bundle.assets)
-    _places[asset.path] = {_bundleFiles.size(), asset.offset, asset.size};
-  _bundleFiles.push_back(file);
+    _places[asset.path] = {_bundleFiles.size(), start + asset.offset, asset.size};
+  _bundleFiles.push_back(std::move(file));
 }
 
 std::string Package::Read(std::string_view path) const {
   const auto found = _places.find(path);
   if (found == _places.end()) throw ContentError(fmt::format("the package has no asset \"{}\"", path));
   const Place& place = found->second;
-  const fs::path& file = _bundleFiles[place.bundle];
+  const auto& [file, decryption] = _bundleFiles[place.bundle];
   try {
-    return DecompressAsset(ReadBytes(file, place.offset, place.size));
+    std::string bytes = ReadBytes(file, place.offset, place.size);
+    if (decryption) decryption->Decrypt(bytes);
+    return DecompressAsset(bytes);
   } catch (const PackageError& error) {
     throw ContentError(fmt::format("{}: \"{}\" is damaged: {}", file.string(), path, error.what()));
   }

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/assets/assets.h"
+#include "engine/assets/bundle_decryption.h"
 #include "engine/assets/package_format.h"
 
 namespace engine {
@@ -13,7 +14,9 @@ namespace engine {
 class Package : public AssetSource {
  public:
   // A bundle that is not in `folder` is looked for in `fallback`, so an update holds only what changed.
-  explicit Package(const std::filesystem::path& folder, const std::filesystem::path& fallback = {});
+  // The decryption, if any, is for the bundles in `folder` alone.
+  explicit Package(const std::filesystem::path& folder, const std::filesystem::path& fallback = {},
+                   std::shared_ptr<const BundleDecryption> decryption = {});
 
   const std::string& Version() const { return _version; }
   const PackageManifest& Manifest() const { return _manifest; }
@@ -29,11 +32,16 @@ class Package : public AssetSource {
     uint64_t size;
   };
 
-  void AddBundle(const Bundle& bundle, const std::filesystem::path& file);
+  struct BundleFile {
+    std::filesystem::path path;
+    std::shared_ptr<const BundleDecryption> decryption;
+  };
+
+  void AddBundle(const Bundle& bundle, BundleFile file);
 
   std::string _version;
   PackageManifest _manifest;
-  std::vector<std::filesystem::path> _bundleFiles;
+  std::vector<BundleFile> _bundleFiles;
   std::map<std::string, Place, std::less<>> _places;
 };
 

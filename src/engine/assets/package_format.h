@@ -25,6 +25,8 @@ class PackageError : public std::runtime_error {
 inline constexpr std::string_view kPackageVersionFile = "version";
 inline constexpr std::string_view kManifestExtension = ".manifest";
 inline constexpr std::string_view kBundleExtension = ".bundle";
+// A server offers its bundles masked: every byte is combined with a key by exclusive or.
+inline constexpr std::uint8_t kDefaultBundleKey = 64;
 
 // Where an asset's compressed bytes lie in its bundle.
 struct PackedAsset {

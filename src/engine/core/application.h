@@ -31,6 +31,7 @@ class Application {
 
   CallbackList<bool> pauseChanged;
   CallbackList<bool> focusChanged;
+  CallbackList<> idling;  // now and then while paused, when no frames run
   CallbackList<> quitting;
   // The game calls this to show a web page; a host with a browser listens.
   CallbackList<const std::string&> openUrl;

@@ -6,6 +6,7 @@
 
 #include "engine/core/application.h"
 #include "engine/input/pointer.h"
+#include "engine/platform/desktop_notifier.h"
 #include "engine/platform/screen_size.h"
 #include "engine/render/renderer.h"
 
@@ -53,6 +54,7 @@ DesktopHost::DesktopHost(const std::string& title, std::optional<Vec2> size)
   SDL_StopTextInput();
   App().screenSize = _window.PixelSize();
   App().locale = PreferredLocale();
+  Notifications().notifier = MakeDesktopNotifier(title);
   App().openUrl.Add({this, OpenInBrowser});
   Service<Renderer>().presenting.Add({this, &DesktopHost::Present});
 }
@@ -61,6 +63,7 @@ void DesktopHost::RunFrame() {
   if (App().IsPaused()) {
     SDL_WaitEventTimeout(nullptr, kPausedWaitMilliseconds);
     _pacer.Restart();
+    App().idling();
     return TakeEvents();
   }
   const FramePacer::Beat beat = _pacer.Next(Now(), App().targetFrameRate);

@@ -69,6 +69,7 @@ void Player::Step(int frames) {
     RequireRunning();
     if (App().IsPaused()) {
       Service<WallClock>().Advance(TimeSpan::FromSeconds(1.0 / kFramesPerSecond));
+      App().idling();
       continue;
     }
     const double start = ThreadMilliseconds();

@@ -1,0 +1,73 @@
+#include "shell/states/fsm_init_game.h"
+
+#include "battle/world/game_world_manager.h"
+#include "data/create_hubs.h"
+#include "data/db/local_db_manager.h"
+#include "framework/frame_helper.h"
+#include "framework/log.h"
+#include "shell/audio_manager.h"
+#include "shell/notifications/notifications_mgr.h"
+#include "shell/res_manager.h"
+#include "shell/states/fsm_scene_home.h"
+#include "shell/table_manager.h"
+#include "shell/time_manager.h"
+#include "shell/video/advertisement.h"
+#include "shell/window_presenter.h"
+#include "ui/framework/popups/loading_view.h"
+#include "ui/framework/ui_manager.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr const char* kStartAtlases[] = {
+    "CommonAtlas",    "SkipViewAtlas",       "GarageViewAtlas",    "ItemIcon",      "Misc",
+    "EquipViewAtlas", "MainViewAtlas",       "EndlessViewAtlas",   "ShopViewAtlas", "GameMainViewAtlas",
+    "PopViewAtlas",   "SkillIcon",           "CarSkillIcon",       "StopViewAtlas", "WeaponAtlas",
+    "WeaponBullet",   "PrizeWheelViewAtlas", "GameBattleViewAtlas"};
+
+}  // namespace
+
+void FsmInitGame::OnEnter() {
+  InitManagers();
+  UIManager::Ins().Show<LoadingViewController>();
+  Advertisement::Instance().Initialize();
+  InitAtlas();
+  InitTableData();
+  // TODO(join): if (GameGuideHub::Ins().IsFirstGameGuide(101)) return GameGuideHub::Ins().LoadGameGuide(101,
+  // false);
+  Machine().ChangeState<FsmSceneHome>();
+}
+
+void FsmInitGame::InitManagers() {
+  LogInfo("LOL FsmInitGame 1111111");
+  TableManager::CreateInstance();
+  FrameHelper::CreateFrameHelper();
+  AudioManager::CreateInstance();
+  LogInfo("LOL FsmInitGame 2222222222");
+  Modules().Create<LocalDbManager>();
+  LogInfo("LOL FsmInitGame 33333333");
+  Modules().Create<ResManager>();
+  Modules().Create<UIManager>();
+  // TODO(join): Modules().Create<EffectManager>();
+  Modules().Create<GameWorldManager>();
+  // TODO(join): InstallScreens(the BattleScreens that opens the battle's windows);
+  TableManager::Ins().InitTables();
+  LogInfo("LOL FsmInitGame 44444444");
+}
+
+void FsmInitGame::InitAtlas() {
+  for (const std::string name : kStartAtlases) {
+    const std::string path = ResPathDefine::ATLAS_PREFIX + name;
+    if (!Assets().Contains(path)) continue;  // TODO(join): drop this line once all 18 atlases exist
+    ResManager::Ins().LoadAsset<Atlas>(path);
+  }
+}
+
+void FsmInitGame::InitTableData() {
+  Modules().Create<TimeManager>();
+  CreateHubs(std::make_unique<WindowPresenter>());
+  NotificationsMgr::CreateComponentInstance(FrameHelper::Ins().Host());
+  Log::Info("Data init complete");
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,31 @@
+#include "shell/states/fsm_scene_battle.h"
+
+#include "battle/world/game_world_manager.h"
+#include "battle/world/world_base.h"
+#include "shell/scene_load_utility.h"
+#include "ui/framework/ui_manager.h"
+
+namespace tarnwick {
+
+void FsmSceneBattle::OnEnter() {
+  UIManager::Ins().ClearAllWindow();
+  GameWorldManager::Ins().GetCurrWorld()->GameEnter();
+  SceneState::OnEnter();
+}
+
+void FsmSceneBattle::OnExit() {
+  SceneState::OnExit();
+  UIManager::Ins().ClearAllWindow();
+  GameWorldManager::Ins().GetCurrWorld()->GameExit();
+  Assets().UnloadUnused();
+}
+
+Routine FsmSceneBattle::Prepare() {
+  co_await SceneLoadUtility::LoadSceneRoutine("Game");
+  // TODO(join): UIManager::Ins().ShowWindowAsync<GameCrossStageViewController>();
+  // TODO(join): UIManager::Ins().ShowWindowAsync<GameMainViewController>();
+  co_await EndOfFrame();
+  // TODO(join): UIManager::Ins().ShowWindowAsync<GameTopViewController>();
+}
+
+}  // namespace tarnwick

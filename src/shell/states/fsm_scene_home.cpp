@@ -1,0 +1,17 @@
+#include "shell/states/fsm_scene_home.h"
+
+#include "data/hubs/setting_hub.h"
+#include "shell/audio_manager.h"
+#include "shell/scene_load_utility.h"
+#include "ui/framework/ui_manager.h"
+
+namespace tarnwick {
+
+Routine FsmSceneHome::Prepare() {
+  LogInfo("LOL LoadSceneAsync Home");
+  co_await SceneLoadUtility::LoadSceneRoutine("Home");
+  AudioManager::Ins().SetEffectAudioVolume(SettingHub::Ins().SettingData().OpenAudio() ? 1 : 0);
+  // TODO(join): UIManager::Ins().Show<MainViewController>();
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/state_machine.h"
+#include "framework/prelude.h"
+
+namespace tarnwick {
+
+// A game state with a scene of its own, which it prepares behind the loading cover. Leaving the state breaks
+// the preparation off.
+class SceneState : public StateNode {
+ public:
+  void OnEnter() override;
+  void OnExit() override { _preparation.Stop(); }
+
+ private:
+  // Loads the scene and shows its first windows.
+  virtual Routine Prepare() = 0;
+  Routine PrepareBehindCover();
+
+  RoutineHandle _preparation;
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,37 @@
+#include "shell/window_presenter.h"
+
+#include "shell/audio_manager.h"
+#include "shell/video/advertisement.h"
+#include "ui/framework/ui_manager.h"
+
+namespace tarnwick {
+
+void WindowPresenter::ShowBoxGacha(const ItemCounts& /*items*/, RewardHelp /*help*/) {
+  // TODO(join): UIManager::Ins().Show<BoxGachaViewController>({items, help});
+}
+
+void WindowPresenter::ShowGetReward(const ItemCounts& /*items*/, RewardHelp /*help*/) {
+  // TODO(join): UIManager::Ins().Show<GetRewardViewController>({items, help});
+}
+
+void WindowPresenter::ShowBoxAnim(const ItemCounts& /*items*/, ShopType /*boxType*/, RewardHelp /*help*/) {
+  // TODO(join): UIManager::Ins().Show<BoxAnimViewController>({items, boxType, help});
+}
+
+bool WindowPresenter::IsBoxAnimShown() const {
+  return false;  // TODO(join): whether UIManager::Ins().GetWindow<BoxAnimViewController>() is set
+}
+
+void WindowPresenter::ShowItemSources(int /*itemID*/, bool /*isCarFragment*/) {
+  // TODO(join): UIManager::Ins().Show<SkipViewController>({itemID, isCarFragment});
+}
+
+void WindowPresenter::ShowRewardAd(Callback<void(bool)> onFinished) {
+  Advertisement::Instance().ShowRewardAd(std::move(onFinished));
+}
+
+void WindowPresenter::PlayBgm(int soundID) { AudioManager::Ins().PlayBgm(soundID); }
+
+void WindowPresenter::StopBgm() { AudioManager::Ins().StopBgm(); }
+
+}  // namespace tarnwick

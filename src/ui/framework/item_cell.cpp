@@ -1,0 +1,66 @@
+#include "ui/framework/item_cell.h"
+
+#include "config/item_tables.h"
+#include "engine/ui/image.h"
+#include "framework/log.h"
+#include "shell/table_manager.h"
+#include "ui/framework/popups/item_info_view.h"
+#include "ui/framework/rich_text.h"
+#include "ui/framework/ui_manager.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr const char* kAtlas = "ItemIcon";
+constexpr int kPlainestFrame = 1;
+constexpr int kRichestFrame = 5;
+
+void ShowIcon(Handle<Image> image, SpritePtr icon, bool shown) {
+  image->SetSprite(std::move(icon));
+  image->Host().SetActive(shown);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(ItemCell);
+
+void ItemCell::Init(int itemID, int number, bool isRaw, float ratio) {
+  ItemID = itemID;
+  ItemNum = number;
+  const cfg::item::Item* row = AllTabs().TbItem.GetOrDefault(itemID);
+  if (!row) return;
+
+  SetLanguage(Require<RichText>("Name/Text"), row->Name);
+  Require("Name")->SetActive(!isRaw);
+  Require<Image>("BG")->SetSprite(GetBGByEquipQuality(row->Quality));
+  const SpritePtr icon = LoadSprite(kAtlas, row->Icon);
+  const bool isCurrency = row->ItemType == static_cast<int>(ItemType::Currency);
+  ShowIcon(Require<Image>("BG/Item"), icon, !isCurrency);
+  ShowIcon(Require<Image>("BG/Currency"), icon, isCurrency);
+  Require<RichText>("BG/Number/Text")->SetText("x" + std::to_string(number));
+  Require("BG/Number")->SetActive(number > 0);
+
+  const Vec2 size(CurrencyWidth, CurrencyHeight);
+  Host().SetLocalScale(ratio);
+  Host().SetSizeDelta(size * ratio);
+  Require("BG")->SetSizeDelta(size);
+}
+
+ItemCounts ItemCell::GetItem() const {
+  ItemCounts item;
+  item[ItemID] = ItemNum;
+  return item;
+}
+
+SpritePtr ItemCell::GetBGByEquipQuality(int itemQuality) {
+  const bool hasFrame = itemQuality >= kPlainestFrame && itemQuality <= kRichestFrame;
+  if (!hasFrame) Log::Warning("无法找到品质{0}对应的图片，请检查", itemQuality);
+  return LoadSprite(kAtlas, "bg_kaung_" + std::to_string(hasFrame ? itemQuality : kPlainestFrame));
+}
+
+void ItemCell::OnClick() {
+  UIManager::Ins().Show<ItemInfoViewController>({ItemID, ItemNum});
+  BaseCell::OnClick();
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,99 @@
+#include <fstream>
+
+#include "battle/world/game_world_manager.h"
+#include "engine/core/application.h"
+#include "engine/scene/scene.h"
+#include "shell/game.h"
+#include "shell/game_manager.h"
+#include "shell/game_test.h"
+#include "shell/settings.h"
+#include "ui/framework/popups/loading_view.h"
+#include "ui/framework/popups/tip_view.h"
+#include "ui/framework/ui_manager.h"
+
+namespace tarnwick {
+namespace {
+
+using testing::HasSubstr;
+
+class StartUp : public test::GameTest {};
+
+TEST_F(StartUp, GoesHomeInOrderWithoutTheNetwork) {
+  BootGame();
+  EXPECT_EQ(CurrentScene().Name(), "Home");
+  EXPECT_FALSE(CurrentScene().Find("PatchWindow"));
+  EXPECT_FALSE(std::filesystem::exists(DataFolder() / "cache"));
+  auto line = LogLines().begin();
+  for (const char* expected : {"资源系统运行模式：Offline",
+                               "FsmInitializePackage",
+                               "FsmUpdatePackageVersion",
+                               "FsmUpdatePackageManifest",
+                               "FsmCreatePackageDownloader",
+                               "Not found any download files !",
+                               "FsmUpdaterDone",
+                               "LOL 2222222",
+                               "LOL 运行模式：Release",
+                               "LOL 33333333",
+                               "开启游戏流程...",
+                               "LOL GameManager 0000000",
+                               "LOL GameManager 11111111111",
+                               "LOL GameManager 2222222",
+                               "LOL GameManager 333333",
+                               "LOL FsmInitGame 1111111",
+                               "LOL FsmInitGame 2222222222",
+                               "LOL FsmInitGame 33333333",
+                               "LOL FsmInitGame 44444444",
+                               "Data init complete",
+                               "LOL LoadSceneAsync Home",
+                               "开启游戏流程...  111111",
+                               "LOL GameManager Create",
+                               "LOL 444444444",
+                               "LOL Main 运行模式：Release"}) {
+    line = std::find_if(line, LogLines().end(),
+                        [&](const std::string& text) { return text.ends_with(expected); });
+    ASSERT_NE(line++, LogLines().end()) << expected;
+  }
+}
+
+TEST_F(StartUp, ChangesScenesAndLeavesNoWindowBehind) {
+  BootGame();
+  TipView::Show(2078, "1");
+  EnterBattle(1, GameMode::Endless);
+  EXPECT_EQ(CurrentScene().Name(), "Game");
+  EXPECT_TRUE(GameWorldManager::Ins().GetEndlessWorld());
+  EXPECT_FALSE(UIManager::Ins().GetWindow<TipViewController>());
+
+  TipView::Show(2078, "1");
+  GoHome();
+  EXPECT_EQ(CurrentScene().Name(), "Home");
+  EXPECT_FALSE(GameWorldManager::Ins().IsGameing());
+  EXPECT_FALSE(UIManager::Ins().GetWindow<TipViewController>());
+}
+
+TEST_F(StartUp, AStateThatIsLeftDoesNotLiftTheNextOnesCover) {
+  BootGame();
+  SceneEventDefine::ChangeToHomeScene::SendEventMessage();
+  SceneEventDefine::ChangeToBattleScene::SendEventMessage(1, GameMode::Battle);
+  Step();  // when home would have been ready
+  EXPECT_TRUE(UIManager::Ins().GetWindow<LoadingViewController>());
+  Step(3);
+  EXPECT_FALSE(UIManager::Ins().GetWindow<LoadingViewController>());
+  EXPECT_FALSE(CurrentScene().Find("MainView"));
+}
+
+TEST_F(StartUp, ReadsTheSettingsFileAndRefusesABadOne) {
+  std::ofstream(DataFolder() / Settings::kFileName) << R"({"development": true})";
+  Relaunch();
+  StartGame();
+  EXPECT_THAT(LogLines(), testing::Contains("资源系统运行模式：EditorSimulate"));
+
+  for (const char* text : {R"({"bundleKey": 256})", R"({"colour": 1})", "[]", "{"}) {
+    std::ofstream(DataFolder() / Settings::kFileName) << text;
+    Restart();
+    EXPECT_THAT([] { Settings::Get(); }, testing::ThrowsMessage<FatalError>(HasSubstr("settings.json")))
+        << text;
+  }
+}
+
+}  // namespace
+}  // namespace tarnwick
