@@ -7,9 +7,12 @@ namespace cfg {
 struct EquipType {
   enum : int {
     gun = 10001,
+    bubing = 10101,           // soldier
+    penhuoqi = 10201,         // flamethrower
     huojian = 10301,          // rocket launcher
     gongjuxiang = 10401,      // toolbox
     ranliaoguan = 10501,      // fuel
+    toushiji = 10601,         // pitching machine
     zhongpao = 10701,         // heavy cannon
     xuanzhuanfeidun = 10901,  // flying shield
     beiyongyouxiang = 11101,  // oil

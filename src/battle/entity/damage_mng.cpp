@@ -15,9 +15,10 @@ void DamageMng::HandleDamge(const BeatenInfo& kBeatenInfo) {
 }
 
 float DamageMng::GetFinalAtk(const EquipEntityObject& equip, const MonsterEntityObject& monster,
-                             const WeaponBase* weaponBase, bool isEleAtk) {
+                             const WeaponBase* weaponBase, bool isEleAtk, float baseBonus) {
   const EquipEntity& stats = *equip.GetEntity();
   float attack = isEleAtk ? stats.GetEleAtk() : stats.GetATK();
+  attack += attack * baseBonus;
   if (weaponBase) attack += attack * weaponBase->EnergyMatrixATKAddition;
   if (monster.isBoss) attack *= stats.GetAtk_boss_add() + 1;
   if (monster.IsFlyingShieldDamageAdd) attack += stats.GetAdditionalPhysicDamage();
