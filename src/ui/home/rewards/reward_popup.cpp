@@ -1,0 +1,90 @@
+#include "ui/home/rewards/reward_popup.h"
+
+#include "data/hubs/user_hub.h"
+#include "data/saturate.h"
+#include "engine/scene/template.h"
+#include "framework/extensions/scene_object_extension.h"
+#include "ui/framework/item_cell.h"
+#include "ui/framework/qb_button.h"
+#include "ui/home/rewards/reward_flights.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr int kGetText = 2042;
+constexpr int kColumns = 4;
+constexpr Vec2 kSource{0, 300};
+constexpr Vec2 kFirstPlace{-291, 426.5f};
+constexpr Vec2 kInterval{194, -231};
+constexpr float kFlyInDelay = 0.3f;
+constexpr float kFlyInSeconds = 0.4f;
+
+Vec2 PlaceOf(int index) { return kFirstPlace + kInterval * Vec2(index % kColumns, index / kColumns); }
+
+ItemCounts OpenGifts(const ItemCounts& items) {
+  ItemCounts opened;
+  for (const auto& [id, count] : items) {
+    for (const auto& [innerId, innerCount] : UserHub::Ins().ClassifyItem(id, count)) {
+      opened[innerId] = SaturatingAdd(opened[innerId], innerCount);
+    }
+  }
+  return opened;
+}
+
+}  // namespace
+
+void RewardPopup::OnInit() {
+  content = Require("Content");
+  itemCell = LoadAsset<Template>("Prefab/UI/Cell/ItemCell");
+  BindButton("GetBtn", {this, &RewardPopup::Get})->SetBtnLanguage(kGetText);
+}
+
+void RewardPopup::OnEnable(const WindowArgs& args) {
+  if (args.Count() == 0) return;
+  const auto& items = args.Get<ItemCounts>(0);
+  const auto* help = args.Find<RewardHelp>(1);
+  m_ItemDic = OpenGifts(items);
+  rewardHelp = help && !items.empty() ? *help : RewardHelp{};
+  if (items.empty()) return CloseSelf();
+  ShowItems();
+  OnItemsShown();
+}
+
+// Cells of the last opening that never arrived are not below the content, hence the list.
+void RewardPopup::ShowItems() {
+  for (const ObjectHandle cell : std::exchange(ItemList, {})) cell->Destroy();
+  for (const auto& [id, count] : m_ItemDic) AddCell(id, count, PlaceOf(static_cast<int>(ItemList.size())));
+  ShowSlots(static_cast<int>(ItemList.size()));
+}
+
+// The panel is as tall as the rows of slots that it shows.
+void RewardPopup::ShowSlots(int count) {
+  const ObjectHandle rows = Require("Panel");
+  int room = 0;
+  for (const ObjectHandle row : rows->Children()) {
+    if (row->name != "Row") continue;
+    row->SetActive(room == 0 || room < count);
+    room += kColumns;
+  }
+}
+
+void RewardPopup::AddCell(int id, int count, Vec2 place) {
+  const ObjectHandle cell = SceneObject_Extension::Instantiate(itemCell, Root());
+  ItemList.push_back(cell);
+  cell->Get<ItemCell>()->Init(id, count, false, 1);
+  cell->SetAnchoredPosition(kSource);
+  cell->SetLocalScale(0);
+  TweenScale(cell, 1, kFlyInSeconds).Delay(kFlyInDelay).Unscaled();
+  TweenAnchoredPosition(cell, place, kFlyInSeconds)
+      .Delay(kFlyInDelay)
+      .Unscaled()
+      .OnComplete({this, [this, cell] { cell->SetParent(content, Keep::LocalPose); }});
+}
+
+void RewardPopup::Get() {
+  GrantAndFly(std::exchange(m_ItemDic, {}), ItemList);
+  Guarded(std::exchange(rewardHelp, {}).action);
+  CloseSelf();
+}
+
+}  // namespace tarnwick

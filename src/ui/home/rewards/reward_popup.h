@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "data/item_data.h"
+#include "data/reward_help.h"
+#include "ui/framework/base_view.h"
+
+namespace engine {
+class Template;
+}
+
+namespace tarnwick {
+
+// A window whose items fly into a grid and wait for the player to take them. It is opened with an ItemCounts
+// and, if something is to happen once they are granted, a RewardHelp. Gift boxes are shown opened. With no
+// items it closes at once and runs no action.
+class RewardPopup : public BaseView {
+ protected:
+  void OnInit() override;
+  void OnEnable(const WindowArgs& args) override;
+  // The cells have set off.
+  virtual void OnItemsShown() {}
+
+  // Both are emptied when the reward is taken.
+  ItemCounts m_ItemDic;
+  RewardHelp rewardHelp;
+
+ private:
+  void ShowItems();
+  void ShowSlots(int count);
+  void AddCell(int id, int count, Vec2 place);
+  void Get();
+
+  AssetPtr<Template> itemCell;
+  ObjectHandle content;
+  std::vector<ObjectHandle> ItemList;
+};
+
+}  // namespace tarnwick
