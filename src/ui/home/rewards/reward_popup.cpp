@@ -35,7 +35,7 @@ ItemCounts OpenGifts(const ItemCounts& items) {
 
 void RewardPopup::OnInit() {
   content = Require("Content");
-  itemCell = LoadAsset<Template>("Prefab/UI/Cell/ItemCell");
+  itemCell = LoadAsset<Template>(ItemCell::kTemplate);
   BindButton("GetBtn", {this, &RewardPopup::Get})->SetBtnLanguage(kGetText);
 }
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "framework/singleton.h"
+
+namespace tarnwick {
+
+// What the home screen itself puts into the EventHub's queue: the offer to resume a run, the guides, the
+// day's gift mark and the finished main task. Each answers whether it took the screen.
+class HomePopups : public Singleton<HomePopups> {
+ public:
+  // Queueing them again adds nothing.
+  void AddEvent();
+
+ private:
+  bool OfferResume();
+  bool MarkDailyGift();
+  bool ShowMainTask();
+  void Resume();
+};
+
+}  // namespace tarnwick
