@@ -3,15 +3,17 @@
 #include "shell/audio_manager.h"
 #include "shell/video/advertisement.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/home/rewards/box_gacha_view.h"
+#include "ui/home/rewards/get_reward_view.h"
 
 namespace tarnwick {
 
-void WindowPresenter::ShowBoxGacha(const ItemCounts& /*items*/, RewardHelp /*help*/) {
-  // TODO(join): UIManager::Ins().Show<BoxGachaViewController>({items, help});
+void WindowPresenter::ShowBoxGacha(const ItemCounts& items, RewardHelp help) {
+  UIManager::Ins().Show<BoxGachaViewController>({items, help});
 }
 
-void WindowPresenter::ShowGetReward(const ItemCounts& /*items*/, RewardHelp /*help*/) {
-  // TODO(join): UIManager::Ins().Show<GetRewardViewController>({items, help});
+void WindowPresenter::ShowGetReward(const ItemCounts& items, RewardHelp help) {
+  UIManager::Ins().Show<GetRewardViewController>({items, help});
 }
 
 void WindowPresenter::ShowBoxAnim(const ItemCounts& /*items*/, ShopType /*boxType*/, RewardHelp /*help*/) {

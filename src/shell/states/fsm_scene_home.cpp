@@ -4,6 +4,7 @@
 #include "shell/audio_manager.h"
 #include "shell/scene_load_utility.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/home/hub/main_view.h"
 
 namespace tarnwick {
 
@@ -11,7 +12,7 @@ Routine FsmSceneHome::Prepare() {
   LogInfo("LOL LoadSceneAsync Home");
   co_await SceneLoadUtility::LoadSceneRoutine("Home");
   AudioManager::Ins().SetEffectAudioVolume(SettingHub::Ins().SettingData().OpenAudio() ? 1 : 0);
-  // TODO(join): UIManager::Ins().Show<MainViewController>();
+  UIManager::Ins().Show<MainViewController>();
 }
 
 }  // namespace tarnwick

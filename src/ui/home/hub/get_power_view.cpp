@@ -35,7 +35,9 @@ void GetPowerView::OnEnable(const WindowArgs&) {
   RefreshBtn();
 }
 
-void GetPowerView::EnsureDailyPowerData() { TimeHub::Ins().RefreshLoginTime(TimeManager::Ins().GetServerDateTime(true)); }
+void GetPowerView::EnsureDailyPowerData() {
+  TimeHub::Ins().RefreshLoginTime(TimeManager::Ins().GetServerDateTime(true));
+}
 
 void GetPowerView::RefreshPowerADTime() {
   SetLanguage(m_PowerText, kTimesLeftText, UserHub::Ins().UserData().PowerADTimes());
@@ -59,7 +61,8 @@ void GetPowerView::AskForVideo() {
 
 void GetPowerViewController::OnEnable(const WindowArgs&) {
   m_EventGroup.Listen<UserEventDefine::RefrashAllDaily>(View().Get(), &GetPowerView::RefreshPowerADTime);
-  m_EventGroup.Listen<UserEventDefine::CurrencyChanged, UserEventDefine::RefrashAllDaily>(View().Get(), &GetPowerView::RefreshBtn);
+  m_EventGroup.Listen<UserEventDefine::CurrencyChanged, UserEventDefine::RefrashAllDaily>(
+      View().Get(), &GetPowerView::RefreshBtn);
 }
 
 }  // namespace tarnwick

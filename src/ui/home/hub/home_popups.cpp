@@ -19,7 +19,8 @@ constexpr int kStartsBeforeGift = 2;
 
 void HomePopups::AddEvent() {
   EventHub& queue = EventHub::Instance();
-  // TODO(join): queue three methods at High: GameGuideHub LoadGameGuide(UpgradeEquip, NewEquip, MainTask; true)
+  // TODO(join): queue three methods at High: GameGuideHub LoadGameGuide(UpgradeEquip, NewEquip, MainTask;
+  // true)
   queue.AddEvent(EventPriority::Normal, {this, &HomePopups::MarkDailyGift}, false);
   queue.AddEvent(EventPriority::Risk, {this, &HomePopups::OfferResume}, false);
   queue.AddEvent(EventPriority::Normal, {this, &HomePopups::ShowMainTask}, false);
@@ -32,14 +33,14 @@ bool HomePopups::OfferResume() {
     progress.IsRecoveryGame = false;  // or the next start would restore a run that was never offered
     return false;
   }
-  PopViewController::StartView(Int_Extension::ToLanguage(kResumeText), {&progress, &LevelProgressHub::ClearData},
-                               {this, &HomePopups::Resume});
+  PopViewController::StartView(Int_Extension::ToLanguage(kResumeText),
+                               {&progress, &LevelProgressHub::ClearData}, {this, &HomePopups::Resume});
   return true;
 }
 
 void HomePopups::Resume() {
-  SceneEventDefine::ChangeToBattleScene::SendEventMessage(LevelProgressHub::Ins().LevelProgressData().Levels(),
-                                                          GameMode::Battle);
+  SceneEventDefine::ChangeToBattleScene::SendEventMessage(
+      LevelProgressHub::Ins().LevelProgressData().Levels(), GameMode::Battle);
 }
 
 // It opens no window, but still ends the run of the queue.

@@ -141,7 +141,8 @@ void MainView::RefreshCurrencyText() {
 }
 
 void MainView::SetPowerObj(bool isActive) {
-  if (const auto home = UIManager::Ins().GetWindow<MainViewController>()) home->View()->PowerObj->SetActive(isActive);
+  if (const auto home = UIManager::Ins().GetWindow<MainViewController>())
+    home->View()->PowerObj->SetActive(isActive);
 }
 
 }  // namespace tarnwick

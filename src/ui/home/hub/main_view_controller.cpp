@@ -37,7 +37,8 @@ void LockTab(Handle<QbButton> tab, int funcID, bool islock) {
   tab->SetLock(islock);
   const auto mask = tab->Host().Require<QbButton>("MaskBtn");
   mask->Host().SetActive(islock);
-  mask->ClearAddListener({tab, [funcID] { TipView::Show(kUnlockTip, ToString(AllTabs().TbFunction[funcID].Unlock.at(1))); }});
+  mask->ClearAddListener(
+      {tab, [funcID] { TipView::Show(kUnlockTip, ToString(AllTabs().TbFunction[funcID].Unlock.at(1))); }});
 }
 
 }  // namespace
@@ -64,7 +65,8 @@ void MainViewController::OnDisable() {
 
 void MainViewController::RefreshBtnShow() {
   for (const auto& row : AllTabs().TbFunction.DataList) {
-    const bool isOpen = row.Unlock.at(0) == kOpenFromTheStart || row.Unlock.at(1) < LevelHub::Ins().GetCurrLevel();
+    const bool isOpen =
+        row.Unlock.at(0) == kOpenFromTheStart || row.Unlock.at(1) < LevelHub::Ins().GetCurrLevel();
     SetLock(row.ID, !isOpen);
   }
 }
@@ -117,7 +119,9 @@ void MainViewController::OnCurrencyChanged() {
   RefreshTaskShake();
 }
 
-void MainViewController::RefreshTaskShake() { View()->TaskBtn->SetRedPointAnim(RedPointUtil::IsHasTaskView()); }
+void MainViewController::RefreshTaskShake() {
+  View()->TaskBtn->SetRedPointAnim(RedPointUtil::IsHasTaskView());
+}
 
 void MainViewController::RefreshPowerTime() {
   UserHub& user = UserHub::Ins();

@@ -37,7 +37,8 @@ void LevelView::OnInit() {
   LevelIcon = Require("SafeArea/Middle/LevelIcon");
   m_ItemCell = LoadAsset<Template>(ItemCell::kTemplate);
   for (int node = 1; node <= kBoxes; ++node) {
-    m_Nodes[node - 1] = BindButton(Format("SafeArea/Middle/Progress/Node{0}", node), {this, [this, node] { GetReward(node); }});
+    m_Nodes[node - 1] = BindButton(Format("SafeArea/Middle/Progress/Node{0}", node),
+                                   {this, [this, node] { GetReward(node); }});
   }
 }
 
@@ -87,7 +88,9 @@ void LevelView::PlaySkeleton(const std::string& chapter) {
   m_Diorama->SetSiblingIndex(0);  // behind the flag
 }
 
-void LevelView::RefrashDailyTimes() { PassNumber->SetLanguage(kSweepsLeftText, LevelHub::Ins().LevelData().ClearNum()); }
+void LevelView::RefrashDailyTimes() {
+  PassNumber->SetLanguage(kSweepsLeftText, LevelHub::Ins().LevelData().ClearNum());
+}
 
 void LevelView::RefreshMainTaskBtn() { ShowMainTaskOn(*MainTaskBtn); }
 
@@ -105,7 +108,8 @@ void LevelView::RefrashNodeState() {
 }
 
 void LevelView::GetReward(int node) {
-  if (LevelHub::Ins().CanGetReward(winCtrl->CurrLevel(), node)) return LevelHub::Ins().GetReward(winCtrl->CurrLevel(), node);
+  if (LevelHub::Ins().CanGetReward(winCtrl->CurrLevel(), node))
+    return LevelHub::Ins().GetReward(winCtrl->CurrLevel(), node);
   SetRewardItemShow(node);
 }
 
@@ -116,7 +120,8 @@ void LevelView::SetRewardItemShow(int node) {
   if (wasOpen) return;
   panel->SetActive(true);
   const auto& chapter = winCtrl->Chapter();
-  const RewardList& rewards = *std::array{&chapter.BoxReward1, &chapter.BoxReward2, &chapter.BoxReward3}[node - 1];
+  const RewardList& rewards =
+      *std::array{&chapter.BoxReward1, &chapter.BoxReward2, &chapter.BoxReward3}[node - 1];
   for (const auto& reward : rewards) {
     const ObjectHandle cell = SceneObject_Extension::Instantiate(m_ItemCell, panel);
     cell->Get<ItemCell>()->Init(reward.Id, reward.Num, true, kPreviewCellScale);

@@ -31,7 +31,8 @@ constexpr Vec2 kStartAlone{0, 180};
 constexpr Vec2 kStartBesideSweep{-210, 180};
 
 void PromptToFillSlots() {
-  // TODO(join): if PromptNewEquipNum >= 1, NewEquip is unlocked and not beyond its level: send OnEquipEmpty and return
+  // TODO(join): if PromptNewEquipNum >= 1, NewEquip is unlocked and not beyond its level: send OnEquipEmpty
+  // and return
   UIManager::Ins().Show<PromptViewController>({kEmptySlotText});
 }
 
@@ -72,15 +73,18 @@ void LevelViewController::OnEnable(const WindowArgs&) {
   m_EventGroup.Listen<LevelEventDefine::RefrashDailyTimes>(this, &Self::OnSweepsChanged);
   m_EventGroup.Listen<LevelEventDefine::GetBoxReward>(this, &Self::RefrashLevelNode);
   m_EventGroup.Listen<UserEventDefine::CurrencyChanged>(this, &Self::OnCurrencyChanged);
-  m_EventGroup.Listen<TaskEventDefine::OnGetTaskReward, TaskEventDefine::OnTaskChanged>(View().Get(), &LevelView::RefreshMainTaskBtn);
+  m_EventGroup.Listen<TaskEventDefine::OnGetTaskReward, TaskEventDefine::OnTaskChanged>(
+      View().Get(), &LevelView::RefreshMainTaskBtn);
   m_EventGroup.Listen<UserEventDefine::SkipView>(this, &Self::OnSkipView);
   // The settings open over this tab.
-  m_EventGroup.Listen<SettingEventDefine::LANGMSG>(View().Get(), &LevelView::RefreshLevelShow);
+  m_EventGroup.Listen<SettingEventDefine::LanguageChanged>(View().Get(), &LevelView::RefreshLevelShow);
 }
 
 const cfg::chapter::Chapter& LevelViewController::Chapter() const { return AllTabs().TbChapter[_currLevel]; }
 
-void LevelViewController::SetCurrLevel(int level) { _currLevel = std::max(std::min(level, LevelHub::Ins().GetMaxLevelNum()), 1); }
+void LevelViewController::SetCurrLevel(int level) {
+  _currLevel = std::max(std::min(level, LevelHub::Ins().GetMaxLevelNum()), 1);
+}
 
 void LevelViewController::StartGame() {
   if (!EquipHub::Ins().IsEquipedFill()) return PromptToFillSlots();
@@ -90,7 +94,8 @@ void LevelViewController::StartGame() {
   // This destroys the window, which stays usable until the frame ends.
   SceneEventDefine::ChangeToBattleScene::SendEventMessage(_currLevel, GameMode::Battle);
   ReportLoadout();
-  GameGuideEventDefine::OnLoad::SendEventMessage(static_cast<int>(GameGuideType::MainTask), kGuideStepAfterStart);
+  GameGuideEventDefine::OnLoad::SendEventMessage(static_cast<int>(GameGuideType::MainTask),
+                                                 kGuideStepAfterStart);
   Log::Info("开始第{0}关", _currLevel);
 }
 
@@ -128,7 +133,8 @@ void LevelViewController::RefreshGameBtn() {
   start.Host().SetAnchoredPosition(isPassed ? kStartBesideSweep : kStartAlone);
   start.Host().Require<QbText>("Cost/Text")->SetText(Chapter().CostAp);
   const Action offerPower{this, [] { UIManager::Ins().Show<GetPowerViewController>(); }};
-  start.ClearAddListener(power < Chapter().CostAp ? offerPower : Action{this, &LevelViewController::StartGame});
+  start.ClearAddListener(power < Chapter().CostAp ? offerPower
+                                                  : Action{this, &LevelViewController::StartGame});
 }
 
 void LevelViewController::RefrashLevelCtrlBtn() {
@@ -144,7 +150,8 @@ bool LevelViewController::IsHaveReward(bool isRight) const {
   LevelHub& levels = LevelHub::Ins();
   for (const auto& [level, claimed] : levels.LevelData().GetNodeDic()) {
     if (isRight ? level <= _currLevel : level >= _currLevel) continue;
-    const int earned = level == levels.GetCurrLevel() ? levels.GetCurrNode() - 1 : GlobalConfig::EachLevelNodeNum;
+    const int earned =
+        level == levels.GetCurrLevel() ? levels.GetCurrNode() - 1 : GlobalConfig::EachLevelNodeNum;
     if (std::ssize(claimed) < earned) return true;
   }
   return false;

@@ -28,12 +28,14 @@ void ShowTask(SceneObject& button, const cfg::taskmain::TaskMain& task) {
   const int value = TaskHub::Ins().IsCompleteMainTask() ? target : ProgressOf(task);
   button.Require<QbText>("TaskInfo")->SetLanguage(task.Name);
   button.Require<QbText>("Progress/Slider/Text")->SetText(Format("{0}/{1}", value, target));
-  button.Require<Image>("Progress/Slider")->SetFillAmount(target > 0 ? static_cast<float>(value) / target : 1);
+  button.Require<Image>("Progress/Slider")
+      ->SetFillAmount(target > 0 ? static_cast<float>(value) / target : 1);
 }
 
 void OpenPopup() {
   // TODO(join): UIManager::Ins().Show<MainTaskController>();
-  GameGuideEventDefine::OnLoad::SendEventMessage(static_cast<int>(GameGuideType::MainTask), kGuideStepInPopup);
+  GameGuideEventDefine::OnLoad::SendEventMessage(static_cast<int>(GameGuideType::MainTask),
+                                                 kGuideStepInPopup);
 }
 
 }  // namespace

@@ -18,7 +18,9 @@ void FlyItem::Pop(Vec2 start, Vec2 end, SpritePtr icon, float scale, float start
   Host().SetActive(true);
   image->SetSprite(std::move(icon));
   Image_Extension::SetNativeScale(image, scale);
-  TweenLocalPosition(Rt, start, startDuration).OnComplete({this, [this, end, flyDuration] { FlyTo(end, flyDuration); }});
+  TweenLocalPosition(Rt, start, startDuration).OnComplete({this, [this, end, flyDuration] {
+                                                             FlyTo(end, flyDuration);
+                                                           }});
 }
 
 void FlyItem::FlyTo(Vec2 end, float seconds) {

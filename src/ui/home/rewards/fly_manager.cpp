@@ -47,9 +47,11 @@ void FlyManager::PlayFlyCar(ObjectHandle startTf, int count, int id, const FlySt
   FlyItems(startTf, CarTF, id, FragmentIcons(count), style);
 }
 
-void FlyManager::FlyItems(ObjectHandle startTf, ObjectHandle target, int id, int count, const FlyStyle& style) {
+void FlyManager::FlyItems(ObjectHandle startTf, ObjectHandle target, int id, int count,
+                          const FlyStyle& style) {
   if (!target) return;
-  const SpritePtr icon = ResManager::Ins().LoadSprite(ResPathDefine::ATLAS_ItemIcon, AllTabs().TbItem[id].Icon);
+  const SpritePtr icon =
+      ResManager::Ins().LoadSprite(ResPathDefine::ATLAS_ItemIcon, AllTabs().TbItem[id].Icon);
   PlayFly({startTf, target, count, icon, style});
 }
 
@@ -86,7 +88,8 @@ ObjectHandle FlyManager::ParentTf() {
 }
 
 ObjectHandle FlyManager::CreateItem() {
-  return SceneObject_Extension::Instantiate(ResManager::Ins().RequireAsset<Template>("Prefab/UI/Item/FlyItem"), ParentTf());
+  return SceneObject_Extension::Instantiate(
+      ResManager::Ins().RequireAsset<Template>("Prefab/UI/Item/FlyItem"), ParentTf());
 }
 
 }  // namespace tarnwick
