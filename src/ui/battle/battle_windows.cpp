@@ -1,0 +1,38 @@
+#include "ui/battle/battle_windows.h"
+
+#include "ui/battle/hud/boss_appera_view.h"
+#include "ui/battle/hud/game_battle_view.h"
+#include "ui/battle/hud/game_top_view.h"
+#include "ui/battle/popups/battle_choose_view.h"
+#include "ui/battle/popups/game_revive_view.h"
+#include "ui/battle/popups/game_settlement_view.h"
+#include "ui/framework/ui_manager.h"
+
+namespace tarnwick {
+
+void BattleWindows::ShowLoading() { UIManager::Ins().Show<LoadingViewController>(); }
+
+void BattleWindows::HideLoading() { UIManager::Ins().HideWindow<LoadingViewController>(); }
+
+void BattleWindows::ShowFight() {
+  // TODO(join): UIManager::Ins().HideWindow<GameMainViewController>();
+  UIManager::Ins().ShowWindowAsync<GameBattleViewController>();
+}
+
+void BattleWindows::ShowPreparation() {
+  // TODO(join): UIManager::Ins().HideWindow<GameEquipInfoController>();
+  UIManager::Ins().ShowWindowAsync<GameTopViewController>();
+  // TODO(join): UIManager::Ins().ShowWindowAsync<GameMainViewController>();
+}
+
+void BattleWindows::ShowBossWarning() { UIManager::Ins().ShowWindowAsync<BossApperaViewController>(); }
+
+void BattleWindows::ShowSkillChoice() { UIManager::Ins().ShowWindowAsync<BattleChooseViewController>(); }
+
+void BattleWindows::ShowRevive(ReviveAnswer answer) {
+  UIManager::Ins().ShowWindowAsync<GameReviveViewController>(false, {ReviveViewParam{std::move(answer)}});
+}
+
+void BattleWindows::ShowSettlement() { UIManager::Ins().ShowWindowAsync<GameSettlementViewController>(); }
+
+}  // namespace tarnwick

@@ -1,0 +1,117 @@
+#include "ui/battle/popups/battle_choose_view.h"
+
+#include "battle/entity/player_entity.h"
+#include "battle/world/battle_world.h"
+#include "battle/world/game_world_manager.h"
+#include "data/hubs/user_hub.h"
+#include "engine/animation/motion.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "framework/messages/event_name_define.h"
+#include "shell/video/advertisement.h"
+#include "ui/battle/popups/battle_pause.h"
+#include "ui/battle/popups/skill_choose_cell.h"
+#include "ui/framework/qb_button.h"
+
+namespace tarnwick {
+
+REGISTER_WINDOW(BattleChooseViewController);
+
+namespace {
+
+constexpr double kRevealInterval = 0.2;
+constexpr const char* kVideoFailed = "LOL 看广告失败";
+
+}  // namespace
+
+void BattleChooseView::OnInit() {
+  const auto forVideo = [this](auto onVideo) {
+    return Action(this, [this, onVideo] { Advertisement::Instance().ShowRewardAd({this, onVideo}); });
+  };
+  chooseCells = Require("SafeArea/Middle/Grid")->GetAllInChildren<SkillChooseCell>();
+  RangeAgainBtn = BindButton("SafeArea/Middle/ChangeOne/ChangeOneBtn", forVideo(&BattleChooseView::OnAgainVideo));
+  GetAllBtn = BindButton("SafeArea/Middle/All/ChangeOneBtn", forVideo(&BattleChooseView::OnGetAllVideo));
+  RangeAgainTxt = Require<Text>("SafeArea/Middle/ChangeOne/CountTxt");
+  GetAllTxt = Require<Text>("SafeArea/Middle/All/CountTxt");
+  RefreshCounts();
+}
+
+void BattleChooseView::OnEnable(const WindowArgs&) {
+  RangeFunc();
+  if (_Range.empty()) return CloseSelf();
+  m_NamedEvents.Listen<ChangeAdImageEventMessage>(EventNameDefine::CHANGEADIMG, this, &BattleChooseView::RefreshAdIcon);
+  RefreshAdIcon();
+  PauseBattle();
+  _reveal = StartRoutine(this, Reveal());
+}
+
+void BattleChooseView::OnDisable() {
+  m_NamedEvents.RemoveAllListeners();
+  _reveal.Stop();
+  _Range.clear();
+}
+
+void BattleChooseView::RangeFunc() {
+  _Range = _deck.Deal(static_cast<int>(chooseCells.size()));
+  for (size_t slot = 0; slot < _Range.size(); ++slot) chooseCells[slot]->Init(*_Range[slot], this);
+}
+
+// Each part pops in as it is switched on. A card that was dealt nothing stays off.
+Routine BattleChooseView::Reveal() {
+  const ObjectHandle title = Require("SafeArea/Title");
+  std::vector<ObjectHandle> parts;
+  for (size_t slot = 0; slot < chooseCells.size(); ++slot) {
+    chooseCells[slot]->Host().SetActive(false);
+    if (slot < _Range.size()) parts.emplace_back(chooseCells[slot]->Host());
+  }
+  for (const auto& button : {RangeAgainBtn, GetAllBtn}) parts.emplace_back(button->Host().Parent())->SetActive(false);
+  title->SetActive(false);
+
+  co_await NextFrame();
+  title->Require<Text>("Star/Text")->SetText(CurrentBattle().GetExtLevel());
+  title->SetActive(true);
+  for (const ObjectHandle part : parts) {
+    part->SetActive(true);
+    co_await WaitRealSeconds(kRevealInterval);
+  }
+}
+
+// Every node builds a new car, so it is looked up afresh.
+void BattleChooseView::TakeAndClose(SkillDeck::Skills skills) {
+  for (const auto* skill : skills) {
+    if (PlayerEntity* car = CurrentBattle().GetPlayerEntity()) car->AddSkill(skill, true);
+    _deck.Take(*skill);
+  }
+  CloseSelf();
+  ResumeBattle();
+}
+
+void BattleChooseView::OnAgainVideo(bool success) {
+  if (!success) return LogInfo(kVideoFailed);
+  --AgainCount;
+  RefreshCounts();
+  RangeFunc();
+  for (const auto& card : chooseCells) card->Host().Require<Motion>(".")->Play();
+  LogInfo("LOL 看广告成功");
+}
+
+void BattleChooseView::OnGetAllVideo(bool success) {
+  if (!success) return LogInfo(kVideoFailed);
+  --GetAllCount;
+  RefreshCounts();
+  TakeAndClose(_Range);
+}
+
+void BattleChooseView::RefreshCounts() {
+  RangeAgainTxt->SetText(Format("{0}/{1}", AgainCount, MaxAgainCount));
+  GetAllTxt->SetText(Format("{0}/{1}", GetAllCount, MaxGetAllCount));
+  RangeAgainBtn->SetLock(AgainCount <= 0);
+  GetAllBtn->SetLock(GetAllCount <= 0);
+}
+
+void BattleChooseView::RefreshAdIcon() {
+  for (const auto& button : {RangeAgainBtn, GetAllBtn})
+    button->Host().Require<Image>("Image")->SetSprite(UserHub::Ins().GetCouponSpite(true));
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "framework/named_event_group.h"
+#include "ui/battle/popups/skill_deck.h"
+#include "ui/framework/base_controller.h"
+
+namespace engine {
+class Text;
+}
+
+namespace tarnwick {
+
+class SkillChooseCell;
+
+// Pauses the fight at each new level and deals three skills, of which the player takes one. A video deals
+// again or takes all three. The window is kept for the whole run, and with it the deck and the videos left.
+class BattleChooseView : public BaseView {
+ public:
+  void ChooseSkillFunc(const cfg::skill::Skill& skill) { TakeAndClose({&skill}); }
+
+ private:
+  static constexpr int MaxAgainCount = 10;
+  static constexpr int MaxGetAllCount = 3;
+
+  void OnInit() override;
+  void OnEnable(const WindowArgs&) override;
+  void OnDisable() override;
+
+  void RangeFunc();
+  Routine Reveal();
+  void TakeAndClose(SkillDeck::Skills skills);
+  void OnAgainVideo(bool success);
+  void OnGetAllVideo(bool success);
+  void RefreshCounts();
+  void RefreshAdIcon();
+
+  std::vector<Handle<SkillChooseCell>> chooseCells;
+  Handle<QbButton> RangeAgainBtn;
+  Handle<QbButton> GetAllBtn;
+  Handle<Text> RangeAgainTxt;
+  Handle<Text> GetAllTxt;
+  int AgainCount = MaxAgainCount;
+  int GetAllCount = MaxGetAllCount;
+  SkillDeck _deck;
+  SkillDeck::Skills _Range;  // the present deal
+  RoutineHandle _reveal;
+  NamedEventGroup m_NamedEvents;
+};
+
+class BattleChooseViewController : public WindowController<BattleChooseView, WindowLayer::POP, CacheTime::MAX> {};
+
+}  // namespace tarnwick

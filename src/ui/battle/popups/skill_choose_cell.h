@@ -1,0 +1,23 @@
+#pragma once
+
+#include "config/skill_tables.h"
+#include "engine/scene/scene_object.h"
+#include "framework/prelude.h"
+
+namespace tarnwick {
+
+class BattleChooseView;
+
+// One card of the skill choice. Its child "Quality" holds a card body for each quality, named by its number.
+class SkillChooseCell : public Component {
+ public:
+  void Init(const cfg::skill::Skill& skill, Handle<BattleChooseView> battleChooseView);
+
+ private:
+  void OnChoose();
+
+  const cfg::skill::Skill* _skill = nullptr;
+  Handle<BattleChooseView> battleChoose;
+};
+
+}  // namespace tarnwick
