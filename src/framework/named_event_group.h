@@ -23,7 +23,8 @@ class NamedEventGroup {
         (owner->*method)(*message);
       }
     };
-    EventManager::Ins().AddEvent(eventName, _listeners.emplace_back(eventName, EventAction(owner, hear)).second);
+    EventManager::Ins().AddEvent(eventName,
+                                 _listeners.emplace_back(eventName, EventAction(owner, hear)).second);
   }
 
   void RemoveAllListeners() {

@@ -13,6 +13,7 @@
 #include "shell/time_manager.h"
 #include "shell/video/advertisement.h"
 #include "shell/window_presenter.h"
+#include "ui/battle/battle_windows.h"
 #include "ui/framework/popups/loading_view.h"
 #include "ui/framework/ui_manager.h"
 
@@ -50,7 +51,7 @@ void FsmInitGame::InitManagers() {
   Modules().Create<UIManager>();
   // TODO(join): Modules().Create<EffectManager>();
   Modules().Create<GameWorldManager>();
-  // TODO(join): InstallScreens(the BattleScreens that opens the battle's windows);
+  InstallScreens(std::make_shared<BattleWindows>());
   TableManager::Ins().InitTables();
   LogInfo("LOL FsmInitGame 44444444");
 }

@@ -3,6 +3,8 @@
 #include "battle/world/game_world_manager.h"
 #include "battle/world/world_base.h"
 #include "shell/scene_load_utility.h"
+#include "ui/battle/hud/game_cross_stage_view.h"
+#include "ui/battle/hud/game_top_view.h"
 #include "ui/framework/ui_manager.h"
 
 namespace tarnwick {
@@ -22,10 +24,10 @@ void FsmSceneBattle::OnExit() {
 
 Routine FsmSceneBattle::Prepare() {
   co_await SceneLoadUtility::LoadSceneRoutine("Game");
-  // TODO(join): UIManager::Ins().ShowWindowAsync<GameCrossStageViewController>();
+  UIManager::Ins().ShowWindowAsync<GameCrossStageViewController>();
   // TODO(join): UIManager::Ins().ShowWindowAsync<GameMainViewController>();
   co_await EndOfFrame();
-  // TODO(join): UIManager::Ins().ShowWindowAsync<GameTopViewController>();
+  UIManager::Ins().ShowWindowAsync<GameTopViewController>();
 }
 
 }  // namespace tarnwick

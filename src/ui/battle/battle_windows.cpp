@@ -6,6 +6,7 @@
 #include "ui/battle/popups/battle_choose_view.h"
 #include "ui/battle/popups/game_revive_view.h"
 #include "ui/battle/popups/game_settlement_view.h"
+#include "ui/framework/popups/loading_view.h"
 #include "ui/framework/ui_manager.h"
 
 namespace tarnwick {

@@ -11,13 +11,21 @@ namespace tarnwick {
 namespace {
 
 void AddCell(ObjectHandle row, const cfg::skill::Skill& skill) {
-  ResManager& resources = ResManager::Ins();
-  const ObjectHandle cell = resources.RequireAsset<Template>("Prefab/UI/Cell/GameAttrCell")->Instantiate(row);
-  cell->Require<Image>(".")->SetSprite(resources.LoadSprite("Atlas/SkillIcon", skill.Icon));
-  // TODO(join): cell->Require<QbButton>(".")->AddListener({cell, [&skill] { GameEquipInfoView::OnStartAlertView(skill.Desc); }});
+  const ObjectHandle cell =
+      ResManager::Ins().RequireAsset<Template>("Prefab/UI/Cell/GameAttrCell")->Instantiate(row);
+  ShowSkillIcon(cell, skill);
+  // TODO(join): cell->Require<QbButton>(".")->AddListener({cell, [&skill] {
+  // GameEquipInfoView::OnStartAlertView(skill.Desc); }});
 }
 
 }  // namespace
+
+void ShowSkillIcon(ObjectHandle frame, const cfg::skill::Skill& skill) {
+  ResManager& resources = ResManager::Ins();
+  const std::string frameName = "bg_kaung_" + std::to_string(skill.SkillQuality);
+  frame->Require<Image>(".")->SetSprite(resources.LoadSprite("Atlas/ItemIcon", frameName));
+  frame->Require<Image>("Icon")->SetSprite(resources.LoadSprite("Atlas/SkillIcon", skill.Icon));
+}
 
 void ShowChosenSkills(ObjectHandle row) {
   SceneObject_Extension::ClearAllChild(row);

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "config/skill_tables.h"
 #include "engine/scene/scene_object.h"
 
 namespace tarnwick {
+
+// Gives an image the frame of the skill's quality, and its child "Icon" the skill's icon.
+void ShowSkillIcon(engine::ObjectHandle frame, const cfg::skill::Skill& skill);
 
 // Fills a row with an icon for each skill chosen in this run. A tap on one opens its description.
 void ShowChosenSkills(engine::ObjectHandle row);

@@ -7,7 +7,9 @@ namespace tarnwick {
 REGISTER_WINDOW(BossApperaViewController);
 
 void BossApperaView::OnInit() {
-  Require<UiSkeleton>("SafeArea/Animator")->State().onComplete.AddUnique({this, &BossApperaView::OnAnimationEnd});
+  Require<UiSkeleton>("SafeArea/Animator")
+      ->State()
+      .onComplete.AddUnique({this, &BossApperaView::OnAnimationEnd});
 }
 
 }  // namespace tarnwick

@@ -11,6 +11,7 @@ class BossApperaView : public BaseView {
   void OnAnimationEnd() { CloseSelf(); }
 };
 
-class BossApperaViewController : public WindowController<BossApperaView, WindowLayer::POP, CacheTime::ONCE> {};
+class BossApperaViewController : public WindowController<BossApperaView, WindowLayer::POP, CacheTime::ONCE> {
+};
 
 }  // namespace tarnwick

@@ -46,7 +46,7 @@ void GameBattleView::OnEnable(const WindowArgs&) {
                                                   &UltimatePanel::UpdateOilAdIcon);
   m_NamedEvents.Listen<RefreshBattleTeXingEventMessage>(EventNameDefine::REFRESHBATTLETEXING, this,
                                                         &GameBattleView::RefreshAtrr);
-  FrameHelper::Ins()->AddUpdate(FrameUpdateType::UPDATE, {this, &GameBattleView::OnUpdate});
+  FrameHelper::Ins().AddUpdate(FrameUpdateType::UPDATE, {this, &GameBattleView::OnUpdate});
   _ultimate->Reset();
   OnUpdate();
 }
@@ -54,7 +54,7 @@ void GameBattleView::OnEnable(const WindowArgs&) {
 void GameBattleView::OnDisable() {
   m_EventGroup.RemoveAllListeners();
   m_NamedEvents.RemoveAllListeners();
-  FrameHelper::Ins()->RemoveUpdate(FrameUpdateType::UPDATE, {this, &GameBattleView::OnUpdate});
+  FrameHelper::Ins().RemoveUpdate(FrameUpdateType::UPDATE, {this, &GameBattleView::OnUpdate});
 }
 
 // Between nodes there is no car, and everything stands still.
@@ -71,7 +71,9 @@ void GameBattleView::OnUpdate() {
 }
 
 void GameBattleView::UpdateBars(const PlayerEntity& car) {
-  const auto share = [&car](int amount) { return car.GetMaxHP() > 0 ? static_cast<float>(amount) / car.GetMaxHP() : 0; };
+  const auto share = [&car](int amount) {
+    return car.GetMaxHP() > 0 ? static_cast<float>(amount) / car.GetMaxHP() : 0;
+  };
   const int hp = std::max(ToInt(car.GetHP()), 0);
   const int shield = ToInt(car.GetShield());
   _hpText->SetText(hp);

@@ -53,6 +53,7 @@ class GameBattleView : public BaseView {
   double currentWaringTime = -waringInterval;
 };
 
-class GameBattleViewController : public WindowController<GameBattleView, WindowLayer::WINDOW, CacheTime::ONCE> {};
+class GameBattleViewController
+    : public WindowController<GameBattleView, WindowLayer::WINDOW, CacheTime::ONCE> {};
 
 }  // namespace tarnwick

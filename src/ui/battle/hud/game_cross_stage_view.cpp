@@ -12,7 +12,8 @@ void GameCrossStageView::OnInit() {
 }
 
 void GameCrossStageView::OnEnable(const WindowArgs&) {
-  m_NamedEvents.Listen<CrossStageEventMessage>(EventNameDefine::CROSSSTAGE, this, &GameCrossStageView::CrossStage);
+  m_NamedEvents.Listen<CrossStageEventMessage>(EventNameDefine::CROSSSTAGE, this,
+                                               &GameCrossStageView::CrossStage);
 }
 
 void GameCrossStageView::OnDisable() {
@@ -34,7 +35,9 @@ void GameCrossStageView::MoveStepOne() {
   m_MoveTween = TweenAnchoredPosition(m_Move, m_InitPosition - Vec2(MaskWidth, 0), Duration);
 }
 
-void GameCrossStageView::MoveStepTwo() { m_MoveTween = TweenAnchoredPosition(m_Move, PassedPosition(), Duration); }
+void GameCrossStageView::MoveStepTwo() {
+  m_MoveTween = TweenAnchoredPosition(m_Move, PassedPosition(), Duration);
+}
 
 Vec2 GameCrossStageView::PassedPosition() const {
   const float screenWidth = m_Right->LocalPosition().x - m_Left->LocalPosition().x;

@@ -30,7 +30,7 @@ void GameTopView::OnInit() {
 
 void GameTopView::OnEnable(const WindowArgs&) {
   using namespace EventNameDefine;
-  FrameHelper::Ins()->AddUpdate(FrameUpdateType::UPDATE, {this, &GameTopView::OnUpdate});
+  FrameHelper::Ins().AddUpdate(FrameUpdateType::UPDATE, {this, &GameTopView::OnUpdate});
   m_NamedEvents.Listen<RefreshTopDataEventMessage>(REFRESHTOPDATA, this, &GameTopView::RefreshData);
   m_NamedEvents.Listen<UpdateCoinTextEventMessage>(UPDATECOINTEXT, this, &GameTopView::SetCoinText);
   m_NamedEvents.Listen<RefreshPlayerHpEventMessage>(REFRESHPLAYERHP, this, &GameTopView::RefreshPlayerHealth);
@@ -42,7 +42,7 @@ void GameTopView::OnEnable(const WindowArgs&) {
 }
 
 void GameTopView::OnDisable() {
-  FrameHelper::Ins()->RemoveUpdate(FrameUpdateType::UPDATE, {this, &GameTopView::OnUpdate});
+  FrameHelper::Ins().RemoveUpdate(FrameUpdateType::UPDATE, {this, &GameTopView::OnUpdate});
   m_NamedEvents.RemoveAllListeners();
   m_EventGroup.RemoveAllListeners();
 }
@@ -69,7 +69,8 @@ void GameTopView::OnPause() {
 void GameTopView::RefreshData() {
   const GameWorldManager& run = GameWorldManager::Ins();
   SetCoinText();
-  m_ProgressText->SetText(Format(run.IsEndlessMode() ? "{0}" : "{0}/{1}", run.GetLevelNode(), run.GetLevelNodeAll()));
+  m_ProgressText->SetText(
+      Format(run.IsEndlessMode() ? "{0}" : "{0}/{1}", run.GetLevelNode(), run.GetLevelNodeAll()));
   m_ADText->SetText(GameWorldManager::GetAdCoin());
 }
 

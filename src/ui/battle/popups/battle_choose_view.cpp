@@ -29,7 +29,8 @@ void BattleChooseView::OnInit() {
     return Action(this, [this, onVideo] { Advertisement::Instance().ShowRewardAd({this, onVideo}); });
   };
   chooseCells = Require("SafeArea/Middle/Grid")->GetAllInChildren<SkillChooseCell>();
-  RangeAgainBtn = BindButton("SafeArea/Middle/ChangeOne/ChangeOneBtn", forVideo(&BattleChooseView::OnAgainVideo));
+  RangeAgainBtn =
+      BindButton("SafeArea/Middle/ChangeOne/ChangeOneBtn", forVideo(&BattleChooseView::OnAgainVideo));
   GetAllBtn = BindButton("SafeArea/Middle/All/ChangeOneBtn", forVideo(&BattleChooseView::OnGetAllVideo));
   RangeAgainTxt = Require<Text>("SafeArea/Middle/ChangeOne/CountTxt");
   GetAllTxt = Require<Text>("SafeArea/Middle/All/CountTxt");
@@ -39,7 +40,8 @@ void BattleChooseView::OnInit() {
 void BattleChooseView::OnEnable(const WindowArgs&) {
   RangeFunc();
   if (_Range.empty()) return CloseSelf();
-  m_NamedEvents.Listen<ChangeAdImageEventMessage>(EventNameDefine::CHANGEADIMG, this, &BattleChooseView::RefreshAdIcon);
+  m_NamedEvents.Listen<ChangeAdImageEventMessage>(EventNameDefine::CHANGEADIMG, this,
+                                                  &BattleChooseView::RefreshAdIcon);
   RefreshAdIcon();
   PauseBattle();
   _reveal = StartRoutine(this, Reveal());
@@ -64,7 +66,8 @@ Routine BattleChooseView::Reveal() {
     chooseCells[slot]->Host().SetActive(false);
     if (slot < _Range.size()) parts.emplace_back(chooseCells[slot]->Host());
   }
-  for (const auto& button : {RangeAgainBtn, GetAllBtn}) parts.emplace_back(button->Host().Parent())->SetActive(false);
+  for (const auto& button : {RangeAgainBtn, GetAllBtn})
+    parts.emplace_back(button->Host().Parent())->SetActive(false);
   title->SetActive(false);
 
   co_await NextFrame();

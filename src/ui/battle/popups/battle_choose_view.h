@@ -47,6 +47,7 @@ class BattleChooseView : public BaseView {
   NamedEventGroup m_NamedEvents;
 };
 
-class BattleChooseViewController : public WindowController<BattleChooseView, WindowLayer::POP, CacheTime::MAX> {};
+class BattleChooseViewController
+    : public WindowController<BattleChooseView, WindowLayer::POP, CacheTime::MAX> {};
 
 }  // namespace tarnwick

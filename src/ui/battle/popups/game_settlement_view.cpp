@@ -11,12 +11,14 @@
 #include "engine/scene/template.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "framework/extensions/scene_object_extension.h"
 #include "framework/messages/scene_event_define.h"
 #include "framework/messages/task_event_define.h"
 #include "framework/messages/user_event_define.h"
 #include "shell/video/advertisement.h"
 #include "ui/battle/popups/battle_pause.h"
 #include "ui/battle/popups/run_rewards.h"
+#include "ui/framework/item_cell.h"
 #include "ui/framework/qb_button.h"
 #include "ui/framework/rich_text.h"
 
@@ -31,7 +33,8 @@ constexpr int kTuneCarText = 40074;
 
 // Has the home screen open this function when the player next arrives there.
 void LandOn([[maybe_unused]] FuncType target) {
-  // TODO(join): EventHub::Instance().AddEvent(EventPriority::Normal, a callback that sends UserEventDefine::SkipView(target, {}) and returns false, true);
+  // TODO(join): EventHub::Instance().AddEvent(EventPriority::Normal, a callback that sends
+  // UserEventDefine::SkipView(target, {}) and returns false, true);
 }
 
 }  // namespace
@@ -72,7 +75,9 @@ void GameSettlementView::InitAward() {
   itemDic = RollRunRewards();
   const ObjectHandle awardRoot = Require("SafeArea/List/Awards");
   awardRoot->SetActive(!itemDic.empty());
-  // TODO(join): for each of itemDic, an ItemCell under awardRoot with Init(id, count, true, 1)
+  const TemplatePtr itemCell = LoadAsset<Template>(ItemCell::kTemplate);
+  for (const auto& [id, count] : itemDic)
+    SceneObject_Extension::Instantiate(itemCell, awardRoot)->Require<ItemCell>(".")->Init(id, count, true, 1);
 }
 
 void GameSettlementView::InitSkip() {

@@ -29,7 +29,8 @@ class GameSettlementView : public BaseView {
   ItemCounts itemDic;
 };
 
-class GameSettlementViewController : public WindowController<GameSettlementView, WindowLayer::POP, CacheTime::ONCE> {
+class GameSettlementViewController
+    : public WindowController<GameSettlementView, WindowLayer::POP, CacheTime::ONCE> {
  private:
   void ConfigSelf() override;
 };

@@ -9,8 +9,9 @@ namespace tarnwick {
 namespace {
 
 const RewardList& DefeatAwards(const cfg::chapter::Chapter& row, int node) {
-  const std::array byNode{&row.FaidReward1, &row.FaidReward2, &row.FaidReward3, &row.FaidReward4, &row.FaidReward5,
-                          &row.FaidReward6, &row.FaidReward7, &row.FaidReward8, &row.FaidReward9, &row.FaidReward10};
+  const std::array byNode{&row.FaidReward1, &row.FaidReward2, &row.FaidReward3, &row.FaidReward4,
+                          &row.FaidReward5, &row.FaidReward6, &row.FaidReward7, &row.FaidReward8,
+                          &row.FaidReward9, &row.FaidReward10};
   return *byNode[std::clamp<size_t>(node, 1, byNode.size()) - 1];
 }
 

@@ -1,6 +1,6 @@
 #include "ui/battle/popups/skill_choose_cell.h"
 
-#include "engine/ui/image.h"
+#include "ui/battle/chosen_skills.h"
 #include "ui/battle/popups/battle_choose_view.h"
 #include "ui/framework/qb_button.h"
 #include "ui/framework/rich_text.h"
@@ -15,10 +15,9 @@ void SkillChooseCell::Init(const cfg::skill::Skill& skill, Handle<BattleChooseVi
   Host().Require<QbButton>("Bg")->AddListener({this, &SkillChooseCell::OnChoose});
 
   const std::string quality = std::to_string(skill.SkillQuality);
-  for (const ObjectHandle body : Host().Require("Quality")->Children()) body->SetActive(body->name == quality);
-  ResManager& resources = ResManager::Ins();
-  Host().Require<Image>("Bg")->SetSprite(resources.LoadSprite("Atlas/ItemIcon", "bg_kaung_" + quality));
-  Host().Require<Image>("Bg/Icon")->SetSprite(resources.LoadSprite("Atlas/SkillIcon", skill.Icon));
+  for (const ObjectHandle body : Host().Require("Quality")->Children())
+    body->SetActive(body->name == quality);
+  ShowSkillIcon(Host().Require("Bg"), skill);
   SetLanguage(Host().Require<RichText>("Bg/DesTxt"), skill.Desc);
 }
 

@@ -34,7 +34,8 @@ void SkillDeck::Restore() {
 void SkillDeck::SetAllSkill() {
   for (const int equipId : EquipHub::Ins().GetCurrEquip()) {
     for (int below = 0; below < equipId % kLevelsPerFamily; ++below) {
-      if (const auto* weapon = AllTabs().TbWeapon.GetOrDefault(equipId - below)) AddCandidate(weapon->UnlockSkill);
+      if (const auto* weapon = AllTabs().TbWeapon.GetOrDefault(equipId - below))
+        AddCandidate(weapon->UnlockSkill);
     }
   }
   for (const Skill& skill : AllTabs().TbSkill.DataList) {
