@@ -1,0 +1,80 @@
+// A fully armed car against a crowd that is topped up as it dies.
+
+#include "battle/entity/monster_entity.h"
+#include "battle/entity/player_entity.h"
+#include "battle/view/monster_entity_object.h"
+#include "battle/world/battle_world.h"
+#include "battle/world/game_world_manager.h"
+#include "bench/budget.h"
+#include "bench/stage_run.h"
+#include "engine/core/random.h"
+#include "skirmish/skirmish.h"
+
+namespace bench {
+namespace {
+
+using namespace tarnwick;
+
+constexpr int kWarmUpFrames = 300;
+constexpr int kFrames = 1200;
+constexpr std::array kCrowd = {11, 11, 12, 13, 14};
+constexpr float kHealthFactor = 20;
+
+// Every weapon, a second gun, the matrix and a toolbox.
+const std::vector<int> kPieces = {110703, 110903, 111303, 111003, 110003, 110203,
+                                  110303, 110603, 110803, 110403, 110103, 110004};
+
+struct Cost {
+  double p50;
+  double p99;
+  size_t drawCalls;
+};
+
+void TopUp(int monsters) {
+  CurrentBattle().GetPlayerEntity()->RestoreHP();
+  while (std::ssize(CurrentBattle().GetMonsterList()) < monsters) {
+    const auto monster = Skirmish::AddMonster(kCrowd[Random::Range(0, std::ssize(kCrowd))]);
+    monster->Host().SetPosition({Random::Range(4.f, 12.f), monster->Host().Position().y});
+    monster->GetMonsterEntity()->InitEntityData(0.1f, kHealthFactor);
+  }
+}
+
+double CpuMilliseconds() { return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
+Cost Measure(int monsters) {
+  const TemporaryFolder save;
+  StageRun run;
+  App().dataFolder = save.Path();
+  Random::Seed(1);
+  Skirmish::Begin({.pieces = kPieces, .quiet = true});
+  while (!CurrentBattle().GetGameStart()) run.Step();
+
+  std::vector<double> times;
+  size_t drawCalls = 0;
+  for (int frame = -kWarmUpFrames; frame < kFrames; ++frame) {
+    const double start = CpuMilliseconds();
+    TopUp(monsters);
+    drawCalls = std::max(drawCalls, run.Step().batch.Calls().size());
+    if (frame >= 0) times.push_back(CpuMilliseconds() - start);
+  }
+  std::ranges::sort(times);
+  return {times[times.size() / 2], times[times.size() * 99 / 100], drawCalls};
+}
+
+void CrowdedBattle(benchmark::State& state) {
+  Cost hundred{}, twoHundred{};
+  for (auto _ : state) {
+    hundred = Measure(100);
+    twoHundred = Measure(200);
+  }
+  state.counters["p50_ms_100"] = hundred.p50;
+  state.counters["p99_ms_200"] = twoHundred.p99;
+  RequireAtMost(state, "p99_ms_100", hundred.p99, 2);
+  RequireAtMost(state, "draw_calls_100", hundred.drawCalls, 40);
+  RequireAtMost(state, "growth", twoHundred.p99 / hundred.p99, 3);
+}
+
+BENCHMARK(CrowdedBattle)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace bench

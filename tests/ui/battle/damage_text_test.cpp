@@ -1,0 +1,53 @@
+#include "battle/battle_test.h"
+#include "engine/render/camera.h"
+#include "engine/ui/text.h"
+#include "ui/battle/damage_text_manager.h"
+#include "ui/framework/ui_manager.h"
+
+namespace test {
+namespace {
+
+using namespace tarnwick;
+
+using DamageTextTest = BattleTest;
+
+std::vector<Handle<ShowDamageView>> Numbers() {
+  return UIManager::Ins().GetUIParent(WindowLayer::BASE)->GetAllInChildren<ShowDamageView>();
+}
+
+TEST_F(DamageTextTest, RisesFromItsVictimOnGameTimeAndIsUsedAgain) {
+  QuietFight();
+  const Monster gloop = AddDummy({5, kGround});
+  Hurt(*gloop->entity(), 12);
+  SceneObject& number = Numbers().at(0)->Host();
+  EXPECT_EQ(number.Get<Text>()->GetText(), "12");
+  const Vec2 offset = UIManager::Ins().UICamera()->WorldToScreen(number.Position()) -
+                      Camera::Main()->WorldToScreen(gloop->GetHealthBarNode()->Position());
+  EXPECT_NEAR(offset.x, 0, 100.1);
+  EXPECT_NEAR(offset.y, 20, 0.1);
+
+  const float start = number.LocalPosition().y;
+  Time::SetScale(0);
+  RunFor(1);
+  EXPECT_TRUE(number.IsActive());
+  Time::SetScale(1);
+  RunFor(0.6f);
+  EXPECT_FALSE(number.IsActive());
+  EXPECT_NEAR(number.LocalPosition().y, start + 100, 0.01);
+  Hurt(*gloop->entity(), 5);
+  EXPECT_EQ(Numbers().size(), 1u);
+}
+
+TEST_F(DamageTextTest, NoneOutlivesItsNode) {
+  QuietFight();
+  Hurt(Car(), 1);
+  Hurt(Car(), 1);
+  RunFor(0.6f);
+  Hurt(Car(), 1);
+  World().OnEnd();
+  RunFor(1);
+  EXPECT_THAT(Numbers(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace test
