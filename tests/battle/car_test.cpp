@@ -1,6 +1,6 @@
 #include "battle/battle_test.h"
 #include "battle/entity/damage_mng.h"
-#include "data/hubs/garage_hub.h"
+#include "config/equip_type.h"
 
 namespace test {
 namespace {

@@ -2,6 +2,7 @@
 #include "battle/battle_test.h"
 #include "battle/skill/monster/monster_weapons.h"
 #include "battle/view/target_priority.h"
+#include "engine/animation/world_skeleton.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 
@@ -19,7 +20,8 @@ constexpr Vec2 kAhead{8, BattleTest::kGround};
 
 class MonsterTest : public BattleTest {
  public:
-  // The roles that the meadow lacks are played by its rigs, so that these tests do not hang on another's timing.
+  // The roles that the meadow lacks are played by its rigs, so that these tests do not hang on another's
+  // timing.
   MonsterTest() {
     Edit(RowOf(kFusebug)).Path = "Prefab/Samples/Bomber";
     Edit(RowOf(kScorchy)).Path = "Prefab/Samples/Flamer";
@@ -43,9 +45,10 @@ class MonsterTest : public BattleTest {
 };
 
 TEST_F(MonsterTest, EveryRoleClosesInAndHitsTheCarOncePerAttack) {
-  const std::map<std::string, int> roles = {
-      {"melee", kGloop},      {"straight shot", kCapper}, {"moving flyer", kFlitter},  {"boss", kTallowhorn},
-      {"spinning", kPrickle}, {"arcing shot", kWaddler},  {"hovering beam", kGazer}, {"self-destructing", kFusebug}};
+  const std::map<std::string, int> roles = {{"melee", kGloop},          {"straight shot", kCapper},
+                                            {"moving flyer", kFlitter}, {"boss", kTallowhorn},
+                                            {"spinning", kPrickle},     {"arcing shot", kWaddler},
+                                            {"hovering beam", kGazer},  {"self-destructing", kFusebug}};
   for (const auto& [role, id] : roles) {
     SCOPED_TRACE(role);
     Car().RestoreHP();
@@ -193,7 +196,8 @@ TEST_F(MonsterTest, ARepelWaitsOutAPause) {
   EXPECT_EQ(gloop->Host().Position(), kAhead);
   Time::SetScale(1);
   RunFor(1);
-  EXPECT_NEAR(gloop->Host().Position().x - kAhead.x, repel.BuffValue[0] * repel.BuffTime / kFrame, repel.BuffValue[0] * 1.01);
+  EXPECT_NEAR(gloop->Host().Position().x - kAhead.x, repel.BuffValue[0] * repel.BuffTime / kFrame,
+              repel.BuffValue[0] * 1.01);
 }
 
 TEST_F(MonsterTest, TargetsAreOrderedByDistanceUnlessNearlyAsFar) {
@@ -204,7 +208,8 @@ TEST_F(MonsterTest, TargetsAreOrderedByDistanceUnlessNearlyAsFar) {
   EXPECT_LT(CompareTargetPriority(boss, walker, 0), 0);
   EXPECT_LT(CompareTargetPriority(walker, flyer, 0), 0);
   EXPECT_LT(CompareTargetPriority(flyer, boss, 0), 0);
-  EXPECT_THAT(SortTargetsByPriority({far, flyer, walker, boss}, 0), testing::ElementsAre(walker, flyer, boss, far));
+  EXPECT_THAT(SortTargetsByPriority({far, flyer, walker, boss}, 0),
+              testing::ElementsAre(walker, flyer, boss, far));
   Hurt(*walker->entity(), 1e6);
   EXPECT_THAT(SortTargetsByPriority({far, boss, walker, flyer}, 0), testing::ElementsAre(flyer, boss, far));
 }

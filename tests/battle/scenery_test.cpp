@@ -18,7 +18,9 @@ class SceneryTest : public BattleTest {
       const Rect view = Camera::Main()->View();
       const auto sprites = root->GetAllInChildren<SpriteRenderer>();
       for (float x = view.min.x; x <= view.max.x; x += 0.5f) {
-        const auto covers = [x](auto sprite) { return sprite->WorldBounds().min.x <= x && x <= sprite->WorldBounds().max.x; };
+        const auto covers = [x](auto sprite) {
+          return sprite->WorldBounds().min.x <= x && x <= sprite->WorldBounds().max.x;
+        };
         if (std::ranges::none_of(sprites, covers)) return true;
       }
       return false;
@@ -28,12 +30,13 @@ class SceneryTest : public BattleTest {
 };
 
 TEST_F(SceneryTest, ALayerRepeatsForEver) {
-  EXPECT_TRUE(CoversTheDrive(Spawn(R"({"SpriteRenderer": {"sprite": "Effects/shadow", "drawMode": "Tiled"},
+  EXPECT_TRUE(CoversTheDrive(Spawn(R"({"SpriteRenderer": {"sprite": "Effects/shadow", "pivot": [0, 0]},
                                        "ParallaxLayer": {"speed": 0.5}})")));
 }
 
 TEST_F(SceneryTest, AStripPutsWhatItLeavesBehindAhead) {
-  const std::string item = R"({"SenceItem": {}, "SpriteRenderer": {"sprite": "Effects/shadow", "size": [13.7, 1]}})";
+  const std::string item =
+      R"({"SenceItem": {}, "SpriteRenderer": {"sprite": "Effects/shadow", "size": [13.7, 1]}})";
   const ObjectHandle strip =
       Spawn(R"({"SenceView": {}, "/A": )" + item + R"(, "/B": )" + item + R"(, "/C": )" + item + "}");
   strip->SetLocalPosition({-10, 0});  // as the world does

@@ -2,6 +2,7 @@
 #include "data/hubs/level_hub.h"
 #include "data/hubs/level_progress_hub.h"
 #include "data/hubs/task_hub.h"
+#include "engine/core/application.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 
@@ -54,7 +55,8 @@ TEST_F(WorldTest, WinsAChapterNodeByNodeAndReportsEachKillOnce) {
   RunFor(kWinSeconds);
   EXPECT_EQ(Shown().preparations, 1);
   EXPECT_EQ(Run().GetLevelNode(), 2);
-  EXPECT_EQ(Run().GetCoin(), AllTabs().TbMonsterWave.Get(1).CoinAdd + AllTabs().TbWeaponMerge.Get(111201).CoinAdd);
+  EXPECT_EQ(Run().GetCoin(),
+            AllTabs().TbMonsterWave.Get(1).CoinAdd + AllTabs().TbWeaponMerge.Get(111201).CoinAdd);
   EXPECT_GT(Shown().skillChoices, 0);
 
   NextNode();
@@ -223,7 +225,8 @@ TEST_F(WorldTest, TheSameSeedGivesTheSameFight) {
     RunFor(14);
     std::vector<float> state{Car().GetHP()};
     for (const Monster& monster : World().GetMonsterList()) {
-      state.insert(state.end(), {monster->Host().Position().x, monster->Host().Position().y, monster->entity()->GetHP()});
+      state.insert(state.end(),
+                   {monster->Host().Position().x, monster->Host().Position().y, monster->entity()->GetHP()});
     }
     return std::pair(state, Shown().hits);
   };
@@ -245,7 +248,8 @@ TEST_F(SlowWorldTest, FiftyBattlesLeftAtAnyMomentLeaveNothingBehind) {
   Fight({});
   const int objects = leave();
   for (int battle = 0; battle < 50; ++battle) {
-    const auto shown = Skirmish::Begin({.pieces = {110001, 110401}, .chapter = 4, .node = battle % 2 ? 2 : 5});
+    const auto shown =
+        Skirmish::Begin({.pieces = {110001, 110401}, .chapter = 4, .node = battle % 2 ? 2 : 5});
     RunFor(battle < 10 ? battle * 0.25f : 2.5f + battle * 0.3f);
     if (battle >= 10 && battle % 3 > 0) {
       battle % 3 == 1 ? Hurt(Car(), kFatal) : World().SetPassLevelVictory();

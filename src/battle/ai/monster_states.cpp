@@ -61,6 +61,11 @@ void DelayState::OnUpdate() {
   if (_timer >= Role().Row().AtkInterval) Role().ChangeState(RoleStateType::Idle);
 }
 
+void ParalysisState::OnEnter() {
+  tiems = 0;
+  if (Animation().NameOn(kTrack) == CommonEntityObject::SKELETON_ANI_MOVE) Animation().SetEmpty(kTrack);
+}
+
 void ParalysisState::OnUpdate() {
   tiems += Time::Delta();
   const auto* buff = Role().GetParalyBuff();

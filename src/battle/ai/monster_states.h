@@ -44,7 +44,7 @@ class DelayState : public StateBase {
 
 class ParalysisState : public StateBase {
  public:
-  void OnEnter() override { tiems = 0; }
+  void OnEnter() override;
   void OnUpdate() override;
   void OnExit() override { Role().SetParalysisState(false, nullptr); }
 

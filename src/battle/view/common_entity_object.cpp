@@ -44,7 +44,10 @@ void CommonEntityObject::ChangeState(RoleStateType stateType) {
 }
 
 void CommonEntityObject::FlashHit() {
-  if (_skeletonAnimation) _skeletonAnimation->Flash();
+  if (!_skeletonAnimation || Time::Now() < _nextFlash) return;
+  _nextFlash = Time::Now() + kFlashInterval;
+  _skeletonAnimation->Flash();
+  Flinch();
 }
 
 MonsterEntity* CommonEntityObject::GetMonsterEntity() const {

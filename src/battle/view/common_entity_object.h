@@ -56,6 +56,7 @@ class CommonEntityObject : public Component {
   virtual void OnEntityDestroy() {}
   virtual void RefreshHealthBar(float /*damage*/) {}
   virtual ObjectHandle GetHealthBarNode() const { return {}; }
+  // Not for every hit, so that a role under heavy fire blinks rather than stays white.
   void FlashHit();
 
   // A pooled monster's is that of its latest life.
@@ -101,6 +102,10 @@ class CommonEntityObject : public Component {
   ObjectHandle Line;  // the thread that some monsters come down on
 
  protected:
+  static constexpr float kFlashInterval = 0.2f;
+
+  // Goes with each flash, and is over before the next.
+  virtual void Flinch() {}
   void RegisterSkills(ObjectHandle holder);
 
   Handle<WorldSkeleton> _skeletonAnimation;
@@ -122,6 +127,7 @@ class CommonEntityObject : public Component {
   bool _paralysisStates = false;
   const cfg::buff::Buff* _paralyBuff = nullptr;
   ObjectHandle _paralyEffect;
+  double _nextFlash = 0;
 };
 
 // A box on the battlefield, which is only a body.

@@ -10,6 +10,7 @@
 #include "battle/world/battle_world.h"
 #include "battle/world/car_generate.h"
 #include "battle/world/game_world_manager.h"
+#include "engine/animation/tween.h"
 #include "engine/animation/world_skeleton.h"
 #include "engine/physics/collider.h"
 #include "framework/skeleton_animation_tools.h"
@@ -18,6 +19,8 @@ namespace tarnwick {
 namespace {
 
 constexpr float BossPhaseChaseDistanceBuffer = 0.5f;
+constexpr Vec2 kFlinch{0.22f, 0};
+constexpr float kFlinchTime = 0.16f;
 
 EntityId CarId() { return CurrentBattle().GetPlayerEntityObject()->entity()->GetId(); }
 
@@ -83,6 +86,9 @@ void MonsterEntityObject::RefreshHealthBar(float damage) {
 }
 
 ObjectHandle MonsterEntityObject::GetHealthBarNode() const { return _healthBar->Host(); }
+
+// Only the rig is knocked back; the monster stays where it is.
+void MonsterEntityObject::Flinch() { PunchPosition(_skeletonAnimation->Host(), kFlinch, kFlinchTime, 1, 0); }
 
 void MonsterEntityObject::SetColliderOpen(bool open) {
   if (Physics) Physics->SetActive(open);

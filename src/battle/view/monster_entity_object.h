@@ -55,6 +55,7 @@ class MonsterEntityObject final : public CommonEntityObject {
 
  private:
   void OnUpdate() override;
+  void Flinch() override;
   void SetAttackDistance();
 
   Handle<HealthBar> _healthBar;

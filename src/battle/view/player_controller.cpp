@@ -20,7 +20,7 @@ class PlayerAppearaState : public RoleState<PlayerEntityObject> {
  public:
   void OnEnter() override {
     TweenPosition(Role().Host(), WorldBase::getCarAppearPos(), PlayerEntityObject::kDriveInTime)
-        .OnComplete({this, [this] { Animation().Queue(kTrack, "stop_2", false); }});
+        .OnComplete({this, [this] { Animation().Queue(kTrack, PlayerEntityObject::kBrake, false); }});
     PlayUntilComplete(kTrack, CommonEntityObject::SKELETON_ANI_MOVE, true, RoleStateType::Move);
   }
 };

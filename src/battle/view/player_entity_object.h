@@ -11,6 +11,7 @@ class PlayerController;
 class PlayerEntityObject final : public CommonEntityObject {
  public:
   static constexpr float kDriveInTime = 1.5f;
+  static constexpr const char* kBrake = "stop_2";
 
   // Gives it the car's body, which has the rig and the ultimate. Comes before Init.
   void SetCar(ObjectHandle car);

@@ -16,10 +16,10 @@ class BattleLayers : public Component {
     // Each line also decides for the lines above it, so it repeats what they said about its layer.
     Meet("Default", {"Player", "Equip"});
     Meet("Player", {"Default", "Monster"});
-    Meet("Monster", {"Player", "Equip", "Model", "TBall"});
+    Meet("Monster", {"Player", "Equip", "Model"});
     Meet("Sences", {"Equip", "TBall"});
     Meet("Model", {"Monster"});
-    Meet("TBall", {"Monster", "Sences", "Equip"});
+    Meet("TBall", {"Sences"});
   }
 
   static void Meet(std::string_view layer, std::initializer_list<std::string_view> others) {
