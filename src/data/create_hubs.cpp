@@ -14,6 +14,7 @@
 #include "data/hubs/time_hub.h"
 #include "data/hubs/user_hub.h"
 #include "data/red_points/red_point_hub.h"
+#include "ui/battle/guide/game_guide_hub.h"
 
 namespace tarnwick {
 
@@ -21,7 +22,7 @@ namespace tarnwick {
 void CreateHubs(std::unique_ptr<HubPresenter> presenter) {
   HubPresenter::Install(std::move(presenter));
   LevelHub::CreateInstance();
-  // TODO(join): GameGuideHub::CreateInstance();
+  GameGuideHub::CreateInstance();
   UserHub::CreateInstance();
   GarageHub::CreateInstance();
   EquipHub::CreateInstance();

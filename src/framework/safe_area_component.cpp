@@ -22,13 +22,23 @@ void SafeAreaComponent::Describe(Fields& fields) {
   fields("bottomMinHeight", bottomMinHeight);
 }
 
-void SafeAreaComponent::OnStart() {
-  const Vec2 screen = ScreenSize();
+Rect SafeAreaComponent::SafePixels() const {
   Rect safe = App().SafeArea();
   safe.min.y = std::max(safe.min.y, bottomMinHeight * PixelsPerUnit());
+  return safe;
+}
+
+void SafeAreaComponent::Fit() {
+  const Vec2 screen = ScreenSize();
+  const Rect safe = SafePixels();
   Host().SetAnchors(isAdaptBottom ? safe.min / screen : Vec2(0), isAdaptTop ? safe.max / screen : Vec2(1));
   SetOffsets(Host(), {}, {});
+}
 
+void SafeAreaComponent::OnStart() {
+  Fit();
+  const Vec2 screen = ScreenSize();
+  const Rect safe = SafePixels();
   if (isAdaptTop) {
     const ObjectHandle bar = AddBar("TopSafe", topColor, screen.y - safe.max.y);
     SetAnchor(bar, AnchorPresets::HorStretchTop);

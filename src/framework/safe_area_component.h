@@ -11,6 +11,9 @@ namespace tarnwick {
 // the insets above and below with bars of plain colour.
 class SafeAreaComponent : public Component {
  public:
+  // Takes the insets now, for those who measure before its first update.
+  void Fit();
+
   void Describe(Fields& fields) override;
   void OnStart() override;
 
@@ -21,6 +24,7 @@ class SafeAreaComponent : public Component {
   float bottomMinHeight = 0;  // in reference units
 
  private:
+  Rect SafePixels() const;
   float PixelsPerUnit() const;
   ObjectHandle AddBar(std::string name, Color color, float pixels) const;
 };

@@ -1,0 +1,163 @@
+#include "ui/battle/guide/game_guide_view.h"
+
+#include "framework/frame_helper.h"
+#include "framework/log.h"
+#include "ui/battle/guide/game_guide_hub.h"
+#include "ui/battle/guide/game_guide_util.h"
+#include "ui/battle/guide/guide_mask.h"
+#include "ui/framework/qb_button.h"
+#include "ui/framework/qb_text.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr float kShrinkSeconds = 0.4f;
+constexpr float kScreenMargin = 24;
+constexpr float kHalfTurn = 180;
+
+enum Part : unsigned { kMask = 1, kCheckBtn = 2, kHand = 4, kBox = 8 };
+
+struct GuideInfo {
+  int bIndex;
+  int sIndex;
+  unsigned parts;
+  int LanguageID;  // 0 leaves the text as it is
+};
+
+// clang-format off
+constexpr GuideInfo kGuideInfos[] = {
+    {1, 1, kHand | kBox, 2090},
+    {1, 2, kBox, 2090},
+    {1, 3, kMask | kBox, 2091},
+    {1, 4, kHand | kBox, 2092},
+    {1, 5, kHand | kBox, 2090},
+    {1, 6, kMask | kCheckBtn | kBox, 2093},
+    {1, 7, kMask | kBox, 2094},
+    {2, 1, kMask | kBox, 40023},
+    {2, 2, kMask | kBox, 40024},
+    {2, 3, kMask | kBox, 40025},
+    {2, 4, 0, 0},
+    {3, 1, kMask | kBox, 40068},
+    {3, 2, kMask | kBox, 40069},
+    {3, 3, kMask | kBox, 40070},
+    {3, 4, kMask | kBox, 0},
+    {4, 1, kMask | kCheckBtn | kBox, 40094},
+    {4, 2, kMask | kCheckBtn | kBox, 40101},
+    {4, 3, kMask | kBox, 40095},
+    {4, 4, kHand | kBox, 40102},
+    {4, 5, kBox, 0},
+    {5, 1, kMask | kCheckBtn | kBox, 40101},
+    {5, 2, kMask | kBox, 40097},
+    {5, 3, kMask | kBox, 0},
+    {106, 1, kMask | kBox, 45206},
+    {106, 2, kMask | kBox, 45312},
+    {106, 3, kMask | kHand, 0},
+    {106, 4, 0, 0},
+};
+// clang-format on
+
+}  // namespace
+
+REGISTER_WINDOW(GameGuideViewController);
+
+void GameGuideView::OnInit() {
+  Mask = Require("Mask");
+  maskCheck = Require("Mask/Check");
+  MessageBox = Require("MessageBox");
+  _textIndent = MessageBox->Require("Text")->AnchoredPosition().x;
+  Hand = Require("Hand");
+  CheckBtn = Require("CheckBtn");
+  const auto winCtrl = Ctrl<GameGuideViewController>();
+  Require<GuideMask>("Mask")->SetAction({winCtrl.Get(), &GameGuideViewController::OnClickStep});
+  BindButton("CheckBtn", {this, [winCtrl] {
+                            winCtrl->CloseSelf();
+                            winCtrl->OnClickStep();
+                          }});
+  Require("AnimMask")->SetActive(false);
+}
+
+void GameGuideView::OnEnable(const WindowArgs&) {
+  FrameHelper::Ins().AddUpdate(FrameUpdateType::UPDATE, {this, &GameGuideView::Update});
+}
+
+void GameGuideView::OnDisable() {
+  GameGuideHub::Ins().SetIsShowGuide(false);
+  FrameHelper::Ins().RemoveUpdate(FrameUpdateType::UPDATE, {this, &GameGuideView::Update});
+}
+
+void GameGuideView::Update() {
+  if (_target) maskCheck->SetPosition(_target->Position());
+}
+
+void GameGuideView::ShowInfo(int bIndex, int sIndex) { ShowInfo(bIndex, sIndex, {}, {}); }
+
+void GameGuideView::ShowInfo(int bIndex, int sIndex, ObjectHandle target, Vec2 size) {
+  _target = target;
+  const GuideInfo* info = std::ranges::find_if(
+      kGuideInfos, [&](const GuideInfo& row) { return row.bIndex == bIndex && row.sIndex == sIndex; });
+  if (info == std::end(kGuideInfos)) return Log::Error("没有为引导步骤配置数据:{0}-{1}", bIndex, sIndex);
+  SetInfoActive(info->parts & kMask, info->parts & kCheckBtn, info->parts & kHand, info->parts & kBox);
+  if (target) {
+    Update();
+    SetCheckSize(size);
+  }
+  if (info->LanguageID > 0) MessageBox->Require<QbText>("Text")->SetLanguage(info->LanguageID);
+}
+
+void GameGuideView::SetInfoActive(bool showGuideMask, bool showCheckBtn, bool showGuideHand,
+                                  bool showGuideMessageBox) {
+  Mask->SetActive(showGuideMask);
+  CheckBtn->SetActive(showCheckBtn);
+  Hand->SetActive(showGuideHand);
+  MessageBox->SetActive(showGuideMessageBox);
+}
+
+void GameGuideView::SetCheckPosAndSize(Vec2 pos, Vec2 size) {
+  const ObjectHandle blocker = Require("AnimMask");
+  blocker->SetActive(true);
+  maskCheck->SetAnchoredPosition(pos);
+  SetCheckSize(size * 2.f);
+  _shrink.Kill();
+  _shrink = TweenSize(maskCheck, size, kShrinkSeconds)
+                .Ease(Easing::InOutQuad)
+                .Unscaled()
+                .OnComplete({this, [blocker] { blocker->SetActive(false); }});
+}
+
+void GameGuideView::SetCheckPosAndSize(ObjectHandle trans, float expandRatio) {
+  SetCheckPosAndSize(GameGuideUtil::GetRectByCanvas(trans).Center(), trans->Size() * expandRatio);
+}
+
+// The bubble slides along its tail, which stays by the target, as far as it must to fit the screen.
+void GameGuideView::SetMessageBoxPos(Vec2 pos, bool isReversal) {
+  const ObjectHandle bubble = MessageBox->Require("Bubble");
+  const ObjectHandle text = MessageBox->Require("Text");
+  MessageBox->SetLocalRotation(isReversal ? kHalfTurn : 0);
+  MessageBox->SetAnchoredPosition(pos);
+  const float play = std::max(0.f, (Root()->Size().x - bubble->Size().x) / 2 - kScreenMargin);
+  const float slide = std::clamp(pos.x, -play, play) - pos.x;
+  for (const auto& [part, x] : {std::pair(bubble, slide), std::pair(text, slide + _textIndent)}) {
+    part->SetLocalRotation(isReversal ? -kHalfTurn : 0);
+    part->SetAnchoredPosition({isReversal ? -x : x, part->AnchoredPosition().y});
+  }
+}
+
+void GameGuideViewController::ShowInfo(int bIndex, int sIndex) { ShowInfo(bIndex, sIndex, {}, {}); }
+
+void GameGuideViewController::ShowInfo(int bIndex, int sIndex, ObjectHandle target, Vec2 size) {
+  BIndex = bIndex;
+  SIndex = sIndex;
+  View()->ShowInfo(bIndex, sIndex, target, size);
+}
+
+void GameGuideViewController::SetHandAnim(Vec2 startPos, Vec2 endPos) {
+  SetHandPos(startPos + GameGuideView::kHandOffset);
+  animList.push_back(
+      TweenAnchoredPosition(View()->Hand, endPos + GameGuideView::kHandOffset, kHandSeconds).Loops(kEndless));
+}
+
+void GameGuideViewController::KillAllAnim() {
+  for (const Tween& tween : std::exchange(animList, {})) tween.Kill();
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <vector>
+
+#include "ui/framework/base_controller.h"
+
+namespace tarnwick {
+
+// The overlay that every guide step is shown in: a mask with a hole, a speech bubble and a pointing hand. Its
+// points are those of the guide's canvas.
+class GameGuideView : public BaseView {
+ public:
+  // From the point that the hand shows to the hand's own position.
+  static constexpr Vec2 kHandOffset{140, -140};
+
+  // Switches on the parts that the step uses, and shows its text. With a target, the hole follows that.
+  void ShowInfo(int bIndex, int sIndex);
+  void ShowInfo(int bIndex, int sIndex, ObjectHandle target, Vec2 size);
+  void SetInfoActive(bool showGuideMask, bool showCheckBtn, bool showGuideHand, bool showGuideMessageBox);
+
+  void SetCheckSize(Vec2 size) { maskCheck->SetSizeDelta(size); }
+  // The hole closes in from twice its size, and until it has, nothing can be pressed.
+  void SetCheckPosAndSize(Vec2 pos, Vec2 size);
+  void SetCheckPosAndSize(ObjectHandle trans, float expandRatio);
+  // `pos` is the root of the bubble's tail. Reversed, the bubble hangs below it.
+  void SetMessageBoxPos(Vec2 pos, bool isReversal);
+
+  ObjectHandle Mask;
+  ObjectHandle maskCheck;
+  ObjectHandle MessageBox;
+  ObjectHandle Hand;
+  ObjectHandle CheckBtn;
+
+ private:
+  void OnInit() override;
+  void OnEnable(const WindowArgs&) override;
+  void OnDisable() override;
+  void Update();
+
+  ObjectHandle _target;
+  Tween _shrink;
+  float _textIndent = 0;  // from the bubble's middle, to leave room for the fox
+};
+
+class GameGuideViewController : public WindowController<GameGuideView, WindowLayer::GUIDE, CacheTime::ONCE> {
+ public:
+  static constexpr float kHandSeconds = 1.2f;
+
+  void ShowInfo(int bIndex, int sIndex);
+  void ShowInfo(int bIndex, int sIndex, ObjectHandle target, Vec2 size);
+  void HideAllInfo() { View()->SetInfoActive(false, false, false, true); }
+  void OnClickStep() { ClickStep(); }
+
+  void SetCheckSize(Vec2 size) { View()->SetCheckSize(size); }
+  void SetCheckPosAndSize(Vec2 pos, Vec2 size) { View()->SetCheckPosAndSize(pos, size); }
+  void SetCheckPosAndSize(ObjectHandle trans, float expandRatio) {
+    View()->SetCheckPosAndSize(trans, expandRatio);
+  }
+  void SetMessageBoxPos(Vec2 pos, bool isReversal) { View()->SetMessageBoxPos(pos, isReversal); }
+
+  void SetHandPos(Vec2 pos) { View()->Hand->SetAnchoredPosition(pos); }
+  // The hand slides from one point to the other, over and over.
+  void SetHandAnim(Vec2 startPos, Vec2 endPos);
+  void KillAllAnim();
+
+  int BIndex = 0;
+  int SIndex = 0;
+  // What a click on the mask or the check button does. It lasts until a step sets another.
+  Action ClickStep;
+
+ private:
+  void OnDisable() override { KillAllAnim(); }
+  void OnDestroy() override { KillAllAnim(); }
+
+  std::vector<Tween> animList;
+};
+
+}  // namespace tarnwick
