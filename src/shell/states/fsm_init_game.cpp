@@ -14,6 +14,7 @@
 #include "shell/video/advertisement.h"
 #include "shell/window_presenter.h"
 #include "ui/battle/battle_windows.h"
+#include "ui/battle/guide/game_guide_hub.h"
 #include "ui/framework/popups/loading_view.h"
 #include "ui/framework/ui_manager.h"
 
@@ -34,8 +35,7 @@ void FsmInitGame::OnEnter() {
   Advertisement::Instance().Initialize();
   InitAtlas();
   InitTableData();
-  // TODO(join): if (GameGuideHub::Ins().IsFirstGameGuide(101)) return GameGuideHub::Ins().LoadGameGuide(101,
-  // false);
+  if (GameGuideHub::Ins().LoadGameGuide(GameGuideType::FirstGame, false)) return;
   Machine().ChangeState<FsmSceneHome>();
 }
 

@@ -64,10 +64,9 @@ void GameGuideHandler::OnLoad(const Events::OnLoad& message) {
     int bIndex;
     int sIndex;
     void (*show)();
-  } kSteps[] = {{2, 3, TryShowGuide_2_3},     {2, 4, TryShowGuide_2_4}, {3, 3, TryShowGuide_3_3},
-                {3, 4, TryShowGuide_3_4},     {4, 5, TryShowGuide_4_5}, {5, 1, TryShowGuide_5_1},
-                {5, 3, TryShowGuide_5_3},     {106, 3, TryShowGuide_106_3},
-                {106, 4, TryShowGuide_106_4}};
+  } kSteps[] = {{2, 3, TryShowGuide_2_3}, {2, 4, TryShowGuide_2_4},     {3, 3, TryShowGuide_3_3},
+                {3, 4, TryShowGuide_3_4}, {4, 5, TryShowGuide_4_5},     {5, 1, TryShowGuide_5_1},
+                {5, 3, TryShowGuide_5_3}, {106, 3, TryShowGuide_106_3}, {106, 4, TryShowGuide_106_4}};
   if (Announces(message, 1, 2) && IsFirstGameBefore(2)) TryShowGuide_1_2();
   for (const auto& step : kSteps) {
     if (AnnouncesNext(message, step.bIndex, step.sIndex)) step.show();

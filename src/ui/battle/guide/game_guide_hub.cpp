@@ -140,7 +140,9 @@ bool GameGuideHub::GuideIsEnd(GameGuideType type, int sIndex) {
   return IsBeyondLevel(type) || (savesOnTheWay && IsSaveGuide(FindGuide(type)->key, sIndex));
 }
 
-bool GameGuideHub::IsCompleteGuide(int bIndex, int sIndex) const { return Holds(tempGuideData, bIndex, sIndex); }
+bool GameGuideHub::IsCompleteGuide(int bIndex, int sIndex) const {
+  return Holds(tempGuideData, bIndex, sIndex);
+}
 
 bool GameGuideHub::IsSaveGuide(int bIndex, int sIndex) {
   return Holds(GameGuideData().GuideDataDic(), bIndex, sIndex);
@@ -217,7 +219,9 @@ void GameGuideHub::ResetGuideData() {
   SaveGuideData();
 }
 
-bool GameGuideHub::IsHaveReward(GameGuideType type) const { return RowOf(type) && !RowOf(type)->Reward.empty(); }
+bool GameGuideHub::IsHaveReward(GameGuideType type) const {
+  return RowOf(type) && !RowOf(type)->Reward.empty();
+}
 
 void GameGuideHub::GetGameGuideReward(GameGuideType type) {
   if (!IsHaveReward(type)) return;

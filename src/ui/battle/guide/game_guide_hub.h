@@ -21,9 +21,9 @@ inline constexpr int AddSecondaryEquip = 5;
 inline constexpr int MainTask = 106;
 }  // namespace GuideKey
 
-// The state of the six guides that lead a new player. A step is complete from the moment it is shown, but only
-// some steps save, so the next run repeats whatever was shown since. A guide runs during one chapter only and
-// counts as ended after it.
+// The state of the six guides that lead a new player. A step is complete from the moment it is shown, but
+// only some steps save, so the next run repeats whatever was shown since. A guide runs during one chapter
+// only and counts as ended after it.
 class GameGuideHub : public BaseSingleton<GameGuideHub> {
  public:
   using ShowCall = std::function<void(GameGuideViewController&)>;

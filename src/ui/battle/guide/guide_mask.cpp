@@ -50,7 +50,8 @@ void GuideMask::PopulateMesh(Mesh& mesh) {
   if (hole.max.x != whole.max.x)
     AddSide(mesh, outer.RightButtom, outer.RightTop, inner.RightTop, inner.RightButtom);
   if (hole.max.y != whole.max.y) AddSide(mesh, outer.RightTop, outer.LeftTop, inner.LeftTop, inner.RightTop);
-  if (hole.min.x != whole.min.x) AddSide(mesh, outer.LeftTop, outer.LeftButtom, inner.LeftButtom, inner.LeftTop);
+  if (hole.min.x != whole.min.x)
+    AddSide(mesh, outer.LeftTop, outer.LeftButtom, inner.LeftButtom, inner.LeftTop);
 }
 
 void GuideMask::AddSide(Mesh& mesh, Vec2 outerFrom, Vec2 outerTo, Vec2 innerTo, Vec2 innerFrom) const {

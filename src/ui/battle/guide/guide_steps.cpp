@@ -45,7 +45,9 @@ void HideGameGuideView(int bIndex) {
   Hub().ImmSaveGuide(bIndex);
 }
 
-Action Then(void (*next)()) { return {&Hub(), [next] { next(); }}; }
+Action Then(void (*next)()) {
+  return {&Hub(), [next] { next(); }};
+}
 
 void SpeakOverRack(GuideWindow& window) { window.SetMessageBoxPos(Anchors().GameGridPos + kOverRack, false); }
 
@@ -143,8 +145,9 @@ void TryShowGuide_4_1() {
 }
 
 void TryShowGuide_4_2() {
-  Hub().TryShowGuide(4, 2, kUnsaved,
-                     [](GuideWindow& window) { GiveCoupons(window, GameGuideType::AddGrid, TryShowGuide_4_3); });
+  Hub().TryShowGuide(4, 2, kUnsaved, [](GuideWindow& window) {
+    GiveCoupons(window, GameGuideType::AddGrid, TryShowGuide_4_3);
+  });
 }
 
 void TryShowGuide_4_3() { ShowVideoButton(4, 3, guide_targets::AdGridButton(), kAdGridHoleRatio); }
@@ -161,7 +164,8 @@ void TryShowGuide_5_2() { ShowVideoButton(5, 2, guide_targets::AdRefreshButton()
 void TryShowGuide_5_3() { Finish(5, 3); }
 
 void TryShowGuide_106_1() {
-  Hub().TryShowGuide(106, 1, kSaved, [](GuideWindow& window) { PointAt(window, guide_targets::MainTaskButton()); });
+  Hub().TryShowGuide(106, 1, kSaved,
+                     [](GuideWindow& window) { PointAt(window, guide_targets::MainTaskButton()); });
 }
 
 void TryShowGuide_106_2(ObjectHandle goButton) {
