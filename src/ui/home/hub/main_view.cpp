@@ -98,6 +98,7 @@ void MainView::SetBtn() {
 void MainView::OnEnable(const WindowArgs&) {
   Ctrl<MainViewController>()->RefreshBtnShow();
   EventHub::Instance().SetIsShowLoginEvent(EventHub::Instance().ExecuteEvent());
+  Update();
   FrameHelper::Ins().AddUpdate(FrameUpdateType::UPDATE, {this, &MainView::Update});
 }
 

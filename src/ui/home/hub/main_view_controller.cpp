@@ -3,6 +3,7 @@
 #include "data/hubs/user_hub.h"
 #include "data/red_points/red_point_hub.h"
 #include "data/red_points/red_point_util.h"
+#include "engine/ui/image.h"
 #include "framework/frame_helper.h"
 #include "framework/messages/level_event_define.h"
 #include "framework/messages/red_point_event_define.h"
@@ -35,6 +36,8 @@ constexpr std::pair<RedPointID, const char*> kRedPoints[] = {
 // A locked tab is covered by a button that says when it opens.
 void LockTab(Handle<QbButton> tab, int funcID, bool islock) {
   tab->SetLock(islock);
+  // Only the icon and the label turn grey, so that the bar stays one piece.
+  for (const char* part : {"bg", "MaskBtn/Lock"}) tab->Host().Require<Image>(part)->material = {};
   const auto mask = tab->Host().Require<QbButton>("MaskBtn");
   mask->Host().SetActive(islock);
   mask->ClearAddListener(

@@ -1,0 +1,121 @@
+#include "data/hubs/user_hub.h"
+#include "engine/ui/canvas.h"
+#include "shell/game_test.h"
+#include "ui/framework/item_cell.h"
+#include "ui/framework/qb_button.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/home/rewards/box_gacha_view.h"
+#include "ui/home/rewards/fly_item.h"
+#include "ui/home/rewards/get_reward_view.h"
+
+namespace test {
+namespace {
+
+using namespace tarnwick;
+
+constexpr int kGunParts = 2001;
+constexpr int kCarShards = 3002;
+
+class RewardPopupTest : public GameTest {
+ public:
+  RewardPopupTest() {
+    BootGame();
+    UserHub::Ins().SetCoinNum(0);
+  }
+
+  template <class T = BoxGachaViewController>
+  void Offer(const ItemCounts& items) {
+    UIManager::Ins().Show<T>({items, RewardHelp{Action::Unowned([this] { ++actions; })}});
+    Step();
+  }
+
+  static int Coins() { return UserHub::Ins().GetCoinNum(); }
+
+  static std::vector<Handle<FlyItem>> Flying() {
+    auto icons = UIManager::Ins().GetUIParent(WindowLayer::GUIDE)->GetAllInChildren<FlyItem>();
+    std::erase_if(icons, [](Handle<FlyItem> icon) { return !icon->Host().IsActive(); });
+    return icons;
+  }
+
+  int actions = 0;
+};
+
+TEST_F(RewardPopupTest, FillsRowsOfFourEvenWhilePaused) {
+  Time::SetScale(0);
+  ItemCounts items;
+  for (int i = 0; i < 9; ++i) items[kGunParts + i] = 1;
+  Offer(items);
+  RunFor(1);
+  const auto cells = At("BoxGachaView/Content")->Children();
+  ASSERT_EQ(cells.size(), 9u);
+  EXPECT_EQ(cells[3]->AnchoredPosition(), Vec2(291, 426.5));
+  EXPECT_EQ(cells[8]->AnchoredPosition(), Vec2(-291, -35.5));
+  EXPECT_NEAR(At("BoxGachaView/Panel")->Size().y, 885.5, 1);
+}
+
+TEST_F(RewardPopupTest, GrantsWhatAGiftBoxShowed) {
+  Offer({{ItemID::RandomGreenFrag, 6}});
+  int total = 0;
+  ItemCounts shown;
+  for (const auto& cell : At("BoxGachaView")->GetAllInChildren<ItemCell>())
+    shown[cell->ItemID] = cell->ItemNum;
+  Tap("BoxGachaView/GetBtn");
+  for (const auto& [id, count] : shown) {
+    EXPECT_EQ(UserHub::Ins().GetItemNum(id), count);
+    total += count;
+  }
+  EXPECT_EQ(total, 6);
+  EXPECT_FALSE(shown.contains(ItemID::RandomGreenFrag));
+}
+
+TEST_F(RewardPopupTest, NothingOfAnOpeningIsGrantedOrRunTwice) {
+  Offer({{ItemID::Coin, 10}});
+  const auto get = At("BoxGachaView/GetBtn")->Get<QbButton>();
+  get->Invoke();
+  get->Invoke();
+  UIManager::Ins().Show<BoxGachaViewController>({ItemCounts{{ItemID::Coin, 1}}});
+  EXPECT_EQ(At("BoxGachaView")->GetAllInChildren<ItemCell>().size(), 1u);
+  get->Invoke();
+  Offer({});
+  EXPECT_FALSE(UIManager::Ins().GetWindow<BoxGachaViewController>());
+  EXPECT_EQ(Coins(), 11);
+  EXPECT_EQ(actions, 1);
+}
+
+TEST_F(RewardPopupTest, DoubleHandsTwiceTheItemsAndTheActionOn) {
+  UserHub::Ins().AddAdCoupon(1);
+  Offer<GetRewardViewController>({{ItemID::Coin, 10}});
+  Tap("GetRewardView/DoubleGetBtn");
+  RunFor(1.5f);
+  EXPECT_EQ(Coins() + actions, 0);
+  Tap("BoxGachaView/GetBtn");
+  EXPECT_EQ(Coins(), 20);
+  EXPECT_EQ(actions, 1);
+}
+
+// Get is live while the cells still have no size.
+TEST_F(RewardPopupTest, IconsOfAnEarlyGetFlyFromTheCellsToTheirTargets) {
+  Offer({{ItemID::Coin, 500}, {ItemID::AdCoupon, 1}, {kGunParts, 5}, {kCarShards, 1}});
+  At("BoxGachaView/GetBtn")->Get<QbButton>()->Invoke();
+  const auto icons = Flying();
+  ASSERT_EQ(icons.size(), 7u + 3 + 1);
+  for (const auto& icon : icons) EXPECT_NEAR(glm::distance(icon->Host().LocalPosition(), Vec2(0, 300)), 0, 1);
+  RunFor(1);
+  EXPECT_TRUE(Flying().empty());
+  for (const auto& [index, target] : {std::pair{0, "UpInfo/Currency/Coin/Icon"},
+                                      {7, "DownInfo/Menu/Equip"},
+                                      {10, "DownInfo/Menu/Garage"}}) {
+    EXPECT_NEAR(
+        glm::distance(icons[index]->Host().Position(), At("MainView/SafeArea")->Require(target)->Position()),
+        0, 0.01);
+  }
+
+  UIManager::Ins().ClearAllWindow();
+  Offer({{ItemID::Coin, 500}});
+  Tap("BoxGachaView/GetBtn");
+  EXPECT_EQ(Coins(), 1000);
+  EXPECT_TRUE(Flying().empty());
+}
+
+}  // namespace
+}  // namespace test
