@@ -16,6 +16,7 @@
 #include "ui/battle/battle_windows.h"
 #include "ui/battle/guide/game_guide_hub.h"
 #include "ui/framework/popups/loading_view.h"
+#include "ui/battle/prepare/effect_manager.h"
 #include "ui/framework/ui_manager.h"
 
 namespace tarnwick {
@@ -49,7 +50,7 @@ void FsmInitGame::InitManagers() {
   LogInfo("LOL FsmInitGame 33333333");
   Modules().Create<ResManager>();
   Modules().Create<UIManager>();
-  // TODO(join): Modules().Create<EffectManager>();
+  Modules().Create<EffectManager>();
   Modules().Create<GameWorldManager>();
   InstallScreens(std::make_shared<BattleWindows>());
   TableManager::Ins().InitTables();

@@ -1,0 +1,122 @@
+#include "ui/battle/prepare/game_equip_info_view.h"
+
+#include "battle/entity/battle_types.h"
+#include "battle/grid/bag_pool_hub.h"
+#include "config/equip_type.h"
+#include "engine/core/log.h"
+#include "engine/ui/image.h"
+#include "framework/language.h"
+#include "ui/battle/prepare/pieces/merge_row.h"
+#include "ui/framework/qb_text.h"
+#include "ui/framework/rich_text.h"
+#include "ui/framework/ui_manager.h"
+
+namespace tarnwick {
+namespace {
+
+using cfg::EquipType;
+using cfg::weapon::Weapon;
+using cfg::weaponmerge::WeaponMerge;
+
+constexpr size_t kStatRows = 4;
+
+// Language ids.
+enum StatTitle {
+  kType = 2080,
+  kAttackSpeed,
+  kAttack,
+  kRange,
+  kRecovery = 2117,
+  kShield,
+  kHealth,
+  kCoinBonus = 10004
+};
+
+struct Stat {
+  StatTitle title;
+  std::string value;
+};
+
+float Raised(float base, int percent) { return base + base * Percent(percent); }
+
+float OnGetWeaponAtk(const WeaponMerge& piece, const Weapon& base) { return Raised(base.Atk, piece.AtkAdd); }
+
+std::vector<Stat> StatsOf(const WeaponMerge& piece, const Weapon& base) {
+  const Stat type{kType, DisplayText(piece.Text1)};
+  const Stat health{kHealth, ToString(Raised(base.Hp, piece.HpAdd))};
+  switch (piece.Weaponid) {
+    case EquipType::gongjuxiang:
+    case EquipType::matrix: return {type, health, {kShield, ToString(Raised(base.ShieldNum, piece.ShieldNumAdd))}};
+    case EquipType::ranliaoguan:
+      return {type, health, {kRecovery, ToString(Raised(base.RegenerationNum, piece.RegenerationNumAdd))}};
+    case EquipType::beiyongyouxiang:
+      return {type,
+              health,
+              {kRecovery, ToString(Raised(base.RegenerationPercentage, piece.RegenerationPercentageAdd)) + "%"}};
+    case EquipType::qiandan: return {type, {kCoinBonus, ToString(piece.CoinAdd)}};
+    default:
+      return {type,
+              {kAttackSpeed, DisplayText(piece.Text2)},
+              {kAttack, ToString(OnGetWeaponAtk(piece, base))},
+              {kRange, DisplayText(piece.Text3)}};
+  }
+}
+
+}  // namespace
+
+REGISTER_WINDOW(GameEquipInfoController);
+
+void GameEquipInfoView::OnStartView(const WeaponMerge& data) {
+  UIManager::Ins().Show<GameEquipInfoController>({&data});
+}
+
+void GameEquipInfoView::OnStartAlertView(int infoID) { UIManager::Ins().Show<GameEquipInfoController>({infoID}); }
+
+void GameEquipInfoView::OnInit() {
+  _equipInfo = Require("SafeArea/BG");
+  _attributeInfo = Require("SafeArea/BG_2");
+  for (const char* path : {"SafeArea/BG/CloseBtn", "SafeArea/BG_2/CloseInfoBtn", "Mask"}) BindClose(path);
+}
+
+void GameEquipInfoView::OnEnable(const WindowArgs& args) {
+  LogInfo(Format("LOL args = {0}", args.Count()));
+  if (const auto* piece = args.Find<const WeaponMerge*>(0)) {
+    LogInfo(Format("LOL args 1 = {0}", (*piece)->ID));
+    PanelSwitch(true);
+    OnInitEquipInfoData(**piece);
+  } else if (const int* infoID = args.Find<int>(0)) {
+    LogInfo(Format("LOL args 1 = {0}", *infoID));
+    PanelSwitch(false);
+    OnInitAlertData(*infoID);
+  }
+}
+
+void GameEquipInfoView::PanelSwitch(bool showEquipInfo) {
+  _equipInfo->SetActive(showEquipInfo);
+  _attributeInfo->SetActive(!showEquipInfo);
+}
+
+void GameEquipInfoView::OnInitAlertData(int infoID) {
+  SetLanguage(_attributeInfo->Require<RichText>("Info"), infoID);
+}
+
+void GameEquipInfoView::OnInitEquipInfoData(const WeaponMerge& data) {
+  _equipInfo->Require<QbText>("Content/NameBg/NameLb")->SetLanguage(data.Name);
+  _equipInfo->Require<QbText>("Content/LV")->SetText(Format("LV. {0}", MergeLevelOf(data)));
+  const auto icon = _equipInfo->Require<Image>("Content/Icon");
+  icon->SetSprite(LoadPieceSprite(data));
+  icon->SetNativeSize();
+
+  const Weapon* base = BagPoolHub::Ins().GetCurrentLevelWeapon(data.Weaponid);
+  if (!base) return LogError(Format("there is no weapon {0}", data.Weaponid));
+  const std::vector<Stat> stats = StatsOf(data, *base);
+  for (size_t i = 0; i < kStatRows; ++i) {
+    const ObjectHandle row = _equipInfo->Require("Info/Info" + std::to_string(i + 1));
+    row->SetActive(i < stats.size());
+    if (i >= stats.size()) continue;
+    row->Require<QbText>("Title")->SetLanguage(stats[i].title);
+    row->Require<QbText>("Value")->SetText(stats[i].value);
+  }
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,180 @@
+#include "ui/battle/prepare/preparation_buttons.h"
+
+#include "battle/world/battle_world.h"
+#include "battle/world/game_world_manager.h"
+#include "data/hubs/level_hub.h"
+#include "data/hubs/level_progress_hub.h"
+#include "data/hubs/user_hub.h"
+#include "engine/ui/image.h"
+#include "framework/messages/event_name_define.h"
+#include "shell/video/advertisement.h"
+#include "shell/global_config.h"
+#include "ui/battle/prepare/get_coin_view.h"
+#include "ui/battle/prepare/piece_dealer.h"
+#include "ui/battle/prepare/temporary_storage.h"
+#include "ui/framework/rich_text.h"
+#include "ui/framework/ui_manager.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr int kStorageChapterRow = 122;
+
+LevelProgressData& SavedRun() { return LevelProgressHub::Ins().LevelProgressData(); }
+int Coins() { return GameWorldManager::Ins().GetCoin(); }
+void ShowCount(Handle<RichText> label, int count) { label->SetText(Format("x{0}", count)); }
+
+}  // namespace
+
+PreparationButtons::PreparationButtons(BaseView& view, PieceDealer& dealer, TemporaryStorage& storage)
+    : btnAdRefresh(view.BindButton("SafeArea/Bottom/BtnAdRefresh", {this, &PreparationButtons::BtnAdRefresh})),
+      btnCoinRefresh(view.BindButton("SafeArea/Bottom/BtnCoinRefresh", {this, &PreparationButtons::CoinRefresh})),
+      btnAdGrid(view.BindButton("SafeArea/Bottom/BtnAdGrid", {this, &PreparationButtons::BtnAdGrid})),
+      btnStart(view.Require<QbButton>("SafeArea/Bottom/BtnStart")),
+      btnTeXing(view.Require<QbButton>("SafeArea/LeftCenter/BtnTeXing")),
+      m_BtnTemporaryStorage(storage.GetTran()),
+      _dealer(dealer),
+      m_TemporaryStorage(storage),
+      btnCoinRefreshCountTxt(btnCoinRefresh->Host().Require<RichText>("Count")),
+      btnAdGridCountTxt(btnAdGrid->Host().Require<RichText>("Count")) {
+  if (LevelProgressHub::Ins().IsRecoveryGame) {
+    RestoreCounters();
+  } else {
+    SavedRun().SetIsFirstCoinRefresh(isFirstCoinRefresh);
+  }
+  ShowPrice();
+  ShowCount(btnAdGridCountTxt, adRefreshGridCount);
+}
+
+void PreparationButtons::ShowAll() {
+  for (const auto button : All()) button->Host().SetActive(true);
+}
+
+void PreparationButtons::ShowUsable() {
+  SetTemporaryStorageShow();
+  if (LevelProgressHub::Ins().IsRecoveryGame) btnAdGrid->Host().SetActive(SavedRun().AdGridRefreshCount() > 0);
+  btnTeXing->Host().SetActive(!CurrentBattle().GetSkills().empty());
+}
+
+void PreparationButtons::SetTemporaryStorageShow() {
+  m_BtnTemporaryStorage->SetActive(LevelHub::Ins().GetCurrPassLevel() >= GlobalConfig::ValueOf(kStorageChapterRow));
+}
+
+void PreparationButtons::LockAllBtn() {
+  for (const auto button : All()) button->SetLock(true);
+  SceneObject_Extension::SetLock(m_BtnTemporaryStorage, true);
+}
+
+void PreparationButtons::RefreshBtn() {
+  btnAdRefresh->Host().SetActive(true);
+  for (const auto button : {btnStart, btnAdGrid, btnAdRefresh, btnTeXing}) button->SetLock(false);
+  SceneObject_Extension::SetLock(m_BtnTemporaryStorage, false);
+  SetBtnCoinRefreshState(Coins());
+  btnCoinRefresh->ClearAddListener({this, &PreparationButtons::CoinRefresh});
+}
+
+void PreparationButtons::ResetNodeCounters() {
+  adRefreshGridCount = kAdGridsPerNode;
+  adRefresh2LevelCount = kAdRefreshesPerNode;
+  isAdGetCoin = true;
+}
+
+void PreparationButtons::RestoreCounters() {
+  isFirstCoinRefresh = SavedRun().IsFirstCoinRefresh();
+  adRefreshGridCount = SavedRun().AdGridRefreshCount();
+  adRefresh2LevelCount = SavedRun().AdWeaponRefreshCount();
+  isAdGetCoin = SavedRun().IsAdGetCoin();
+  coinCount = SavedRun().CoinCount();
+  m_TemporaryStorage->SetAdState(SavedRun().IsTemporaryStorageAd());
+}
+
+void PreparationButtons::RecordLevelProgress() const {
+  SavedRun().SetAdGridRefreshCount(adRefreshGridCount);
+  SavedRun().SetAdWeaponRefreshCount(adRefresh2LevelCount);
+  SavedRun().SetIsAdGetCoin(isAdGetCoin);
+  SavedRun().SetCoinCount(coinCount);
+}
+
+void PreparationButtons::UpdateAdBtnState() {
+  btnAdGrid->Host().SetActive(adRefreshGridCount > 0);
+  btnAdRefresh->SetLock(adRefresh2LevelCount <= 0);
+  ShowCount(btnAdGridCountTxt, adRefreshGridCount);
+  RefreshAdIcon();
+}
+
+void PreparationButtons::ShowPrice() { ShowCount(btnCoinRefreshCountTxt, coinCount == 0 ? 0 : kRefreshPrice); }
+
+void PreparationButtons::RefreshAdIcon(const IEventMessage*) {
+  btnAdRefresh->Host().Require<Image>("Image")->SetSprite(UserHub::Ins().GetCouponSpite(true));
+  btnAdGrid->Host().Require<Image>("Image")->SetSprite(UserHub::Ins().GetCouponSpite(false));
+  m_TemporaryStorage->RefreshAdIcon();
+}
+
+void PreparationButtons::SetBtnCoinRefreshState(int coin) {
+  btnCoinRefresh->SetLock(!isFirstCoinRefresh && !isAdGetCoin && coin < kRefreshPrice);
+}
+
+void PreparationButtons::CoinRefresh() {
+  if (!isFirstCoinRefresh) {
+    if (Coins() < kRefreshPrice) return OfferCoinVideo();
+    GameWorldManager::Ins().AddCoin(-kRefreshPrice);
+    if (Coins() < kRefreshPrice) SetCoinVideoOffered(true);
+  }
+  CountCoinRefresh();
+  EventManager::Ins().SendEvent(EventNameDefine::REFRESHTOPDATA, RefreshTopDataEventMessage());
+  _dealer->RefreshSelectAreaEquipList(_dealer->DrawNormal());
+}
+
+void PreparationButtons::CountCoinRefresh() {
+  isFirstCoinRefresh = false;
+  SavedRun().SetCoinCount(++coinCount);
+  SavedRun().SetIsFirstCoinRefresh(isFirstCoinRefresh);
+  ShowPrice();
+}
+
+void PreparationButtons::SetCoinVideoOffered(bool offered) {
+  isAdGetCoin = offered;
+  SavedRun().SetIsAdGetCoin(offered);
+}
+
+void PreparationButtons::OfferCoinVideo() {
+  SetCoinVideoOffered(true);
+  const GetCoinViewParam param{{this, &PreparationButtons::OnCoinVideo}};
+  UIManager::Ins().ShowWindowAsync<GetCoinViewController>(false, {param});
+}
+
+void PreparationButtons::OnCoinVideo(bool watched) {
+  if (!watched) return;
+  SetCoinVideoOffered(false);
+  GameWorldManager::Ins().AddCoin(kVideoCoins);
+  SetBtnCoinRefreshState(Coins());
+}
+
+void PreparationButtons::AfterVideo(Action action) {
+  Advertisement::Instance().ShowRewardAd({action.Owner(), [action](bool watched) {
+                                            if (watched) action();
+                                          }});
+}
+
+void PreparationButtons::BtnAdRefresh() { AfterVideo({this, &PreparationButtons::DealSeniorOffers}); }
+
+void PreparationButtons::DealSeniorOffers() {
+  _dealer->RefreshSelectAreaEquipList(_dealer->DrawSenior());
+  SavedRun().SetAdWeaponRefreshCount(--adRefresh2LevelCount);
+  UpdateAdBtnState();
+}
+
+void PreparationButtons::BtnAdGrid() {
+  AfterVideo({this, [this] {
+                _dealer->InitSelectAreaEquipList({BagPoolHub::Ins().RandomGrid()});
+                SubAdRefreshGrid();
+                UpdateAdBtnState();
+              }});
+}
+
+void PreparationButtons::SubAdRefreshGrid() {
+  SavedRun().SetAdGridRefreshCount(--adRefreshGridCount);
+  ShowCount(btnAdGridCountTxt, adRefreshGridCount);
+}
+
+}  // namespace tarnwick
