@@ -15,8 +15,8 @@
 #include "shell/window_presenter.h"
 #include "ui/battle/battle_windows.h"
 #include "ui/battle/guide/game_guide_hub.h"
-#include "ui/framework/popups/loading_view.h"
 #include "ui/battle/prepare/effect_manager.h"
+#include "ui/framework/popups/loading_view.h"
 #include "ui/framework/ui_manager.h"
 
 namespace tarnwick {

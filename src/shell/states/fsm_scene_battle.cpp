@@ -5,6 +5,7 @@
 #include "shell/scene_load_utility.h"
 #include "ui/battle/hud/game_cross_stage_view.h"
 #include "ui/battle/hud/game_top_view.h"
+#include "ui/battle/prepare/game_main_view.h"
 #include "ui/framework/ui_manager.h"
 
 namespace tarnwick {
@@ -25,7 +26,7 @@ void FsmSceneBattle::OnExit() {
 Routine FsmSceneBattle::Prepare() {
   co_await SceneLoadUtility::LoadSceneRoutine("Game");
   UIManager::Ins().ShowWindowAsync<GameCrossStageViewController>();
-  // TODO(join): UIManager::Ins().ShowWindowAsync<GameMainViewController>();
+  UIManager::Ins().ShowWindowAsync<GameMainViewController>();
   co_await EndOfFrame();
   UIManager::Ins().ShowWindowAsync<GameTopViewController>();
 }

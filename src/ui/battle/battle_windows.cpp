@@ -6,6 +6,8 @@
 #include "ui/battle/popups/battle_choose_view.h"
 #include "ui/battle/popups/game_revive_view.h"
 #include "ui/battle/popups/game_settlement_view.h"
+#include "ui/battle/prepare/game_equip_info_view.h"
+#include "ui/battle/prepare/game_main_view.h"
 #include "ui/framework/popups/loading_view.h"
 #include "ui/framework/ui_manager.h"
 
@@ -16,14 +18,14 @@ void BattleWindows::ShowLoading() { UIManager::Ins().Show<LoadingViewController>
 void BattleWindows::HideLoading() { UIManager::Ins().HideWindow<LoadingViewController>(); }
 
 void BattleWindows::ShowFight() {
-  // TODO(join): UIManager::Ins().HideWindow<GameMainViewController>();
+  UIManager::Ins().HideWindow<GameMainViewController>();
   UIManager::Ins().ShowWindowAsync<GameBattleViewController>();
 }
 
 void BattleWindows::ShowPreparation() {
-  // TODO(join): UIManager::Ins().HideWindow<GameEquipInfoController>();
+  UIManager::Ins().HideWindow<GameEquipInfoController>();
   UIManager::Ins().ShowWindowAsync<GameTopViewController>();
-  // TODO(join): UIManager::Ins().ShowWindowAsync<GameMainViewController>();
+  UIManager::Ins().ShowWindowAsync<GameMainViewController>();
 }
 
 void BattleWindows::ShowBossWarning() { UIManager::Ins().ShowWindowAsync<BossApperaViewController>(); }

@@ -5,6 +5,7 @@
 #include "engine/scene/template.h"
 #include "engine/ui/image.h"
 #include "framework/extensions/scene_object_extension.h"
+#include "ui/battle/prepare/game_equip_info_view.h"
 #include "ui/framework/qb_button.h"
 
 namespace tarnwick {
@@ -14,8 +15,8 @@ void AddCell(ObjectHandle row, const cfg::skill::Skill& skill) {
   const ObjectHandle cell =
       ResManager::Ins().RequireAsset<Template>("Prefab/UI/Cell/GameAttrCell")->Instantiate(row);
   ShowSkillIcon(cell, skill);
-  // TODO(join): cell->Require<QbButton>(".")->AddListener({cell, [&skill] {
-  // GameEquipInfoView::OnStartAlertView(skill.Desc); }});
+  cell->Require<QbButton>(".")->AddListener(
+      {cell, [&skill] { GameEquipInfoView::OnStartAlertView(skill.Desc); }});
 }
 
 }  // namespace

@@ -46,13 +46,15 @@ std::vector<Stat> StatsOf(const WeaponMerge& piece, const Weapon& base) {
   const Stat health{kHealth, ToString(Raised(base.Hp, piece.HpAdd))};
   switch (piece.Weaponid) {
     case EquipType::gongjuxiang:
-    case EquipType::matrix: return {type, health, {kShield, ToString(Raised(base.ShieldNum, piece.ShieldNumAdd))}};
+    case EquipType::matrix:
+      return {type, health, {kShield, ToString(Raised(base.ShieldNum, piece.ShieldNumAdd))}};
     case EquipType::ranliaoguan:
       return {type, health, {kRecovery, ToString(Raised(base.RegenerationNum, piece.RegenerationNumAdd))}};
     case EquipType::beiyongyouxiang:
-      return {type,
-              health,
-              {kRecovery, ToString(Raised(base.RegenerationPercentage, piece.RegenerationPercentageAdd)) + "%"}};
+      return {
+          type,
+          health,
+          {kRecovery, ToString(Raised(base.RegenerationPercentage, piece.RegenerationPercentageAdd)) + "%"}};
     case EquipType::qiandan: return {type, {kCoinBonus, ToString(piece.CoinAdd)}};
     default:
       return {type,
@@ -70,7 +72,9 @@ void GameEquipInfoView::OnStartView(const WeaponMerge& data) {
   UIManager::Ins().Show<GameEquipInfoController>({&data});
 }
 
-void GameEquipInfoView::OnStartAlertView(int infoID) { UIManager::Ins().Show<GameEquipInfoController>({infoID}); }
+void GameEquipInfoView::OnStartAlertView(int infoID) {
+  UIManager::Ins().Show<GameEquipInfoController>({infoID});
+}
 
 void GameEquipInfoView::OnInit() {
   _equipInfo = Require("SafeArea/BG");

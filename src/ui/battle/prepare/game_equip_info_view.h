@@ -24,6 +24,7 @@ class GameEquipInfoView : public BaseView {
   ObjectHandle _attributeInfo;
 };
 
-class GameEquipInfoController : public WindowController<GameEquipInfoView, WindowLayer::POP, CacheTime::ONCE> {};
+class GameEquipInfoController
+    : public WindowController<GameEquipInfoView, WindowLayer::POP, CacheTime::ONCE> {};
 
 }  // namespace tarnwick

@@ -5,17 +5,23 @@
 #include "battle/world/game_world_manager.h"
 #include "config/skill_tables.h"
 #include "data/hubs/level_progress_hub.h"
+#include "framework/frame_helper.h"
 #include "framework/log.h"
 #include "framework/messages/event_name_define.h"
+#include "framework/messages/game_guide_event_define.h"
 #include "shell/audio_manager.h"
 #include "shell/res_define.h"
 #include "shell/table_manager.h"
+#include "ui/battle/guide/game_guide_hub.h"
+#include "ui/battle/guide/game_guide_view.h"
 #include "ui/battle/prepare/backpack_grid.h"
 #include "ui/battle/prepare/piece_dealer.h"
 #include "ui/battle/prepare/preparation_buttons.h"
 #include "ui/battle/prepare/preparation_car.h"
+#include "ui/battle/prepare/preparation_guide.h"
 #include "ui/battle/prepare/skill_panel.h"
 #include "ui/battle/prepare/temporary_storage.h"
+#include "ui/framework/ui_manager.h"
 
 namespace tarnwick {
 namespace {
@@ -60,10 +66,12 @@ void GameMainView::CreateParts() {
   _buttons = MakeOwned<PreparationButtons>(*this, *_dealer, *m_TemporaryStorage);
   _car = MakeOwned<PreparationCar>(*this, ResNameDefine::GetTank());
   _skillPanel = MakeOwned<SkillPanel>(*this);
+  _guide = MakeOwned<PreparationGuide>(*_arrangement, *_dealer, *_buttons);
 }
 
 // The parts end with the view, so that no video or delay calls into a screen that is gone.
 void GameMainView::OnDestroy() {
+  _guide.reset();
   _skillPanel.reset();
   _car.reset();
   _buttons.reset();
@@ -93,14 +101,15 @@ void GameMainView::ResumeRun() {
 }
 
 void GameMainView::InitEquipList() {
+  if (const auto guided = PreparationGuide::FirstOffers()) return _dealer->InitSelectAreaEquipList(*guided);
   const bool isFirstNode = Run().GetLevelNode() <= 1;
-  _dealer->InitSelectAreaEquipList(isFirstNode ? BagPoolHub::Ins().GetInitWeapon(CurrentBattle().InitEquipCount)
-                                               : _dealer->DrawNormal());
+  _dealer->InitSelectAreaEquipList(
+      isFirstNode ? BagPoolHub::Ins().GetInitWeapon(CurrentBattle().InitEquipCount) : _dealer->DrawNormal());
 }
 
 void GameMainView::DealNextOffers() {
-  _dealer->RefreshSelectAreaEquipList(Run().GetIsReviveBackToPackage() ? _dealer->DrawSenior()
-                                                                       : _dealer->DrawNormal());
+  if (Run().GetIsReviveBackToPackage()) return _dealer->RefreshSelectAreaEquipList(_dealer->DrawSenior());
+  _dealer->RefreshSelectAreaEquipList(PreparationGuide::NextOffers().value_or(_dealer->DrawNormal()));
 }
 
 Routine GameMainView::DelayInit() {
@@ -115,16 +124,23 @@ void GameMainView::OnEnable(const WindowArgs&) {
   LockAllBtnOnEnable();
   _car->SetShown(true);
   _buttons->RefreshAdIcon();
-  EventManager::Ins().AddEvent(EventNameDefine::CHANGEADIMG, {_buttons.get(), &PreparationButtons::RefreshAdIcon});
+  EventManager::Ins().AddEvent(EventNameDefine::CHANGEADIMG,
+                               {_buttons.get(), &PreparationButtons::RefreshAdIcon});
   if (IsInitFinish) {
     if (!IsResuming()) DealNextOffers();
     DriveIn();
   }
   _arrangement->RefreshPlayerHealth();
+  FrameHelper::Ins().AddUpdate(FrameUpdateType::UPDATE,
+                               {_guide.get(), &PreparationGuide::UpdateGameGuideGame});
 }
 
 void GameMainView::OnDisable() {
   _car->SetShown(false);
+  if (FrameHelper::Exists()) {
+    FrameHelper::Ins().RemoveUpdate(FrameUpdateType::UPDATE,
+                                    {_guide.get(), &PreparationGuide::UpdateGameGuideGame});
+  }
   EventManager::Ins().RemoveEvent(EventNameDefine::CHANGEADIMG,
                                   {_buttons.get(), &PreparationButtons::RefreshAdIcon});
 }
@@ -132,6 +148,7 @@ void GameMainView::OnDisable() {
 void GameMainView::LockAllBtnOnEnable() {
   _buttons->ShowAll();
   _buttons->LockAllBtn();
+  if (const auto guide = PreparationGuide::Due()) return _guide->HideButtonsFor(*guide);
   _buttons->ShowUsable();
 }
 
@@ -139,7 +156,9 @@ void GameMainView::DriveIn() { _car->CarStartAnimation({this, &GameMainView::Ref
 
 void GameMainView::RefreshState() {
   AudioManager::Ins().SetEffectAudioVolume(1);  // the end of a fight silences the effects
+  _guide->AnnounceGrid();
   _buttons->ResetNodeCounters();
+  if (const auto guide = PreparationGuide::Due()) return _guide->Begin(*guide);
   _buttons->RefreshBtn();
   if (IsResuming()) _buttons->RestoreCounters();
   _buttons->RecordLevelProgress();
@@ -155,12 +174,22 @@ void GameMainView::ToggleSkillPanel() {
 void GameMainView::StartNode() {
   _car->CarEndAnimation({this, &GameMainView::HandOver});
   _buttons->LockAllBtn();
+  UIManager::Ins().HideWindow<GameGuideViewController>();
 }
 
 void GameMainView::HandOver() {
   _arrangement->SaveTemporaryStorage();
   CurrentBattle().InitData(_grid->gridBgArray.Mask(), _arrangement->PlacedValues());
   CurrentBattle().OnEnter();
+}
+
+void GameMainViewController::OnEnable(const WindowArgs&) {
+  m_EventGroup.Listen<GameGuideEventDefine::OnEndDragEquip>(this, &GameMainViewController::OnEndDragEquip);
+}
+
+void GameMainViewController::OnEndDragEquip() {
+  const Action DelayRefrash{&View()->Guide(), &PreparationGuide::RefreshGameGuidePos};
+  StartRoutine(this, GameGuideHub::DelaySend(DelayRefrash));
 }
 
 }  // namespace tarnwick

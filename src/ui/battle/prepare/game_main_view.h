@@ -11,6 +11,7 @@ class PieceArrangement;
 class PieceDealer;
 class PreparationButtons;
 class PreparationCar;
+class PreparationGuide;
 class SkillPanel;
 class TemporaryStorage;
 
@@ -23,6 +24,7 @@ class GameMainView : public BaseView {
   ~GameMainView() override;
 
   const PieceArrangement& Arrangement() const { return *_arrangement; }
+  PreparationGuide& Guide() const { return *_guide; }
   ObjectHandle GetBtnAdGrid() const;
   ObjectHandle GetBtnAdRefresh() const;
 
@@ -52,9 +54,13 @@ class GameMainView : public BaseView {
   Owned<PreparationButtons> _buttons;
   Owned<PreparationCar> _car;
   Owned<SkillPanel> _skillPanel;
+  Owned<PreparationGuide> _guide;
   bool IsInitFinish = false;
 };
 
-class GameMainViewController : public WindowController<GameMainView, WindowLayer::WINDOW, CacheTime::MAX> {};
+class GameMainViewController : public WindowController<GameMainView, WindowLayer::WINDOW, CacheTime::MAX> {
+  void OnEnable(const WindowArgs&) override;
+  void OnEndDragEquip();
+};
 
 }  // namespace tarnwick

@@ -70,8 +70,9 @@ class OfferTray : public LayoutController {
   void FillRow(std::span<Slot> row, const Rect& room) const {
     const auto count = static_cast<float>(row.size());
     const auto width = [&row] {
-      return std::accumulate(row.begin(), row.end(), 0.f,
-                             [](float sum, const Slot& slot) { return sum + slot.piece->Size().x * slot.scale; });
+      return std::accumulate(row.begin(), row.end(), 0.f, [](float sum, const Slot& slot) {
+        return sum + slot.piece->Size().x * slot.scale;
+      });
     };
     for (Slot& slot : row) slot.scale = 1;
     const float common = std::min(_largestScale, (room.Size().x - _spacing * (count + 1)) / width());

@@ -39,7 +39,8 @@ UseEquipData SavedWithCells(Handle<DraggablePiece> piece) {
   saved.LocalPosX = piece->Host().LocalPosition().x;
   saved.LocalPosY = piece->Host().LocalPosition().y;
   auto& cells = saved.EquipChildItemDatas.emplace();
-  for (const EquipGridItem& square : piece->Squares()) cells[square.Root->name] = {square.RowIndex, square.CellIndex};
+  for (const EquipGridItem& square : piece->Squares())
+    cells[square.Root->name] = {square.RowIndex, square.CellIndex};
   return saved;
 }
 
@@ -72,12 +73,14 @@ void PieceArrangement::BindGridItemCallbacks(GridItem& piece) {
 
 std::vector<PlacedEquip> PieceArrangement::PlacedValues() const {
   std::vector<PlacedEquip> values;
-  for (const auto piece : _carUseGridRects) values.push_back({&piece->WeaponMerge(), piece->EquipGridCoordinates()});
+  for (const auto piece : _carUseGridRects)
+    values.push_back({&piece->WeaponMerge(), piece->EquipGridCoordinates()});
   return values;
 }
 
 Handle<EquipItem> PieceArrangement::PieceAt(GridCoordinate cell) const {
-  const auto found = std::ranges::find_if(_carUseGridRects, [cell](auto piece) { return piece->Covers(cell); });
+  const auto found =
+      std::ranges::find_if(_carUseGridRects, [cell](auto piece) { return piece->Covers(cell); });
   return found != _carUseGridRects.end() ? *found : nullptr;
 }
 
@@ -157,7 +160,8 @@ void PieceArrangement::EquipGrid_OnDragEnd() {
 Handle<EquipItem> PieceArrangement::CheckEquipMerge(EquipItem& piece) const {
   for (const auto other : OfferedThenPlaced()) {
     if (!piece.CanMergeWith(*other)) continue;
-    const float cover = GameUtil::GetIntersectionPercentage(other->GetItemWorldRect(), piece.GetItemWorldRect());
+    const float cover =
+        GameUtil::GetIntersectionPercentage(other->GetItemWorldRect(), piece.GetItemWorldRect());
     if (cover >= kMergeCover) return other->IsHasAd() ? nullptr : other;
   }
   return nullptr;

@@ -19,6 +19,7 @@ class PieceArrangement : public Object {
   const PieceStage& Stage() const { return _stage; }
   const Pieces& Offers() const { return _gridRects; }
   const Equips& Placed() const { return _carUseGridRects; }
+  Equips OfferedThenPlaced() const;
   std::vector<PlacedEquip> PlacedValues() const;
   // The placed piece that covers the cell, if any.
   Handle<EquipItem> PieceAt(GridCoordinate cell) const;
@@ -43,7 +44,6 @@ class PieceArrangement : public Object {
 
  private:
   void Unlist(const DraggablePiece& piece);
-  Equips OfferedThenPlaced() const;
   void SaveEquipDataAndRefreshPlayerHealth() const;
 
   void EquipGrid_OnDragStart(EquipItem& piece);

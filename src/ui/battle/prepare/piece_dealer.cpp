@@ -23,7 +23,8 @@ PieceDealer::PieceDealer(BaseView& view, PieceArrangement& arrangement)
     : _view(view), _arrangement(arrangement), _stage(arrangement.Stage()) {}
 
 PieceDealer::Offers PieceDealer::DrawNormal() const {
-  return BagPoolHub::Ins().GetRandomNormalEquip(CurrentBattle().InitEquipCount, _stage.grid->gridBgArray.Mask());
+  return BagPoolHub::Ins().GetRandomNormalEquip(CurrentBattle().InitEquipCount,
+                                                _stage.grid->gridBgArray.Mask());
 }
 
 PieceDealer::Offers PieceDealer::DrawSenior() const {
@@ -84,7 +85,8 @@ void PieceDealer::RefreshSelectAreaEquipList(const Offers& list) {
 
 void PieceDealer::RecoverySelectEquipData(std::span<const UseEquipData> saved) {
   for (const UseEquipData& entry : saved) {
-    if (const BagPool* row = AllTabs().TbBagPool.GetOrDefault(entry.BagPoolID)) Offer(*row, entry.MergeWeaponID);
+    if (const BagPool* row = AllTabs().TbBagPool.GetOrDefault(entry.BagPoolID))
+      Offer(*row, entry.MergeWeaponID);
   }
 }
 

@@ -7,8 +7,8 @@
 #include "data/hubs/user_hub.h"
 #include "engine/ui/image.h"
 #include "framework/messages/event_name_define.h"
-#include "shell/video/advertisement.h"
 #include "shell/global_config.h"
+#include "shell/video/advertisement.h"
 #include "ui/battle/prepare/get_coin_view.h"
 #include "ui/battle/prepare/piece_dealer.h"
 #include "ui/battle/prepare/temporary_storage.h"
@@ -27,9 +27,9 @@ void ShowCount(Handle<RichText> label, int count) { label->SetText(Format("x{0}"
 }  // namespace
 
 PreparationButtons::PreparationButtons(BaseView& view, PieceDealer& dealer, TemporaryStorage& storage)
-    : btnAdRefresh(view.BindButton("SafeArea/Bottom/BtnAdRefresh", {this, &PreparationButtons::BtnAdRefresh})),
-      btnCoinRefresh(view.BindButton("SafeArea/Bottom/BtnCoinRefresh", {this, &PreparationButtons::CoinRefresh})),
-      btnAdGrid(view.BindButton("SafeArea/Bottom/BtnAdGrid", {this, &PreparationButtons::BtnAdGrid})),
+    : btnAdRefresh(view.Require<QbButton>("SafeArea/Bottom/BtnAdRefresh")),
+      btnCoinRefresh(view.Require<QbButton>("SafeArea/Bottom/BtnCoinRefresh")),
+      btnAdGrid(view.Require<QbButton>("SafeArea/Bottom/BtnAdGrid")),
       btnStart(view.Require<QbButton>("SafeArea/Bottom/BtnStart")),
       btnTeXing(view.Require<QbButton>("SafeArea/LeftCenter/BtnTeXing")),
       m_BtnTemporaryStorage(storage.GetTran()),
@@ -37,6 +37,7 @@ PreparationButtons::PreparationButtons(BaseView& view, PieceDealer& dealer, Temp
       m_TemporaryStorage(storage),
       btnCoinRefreshCountTxt(btnCoinRefresh->Host().Require<RichText>("Count")),
       btnAdGridCountTxt(btnAdGrid->Host().Require<RichText>("Count")) {
+  BindVideoButtons();
   if (LevelProgressHub::Ins().IsRecoveryGame) {
     RestoreCounters();
   } else {
@@ -52,12 +53,14 @@ void PreparationButtons::ShowAll() {
 
 void PreparationButtons::ShowUsable() {
   SetTemporaryStorageShow();
-  if (LevelProgressHub::Ins().IsRecoveryGame) btnAdGrid->Host().SetActive(SavedRun().AdGridRefreshCount() > 0);
+  if (LevelProgressHub::Ins().IsRecoveryGame)
+    btnAdGrid->Host().SetActive(SavedRun().AdGridRefreshCount() > 0);
   btnTeXing->Host().SetActive(!CurrentBattle().GetSkills().empty());
 }
 
 void PreparationButtons::SetTemporaryStorageShow() {
-  m_BtnTemporaryStorage->SetActive(LevelHub::Ins().GetCurrPassLevel() >= GlobalConfig::ValueOf(kStorageChapterRow));
+  m_BtnTemporaryStorage->SetActive(LevelHub::Ins().GetCurrPassLevel() >=
+                                   GlobalConfig::ValueOf(kStorageChapterRow));
 }
 
 void PreparationButtons::LockAllBtn() {
@@ -102,7 +105,9 @@ void PreparationButtons::UpdateAdBtnState() {
   RefreshAdIcon();
 }
 
-void PreparationButtons::ShowPrice() { ShowCount(btnCoinRefreshCountTxt, coinCount == 0 ? 0 : kRefreshPrice); }
+void PreparationButtons::ShowPrice() {
+  ShowCount(btnCoinRefreshCountTxt, coinCount == 0 ? 0 : kRefreshPrice);
+}
 
 void PreparationButtons::RefreshAdIcon(const IEventMessage*) {
   btnAdRefresh->Host().Require<Image>("Image")->SetSprite(UserHub::Ins().GetCouponSpite(true));
@@ -150,13 +155,19 @@ void PreparationButtons::OnCoinVideo(bool watched) {
   SetBtnCoinRefreshState(Coins());
 }
 
-void PreparationButtons::AfterVideo(Action action) {
-  Advertisement::Instance().ShowRewardAd({action.Owner(), [action](bool watched) {
-                                            if (watched) action();
-                                          }});
+Action PreparationButtons::ForVideo(Action reward) {
+  const RewardCallback onEnd{reward.Owner(), [reward](bool watched) {
+                               if (watched) reward();
+                             }};
+  return {reward.Owner(), [onEnd] { Advertisement::Instance().ShowRewardAd(onEnd); }};
 }
 
-void PreparationButtons::BtnAdRefresh() { AfterVideo({this, &PreparationButtons::DealSeniorOffers}); }
+void PreparationButtons::BindVideoButtons() {
+  btnAdRefresh->ClearAddListener({this, &PreparationButtons::BtnAdRefresh});
+  btnAdGrid->ClearAddListener({this, &PreparationButtons::BtnAdGrid});
+}
+
+void PreparationButtons::BtnAdRefresh() { ForVideo({this, &PreparationButtons::DealSeniorOffers})(); }
 
 void PreparationButtons::DealSeniorOffers() {
   _dealer->RefreshSelectAreaEquipList(_dealer->DrawSenior());
@@ -164,12 +175,12 @@ void PreparationButtons::DealSeniorOffers() {
   UpdateAdBtnState();
 }
 
-void PreparationButtons::BtnAdGrid() {
-  AfterVideo({this, [this] {
-                _dealer->InitSelectAreaEquipList({BagPoolHub::Ins().RandomGrid()});
-                SubAdRefreshGrid();
-                UpdateAdBtnState();
-              }});
+void PreparationButtons::BtnAdGrid() { ForVideo({this, &PreparationButtons::DealExtraCells})(); }
+
+void PreparationButtons::DealExtraCells() {
+  _dealer->InitSelectAreaEquipList({BagPoolHub::Ins().RandomGrid()});
+  SubAdRefreshGrid();
+  UpdateAdBtnState();
 }
 
 void PreparationButtons::SubAdRefreshGrid() {

@@ -27,6 +27,8 @@ class PreparationButtons : public Object {
   void LockAllBtn();
   // Unlocks them, and gives the coin refresh back its own work.
   void RefreshBtn();
+  // Gives the two video buttons back theirs.
+  void BindVideoButtons();
 
   void ResetNodeCounters();
   void RestoreCounters();
@@ -35,17 +37,12 @@ class PreparationButtons : public Object {
   void ShowPrice();
   void RefreshAdIcon(const IEventMessage* = nullptr);
 
-  // What the buttons do.
-  void CoinRefresh();
-  void BtnAdRefresh();
-  void BtnAdGrid();
-
-  // The steps of those that the guides share.
+  // The steps of the buttons' work that the guides share.
   void CountCoinRefresh();
   void DealSeniorOffers();
   void SubAdRefreshGrid();
-  // Runs the action after a video that was watched to its end.
-  static void AfterVideo(Action action);
+  // A listener that asks for a video, and gives the reward if that is watched to its end.
+  static Action ForVideo(Action reward);
 
   const Handle<QbButton> btnAdRefresh;
   const Handle<QbButton> btnCoinRefresh;
@@ -58,6 +55,10 @@ class PreparationButtons : public Object {
   std::array<Handle<QbButton>, 5> All() const {
     return {btnTeXing, btnAdGrid, btnAdRefresh, btnCoinRefresh, btnStart};
   }
+  void CoinRefresh();
+  void BtnAdRefresh();
+  void BtnAdGrid();
+  void DealExtraCells();
   void SetTemporaryStorageShow();
   void SetBtnCoinRefreshState(int coin);
   void SetCoinVideoOffered(bool offered);

@@ -51,8 +51,9 @@ PreparationCar::PreparationCar(const BaseView& view, const std::string& tankName
 }
 
 void PreparationCar::CreateCar() {
-  const ObjectHandle body =
-      ResManager::Ins().RequireAsset<Template>(ResPathDefine::CAR_PREFIX + _tankName + "UI")->Instantiate(m_CarTran);
+  const ObjectHandle body = ResManager::Ins()
+                                .RequireAsset<Template>(ResPathDefine::CAR_PREFIX + _tankName + "UI")
+                                ->Instantiate(m_CarTran);
   body->SetLocalPosition(kBodyOffset);
   _carSkeletonAnimation = body->GetInChildren<UiSkeleton>();
   _carBoneFollower->Follow(_carSkeletonAnimation, "player_weapon");
@@ -87,7 +88,8 @@ void PreparationCar::CarStartAnimation(Action onArrival) {
 }
 
 void PreparationCar::Brake() {
-  SkeletonAnimationTools::Play(_carSkeletonAnimation, 0, "stop_2", "", false, {this, &PreparationCar::OnStopped});
+  SkeletonAnimationTools::Play(_carSkeletonAnimation, 0, "stop_2", "", false,
+                               {this, &PreparationCar::OnStopped});
   CallAfter(kCurtainCheckSeconds, {this, ForceHideCrossStage});
 }
 

@@ -7,9 +7,6 @@ namespace tarnwick {
 
 class BaseView;
 
-// Replaces the container's children by an icon for each skill chosen in this run. A tap on one explains it.
-void FillSkillIcons(BaseView& view, ObjectHandle container);
-
 // The run's experience and skills, which take the place of the offers and their buttons while they are shown.
 class SkillPanel : public Object {
  public:

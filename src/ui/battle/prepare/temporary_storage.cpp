@@ -40,7 +40,9 @@ Rect TemporaryStorage::Rect() const {
   return {leftBottom->Position(), {rightBottom->Position().x, leftTop->Position().y}};
 }
 
-Vec2 TemporaryStorage::GetPos() const { return m_TemporaryStorageObj->Require("Icon")->Position() + kAboveIcon; }
+Vec2 TemporaryStorage::GetPos() const {
+  return m_TemporaryStorageObj->Require("Icon")->Position() + kAboveIcon;
+}
 
 void TemporaryStorage::OnClick() {
   if (!IsHasAd() || GameWorldManager::Ins().isCarAnim) return;

@@ -3,8 +3,8 @@
 #include "data/hubs/user_hub.h"
 #include "engine/ui/image.h"
 #include "framework/messages/event_name_define.h"
-#include "shell/video/advertisement.h"
 #include "shell/audio_manager.h"
+#include "shell/video/advertisement.h"
 #include "ui/battle/prepare/backpack_grid.h"
 #include "ui/battle/prepare/pieces/drag_drop_item.h"
 #include "ui/battle/prepare/preparation_sounds.h"
@@ -68,7 +68,8 @@ std::vector<GridCoordinate> DraggablePiece::EquipGridCoordinates() const {
 
 bool DraggablePiece::IsOnDistinctPositions() const {
   return std::ranges::all_of(_squares, [this](const EquipGridItem& square) {
-    return square.IsEnter && std::ranges::count(_squares, square.Coordinate(), &EquipGridItem::Coordinate) == 1;
+    return square.IsEnter &&
+           std::ranges::count(_squares, square.Coordinate(), &EquipGridItem::Coordinate) == 1;
   });
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "framework/messages/game_guide_event_define.h"
 #include "shell/audio_manager.h"
+#include "ui/battle/guide/game_guide_hub.h"
 #include "ui/battle/prepare/backpack_grid.h"
 #include "ui/battle/prepare/game_equip_info_view.h"
 #include "ui/battle/prepare/pieces/merge_row.h"
@@ -50,7 +51,9 @@ bool EquipItem::CanMergeWith(const EquipItem& other) const {
   return &other != this && weaponMerge->NextLevel != 0 && weaponMerge->ID == other.weaponMerge->ID;
 }
 
-bool EquipItem::Covers(GridCoordinate cell) const { return std::ranges::count(EquipGridCoordinates(), cell) > 0; }
+bool EquipItem::Covers(GridCoordinate cell) const {
+  return std::ranges::count(EquipGridCoordinates(), cell) > 0;
+}
 
 void EquipItem::SetTemporaryStoragePosition() {
   MoveUnder(_stage.storage->GetTran(), kStoredScale);
@@ -113,8 +116,7 @@ void EquipItem::Place() {
 void EquipItem::OnClick() {
   if (GameWorldManager::Ins().isCarAnim) return;
   if (IsHasAd()) return UnlockByVideo();
-  // TODO(join): return while GameGuideHub's IsShowGuide.
-  GameEquipInfoView::OnStartView(*weaponMerge);
+  if (!GameGuideHub::Ins().IsShowGuide()) GameEquipInfoView::OnStartView(*weaponMerge);
 }
 
 }  // namespace tarnwick
