@@ -63,8 +63,9 @@ class FlamethrowerSkillAttack final : public EquipSkill {
     SetFiring(equipEntityObject->isFindTarget);
   }
 
-  void SetFireRange() {
-    const float dis = Stats().GetAtk_dis();
+  void SetFireRange() { SetColSize(Stats().GetAtk_dis()); }
+
+  void SetColSize(float dis) {
     mainFire->SetAtkDis(dis);
     for (const auto& fire : otherFire) fire->SetAtkDis(dis);
     for (const auto& cone : {mainColl, point1Coll, point2Coll}) {

@@ -85,12 +85,15 @@ class LaserCannonSkillAttack final : public EquipSkill {
     PlayPowerUpAnimation();
   }
 
-  void PlayPowerUpAnimation() {
+  // The speed of the charge.
+  static float Check110801Skill() {
     const auto* quickCharge = ChosenSkill(kQuickChargeSkill);
-    const float bonus =
-        quickCharge && !quickCharge->EtrxValue.empty() ? Percent(quickCharge->EtrxValue.front()) : 0;
+    return 1 + (quickCharge && !quickCharge->EtrxValue.empty() ? Percent(quickCharge->EtrxValue.front()) : 0);
+  }
+
+  void PlayPowerUpAnimation() {
     SkeletonAnimationTools::Play(equipAnim, 0, "loop", "", false, {this, [this] { PlayAttackAnimation(); }},
-                                 {}, 1 + bonus);
+                                 {}, Check110801Skill());
   }
 
   void AttackAction() override {

@@ -74,8 +74,8 @@ class RocketSkillAttack final : public EquipSkill {
   bool IsMustCrit() {
     if (!ChosenSkill(SkillId::kRocketVolley)) return false;
     const int plainBetween = ChosenSkill(kQuickerVolleySkill) ? 1 : 2;
-    const bool isDue = _plainRockets >= plainBetween;
-    _plainRockets = isDue ? 0 : _plainRockets + 1;
+    const bool isDue = _110301SkillCount >= plainBetween;
+    _110301SkillCount = isDue ? 0 : _110301SkillCount + 1;
     return isDue;
   }
 
@@ -85,7 +85,7 @@ class RocketSkillAttack final : public EquipSkill {
     Damage(hit, FinalAtk(hit), isMustCrit || GameUtil::IsTriggerCriticalStrike(Stats().GetCrit_ratio()));
   }
 
-  int _plainRockets = 0;  // since the last sure critical hit
+  int _110301SkillCount = 0;  // the plain rockets since the last sure critical hit
 };
 
 }  // namespace

@@ -8,11 +8,11 @@ namespace tarnwick {
 namespace {
 
 constexpr float kRedrawSeconds = 0.05f;
-constexpr float kStrokeLength = 1.3f;
+constexpr float kStrokeLength = 1.1f;
 constexpr int kFewestStrokes = 3;
-// How far a corner lies beside the curve, and how far it may slip along it, in strokes.
-constexpr float kLeastSwing = 0.1f;
-constexpr float kMostSwing = 0.6f;
+// How far a corner lies beside the curve, and by what part of a stroke it may slip along it.
+constexpr float kLeastSwing = 0.2f;
+constexpr float kMostSwing = 0.8f;
 constexpr float kSlip = 0.25f;
 
 }  // namespace

@@ -1,0 +1,43 @@
+#include "battle/weapon/lightning/tank3_uv_chain_lightning.h"
+#include "battle/weapon/weapon_test.h"
+#include "engine/render/line_renderer.h"
+
+namespace test {
+namespace {
+
+using namespace tarnwick;
+using LightningLine = WeaponTest;
+
+ObjectHandle PointAt(Vec2 position) {
+  const ObjectHandle point = SceneObject::Create("Point");
+  point->SetPosition(position);
+  return point;
+}
+
+TEST_F(LightningLine, RunsThroughItsTargetsDropsTheLostOnesAndEndsInTime) {
+  QuietFight();
+  const ObjectHandle bolt = Spawn(R"({"active": false, "LineRenderer": {}, "Tank3UVChainLightning": {}})");
+  const auto& points = bolt->Get<LineRenderer>()->points;
+  const ObjectHandle first = PointAt({4, 0});
+  const ObjectHandle second = PointAt({6, 5});
+  bolt->Get<Tank3UVChainLightning>()->OnStartAnimation({PointAt({-2, 0}), first, second}, "4", 1);
+  Step();
+  ASSERT_THAT(points, testing::Contains(Vec2(4, 0)));
+  EXPECT_EQ(points.front(), Vec2(-2, 0));
+  EXPECT_EQ(points.back(), Vec2(6, 5));
+
+  second->Translate({100, 0});
+  Step();
+  EXPECT_EQ(points.back(), Vec2(4, 0));
+  for (size_t i = 1; i < points.size(); ++i) EXPECT_LE(Distance(points[i - 1], points[i]), 0.5f);
+
+  first->Destroy();
+  Step();
+  EXPECT_THAT(points, testing::IsEmpty());
+  EXPECT_TRUE(bolt->IsActive());
+  RunFor(1);
+  EXPECT_FALSE(bolt->IsActive());
+}
+
+}  // namespace
+}  // namespace test
