@@ -70,7 +70,9 @@ class LaserCannonSkillAttack final : public EquipSkill {
   void OnDisable() override { _hum.Stop(); }
 
   void Paint(const BeamColors& colors) {
-    linearLaser->GetInChildren<SpriteRenderer>()->material.outlineColor = colors.outline;
+    for (const auto& light : linearLaser->GetAllInChildren<SpriteRenderer>()) {
+ light->material.outlineColor = colors.outline;
+}
     for (const ObjectHandle end : {startVFX, endVFX}) {
       for (const auto& particles : end->GetAllInChildren<ParticleSystem>())
         particles->startColor = colors.sparks;

@@ -1,4 +1,8 @@
 #include "battle/view/monster_entity_object.h"
+#include "battle/entity/player_entity.h"
+#include "battle/world/battle_world.h"
+#include "battle/world/game_world_manager.h"
+#include "shell/table_manager.h"
 #include "play/player/command.h"
 #include "skirmish/skirmish.h"
 
@@ -40,8 +44,15 @@ void AddMonster(Player&, Arguments& arguments, Answer&) {
   Skirmish::AddMonster(id, position);
 }
 
+void ChooseSkill(Player&, Arguments& arguments, Answer&) {
+  PlayerEntity* car = CurrentBattle().GetPlayerEntity();
+  if (!car) throw UsageError("no node is running");
+  car->AddSkill(&AllTabs().TbSkill.Get(arguments.Integer()), true);
+}
+
 PLAY_COMMAND("fight", "[chapter N] [node N] [car ID] [endless] [quiet] MERGE_ID...", Fight);
 PLAY_COMMAND("monster", "ID [X Y]", AddMonster);
+PLAY_COMMAND("skill", "ID", ChooseSkill);
 
 }  // namespace
 }  // namespace play
