@@ -71,8 +71,8 @@ class LaserCannonSkillAttack final : public EquipSkill {
 
   void Paint(const BeamColors& colors) {
     for (const auto& light : linearLaser->GetAllInChildren<SpriteRenderer>()) {
- light->material.outlineColor = colors.outline;
-}
+      light->material.outlineColor = colors.outline;
+    }
     for (const ObjectHandle end : {startVFX, endVFX}) {
       for (const auto& particles : end->GetAllInChildren<ParticleSystem>())
         particles->startColor = colors.sparks;

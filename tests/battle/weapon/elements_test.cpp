@@ -13,7 +13,9 @@ using namespace tarnwick;
 class Elements : public WeaponTest {
  protected:
   static SceneObject& Beam() { return *Piece().FirePoint->Require("Beam"); }
-  static bool IsLit(const char* jet) { return Piece().FirePoint->Require(jet)->GetInChildren<ParticleSystem>()->emits; }
+  static bool IsLit(const char* jet) {
+    return Piece().FirePoint->Require(jet)->GetInChildren<ParticleSystem>()->emits;
+  }
 
   float SecondsUntil(const std::function<bool()>& condition) {
     const double start = Time::Now();

@@ -33,7 +33,8 @@ TEST_P(EveryWeapon, HitsForItsAttackAtTheLowestAndHighestMergeLevel) {
     QuietFight({merge.ID});
     const Monster giant = AddDummy(kAhead, 10000, kTallowhorn);
     EXPECT_TRUE(RunUntil([] { return Audio().CountPlaying(GetParam().sound) > 0; }, 8));
-    EXPECT_NEAR(HealthLost(giant) > 0 ? HealthLost(giant) : AwaitHit(giant), attack, 0.01) << "level " << level;
+    EXPECT_NEAR(HealthLost(giant) > 0 ? HealthLost(giant) : AwaitHit(giant), attack, 0.01)
+        << "level " << level;
   }
 }
 
@@ -43,7 +44,8 @@ TEST_P(EveryWeapon, AddsItsBossBonusAndItsCriticalDamage) {
   QuietFight({GetParam().mergeId});
   Choose(kBossSkill);
   const Monster boss = AddDummy(kAhead, 10000, kTallowhorn, true);
-  EXPECT_NEAR(AwaitHit(boss), Attack() * (1 + ValueOf(kBossSkill)) * (1 + Piece().GetEntity()->GetCrit()), 0.01);
+  EXPECT_NEAR(AwaitHit(boss), Attack() * (1 + ValueOf(kBossSkill)) * (1 + Piece().GetEntity()->GetCrit()),
+              0.01);
 }
 
 TEST_P(EveryWeapon, StandsStillInAPause) {

@@ -52,7 +52,8 @@ TEST_F(Shots, ABulletSparksOnSceneryButNotInAPause) {
 }
 
 TEST_F(Shots, AShotWhoseTargetIsDestroyedStopsAndIsRecycledInTime) {
-  for (const auto& [piece, limit] : {std::pair{kGun, 3.f}, {kSoldier, 3.f}, {kCannon, 6.f}, {kShield, 6.f}, {kRocket, 6.f}}) {
+  for (const auto& [piece, limit] :
+       {std::pair{kGun, 3.f}, {kSoldier, 3.f}, {kCannon, 6.f}, {kShield, 6.f}, {kRocket, 6.f}}) {
     QuietFight({piece});
     const Monster dummy = AddDummy(kAhead);
     const Shot shot = AwaitShot();

@@ -1,9 +1,9 @@
-#include "battle/view/monster_entity_object.h"
 #include "battle/entity/player_entity.h"
+#include "battle/view/monster_entity_object.h"
 #include "battle/world/battle_world.h"
 #include "battle/world/game_world_manager.h"
-#include "shell/table_manager.h"
 #include "play/player/command.h"
+#include "shell/table_manager.h"
 #include "skirmish/skirmish.h"
 
 namespace play {
