@@ -5,6 +5,7 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/home/rewards/box_gacha_view.h"
 #include "ui/home/rewards/get_reward_view.h"
+#include "ui/home/sources/skip_view.h"
 
 namespace tarnwick {
 
@@ -24,8 +25,8 @@ bool WindowPresenter::IsBoxAnimShown() const {
   return false;  // TODO(join): whether UIManager::Ins().GetWindow<BoxAnimViewController>() is set
 }
 
-void WindowPresenter::ShowItemSources(int /*itemID*/, bool /*isCarFragment*/) {
-  // TODO(join): UIManager::Ins().Show<SkipViewController>({itemID, isCarFragment});
+void WindowPresenter::ShowItemSources(int itemID, bool isCarFragment) {
+  UIManager::Ins().Show<SkipViewController>({itemID, isCarFragment});
 }
 
 void WindowPresenter::ShowRewardAd(Callback<void(bool)> onFinished) {

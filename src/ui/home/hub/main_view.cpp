@@ -9,6 +9,8 @@
 #include "ui/framework/qb_button.h"
 #include "ui/framework/qb_text.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/home/equip/equip_view.h"
+#include "ui/home/garage/garage_view.h"
 #include "ui/home/hub/event_hub.h"
 #include "ui/home/hub/get_power_view.h"
 #include "ui/home/hub/home_popups.h"
@@ -41,13 +43,13 @@ void MainView::OpenWindow() {
 }
 
 void MainView::BindWindows() {
-  // TODO(join): BindTab<EquipViewController>(equipBtn);
+  BindTab<EquipViewController>(equipBtn);
 
   // TODO(join): BindTab<ShopViewController>(shopBtn);
 
   BindTab<LevelViewController>(levelBtn);
 
-  // TODO(join): BindTab<GarageViewController>(garageBtn);
+  BindTab<GarageViewController>(garageBtn);
 
   // TODO(join): BindTab<ActivityViewController>(activityBtn);
 
