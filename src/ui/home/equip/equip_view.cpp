@@ -2,6 +2,7 @@
 
 #include "data/hubs/equip_hub.h"
 #include "engine/scene/template.h"
+#include "engine/ui/layout_controller.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/scrollbar.h"
 #include "framework/extensions/scene_object_extension.h"
@@ -79,6 +80,7 @@ void EquipViewController::RefrashEquip() {
   [[maybe_unused]] const ObjectHandle upgradeCard = FillSlots();
   [[maybe_unused]] const ObjectHandle newCard = FillReserve();
   FillLocked();
+  RebuildLayout(*View()->Root());  // so that the new cards can be touched at once
   // TODO(join): GameGuideUtil::SendGameGuideEvent(2, 2, newCard), then (3, 2, upgradeCard)
 }
 
