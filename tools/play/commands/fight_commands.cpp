@@ -1,3 +1,4 @@
+#include "battle/entity/damage_mng.h"
 #include "battle/entity/player_entity.h"
 #include "battle/view/monster_entity_object.h"
 #include "battle/world/battle_world.h"
@@ -10,6 +11,8 @@ namespace play {
 namespace {
 
 using namespace tarnwick;
+
+constexpr double kLongestStart = 10;
 
 void ReadOption(Arguments& arguments, SkirmishSetup& setup) {
   const std::string option = arguments.Word();
@@ -50,6 +53,31 @@ void ChooseSkill(Player&, Arguments& arguments, Answer&) {
   car->AddSkill(&AllTabs().TbSkill.Get(arguments.Integer()), true);
 }
 
+PlayerEntity& AwaitCar(Player& player) {
+  if (!player.WaitUntil([] { return CurrentBattle().GetGameStart(); }, kLongestStart))
+    Fail("no fight has begun");
+  return *CurrentBattle().GetPlayerEntity();
+}
+
+void Hurt(Player& player, Arguments& arguments, Answer&) {
+  const PlayerEntity& car = AwaitCar(player);
+  const float damage = car.GetMaxHP() * Percent(static_cast<float>(arguments.Number()));
+  DamageMng::HandleDamge({.uBeatenEntityID = car.GetId(), .demageValue = damage});
+}
+
+void LevelUp(Player& player, Arguments&, Answer&) {
+  AwaitCar(player);
+  CurrentBattle().AddExp(std::numeric_limits<float>::max());
+}
+
+void Win(Player& player, Arguments&, Answer&) {
+  AwaitCar(player);
+  CurrentBattle().SetPassLevelVictory();
+}
+
+PLAY_COMMAND("hurt", "PERCENT", Hurt);
+PLAY_COMMAND("levelup", "", LevelUp);
+PLAY_COMMAND("win", "", Win);
 PLAY_COMMAND("fight", "[chapter N] [node N] [car ID] [endless] [quiet] MERGE_ID...", Fight);
 PLAY_COMMAND("monster", "ID [X Y]", AddMonster);
 PLAY_COMMAND("skill", "ID", ChooseSkill);

@@ -10,11 +10,12 @@
 #include "data/hubs/level_progress_hub.h"
 #include "data/hubs/user_hub.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "framework/language.h"
 #include "framework/messages/task_event_define.h"
 #include "shell/global_config.h"
 #include "shell/video/advertisement.h"
 #include "ui/framework/qb_button.h"
-#include "ui/framework/qb_text.h"
 
 namespace tarnwick {
 namespace {
@@ -38,7 +39,7 @@ UltimatePanel::UltimatePanel(ObjectHandle parent)
       _bigMoveEffect(parent->Require("BigMove/Effect")),
       _bigMoveGasoline(parent->Require("BigMove/Gasoline")),
       _bigMoveGasolineText(parent->Require<Text>("BigMove/Gasoline/Text")),
-      _bigMoveUnlockText(parent->Require<QbText>("BigMove/UnLockText")),
+      _bigMoveUnlockText(parent->Require<Text>("BigMove/UnLockText")),
       _gasoline(parent->Require("GasolineVolume")),
       _gasolineFore(_gasoline->Require<Image>("Fore")),
       _gasolineText(_gasoline->Require<Text>("Text")),
@@ -46,7 +47,7 @@ UltimatePanel::UltimatePanel(ObjectHandle parent)
       _gasolineIconAd(_gasoline->Require<Image>("Icon/Icon/Ad")) {
   _bigMoveBtn->AddListener({this, &UltimatePanel::OnBigMove});
   _gasolineAdBtn->AddListener({this, &UltimatePanel::OnTopUp});
-  _bigMoveUnlockText->SetLanguage(kClearChapterText, UnlockingChapter());
+  _bigMoveUnlockText->SetText(Int_Extension::ToLanguage(kClearChapterText, ToString(UnlockingChapter())));
   UpdateOilAdIcon();
   UpdateBigMoveBtnState();
 }

@@ -13,7 +13,6 @@ class Text;
 namespace tarnwick {
 
 class QbButton;
-class QbText;
 
 // The HUD's corner for the car's ultimate: the oil that builds up each second, the video that tops it up and
 // the button that spends it. Oil and top-ups carry over from node to node.
@@ -48,7 +47,7 @@ class UltimatePanel : public Object {
   ObjectHandle _bigMoveEffect;
   ObjectHandle _bigMoveGasoline;
   Handle<Text> _bigMoveGasolineText;
-  Handle<QbText> _bigMoveUnlockText;
+  Handle<Text> _bigMoveUnlockText;
   ObjectHandle _gasoline;
   Handle<Image> _gasolineFore;
   Handle<Text> _gasolineText;

@@ -21,6 +21,7 @@
 #include "ui/framework/item_cell.h"
 #include "ui/framework/qb_button.h"
 #include "ui/framework/rich_text.h"
+#include "ui/home/hub/event_hub.h"
 
 namespace tarnwick {
 
@@ -32,9 +33,12 @@ constexpr int kUpgradePiecesText = 40072;
 constexpr int kTuneCarText = 40074;
 
 // Has the home screen open this function when the player next arrives there.
-void LandOn([[maybe_unused]] FuncType target) {
-  // TODO(join): EventHub::Instance().AddEvent(EventPriority::Normal, a callback that sends
-  // UserEventDefine::SkipView(target, {}) and returns false, true);
+void LandOn(FuncType target) {
+  const auto jump = [target] {
+    UserEventDefine::SkipView::SendEventMessage(target, {});
+    return false;
+  };
+  EventHub::Instance().AddEvent(EventPriority::Normal, EventHub::Event::Unowned(jump), true);
 }
 
 }  // namespace

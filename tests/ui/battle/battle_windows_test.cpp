@@ -1,0 +1,274 @@
+#include "battle/battle_test.h"
+#include "battle/entity/skill_ids.h"
+#include "data/hubs/level_hub.h"
+#include "data/hubs/level_progress_hub.h"
+#include "data/hubs/user_hub.h"
+#include "engine/core/application.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "framework/messages/event_name_define.h"
+#include "framework/messages/task_event_define.h"
+#include "shell/game_test.h"
+#include "shell/video/advertisement.h"
+#include "ui/battle/hud/boss_appera_view.h"
+#include "ui/battle/hud/game_battle_view.h"
+#include "ui/battle/popups/battle_choose_view.h"
+#include "ui/battle/popups/game_revive_view.h"
+#include "ui/battle/popups/game_settlement_view.h"
+#include "ui/battle/popups/stop_view.h"
+#include "ui/framework/qb_button.h"
+#include "ui/framework/ui_manager.h"
+
+namespace test {
+namespace {
+
+using namespace tarnwick;
+
+constexpr auto kFirstCard = "BattleChooseView/SafeArea/Middle/Grid/Card1/Bg";
+constexpr auto kPause = "GameTopView/SafeArea/Top/Pause/Btn";
+constexpr auto kTopUp = "GameBattleView/SafeArea/Bottom/GasolineVolume/Icon";
+constexpr auto kOil = "GameBattleView/SafeArea/Bottom/GasolineVolume/Text";
+constexpr auto kUltimate = "GameBattleView/SafeArea/Bottom/BigMove";
+constexpr auto kCountdown = "GameReviveView/SafeArea/Panel/Timer/Fore/Text";
+constexpr auto kGet = "GameSettlementView/SafeArea/List/Btn/BtnGet";
+
+// The whole game in the first chapter, where no monster comes and no node ends by itself.
+class BattleWindowsTest : public GameTest {
+ public:
+  BattleWindowsTest() {
+    BootGame();
+    for (const auto& wave : AllTabs().TbMonsterWave.DataList) {
+      HubTest::Edit(wave).Count = 0;
+      HubTest::Edit(wave).Wavetime = 3600;
+    }
+    EnterBattle(1);
+    RunFor(0.1f);
+  }
+
+  static GameWorldManager& Run() { return GameWorldManager::Ins(); }
+  static BattleWorld& World() { return CurrentBattle(); }
+  static PlayerEntity& Car() { return BattleTest::Car(); }
+  static LevelProgressData& Saved() { return LevelProgressHub::Ins().LevelProgressData(); }
+  template <class Controller>
+  static bool IsShown() {
+    return bool(UIManager::Ins().GetWindow<Controller>());
+  }
+  template <class Controller>
+  void Await() {
+    RunUntil(IsShown<Controller>);
+    RunFor(0.4f);
+  }
+
+  void StartNode() {
+    GridCells cells{};
+    cells[0][2] = 1;
+    Run().SetCarInitHP(static_cast<float>(AllTabs().TbCar.Get(1001).Hp));
+    World().InitData(cells, {});
+    World().OnEnter();
+  }
+  void Fight() {
+    StartNode();
+    RunUntil([] { return World().GetGameStart(); });
+  }
+  void WinNode() {
+    World().SetPassLevelVictory();
+    RunUntil([] { return !World().GetPlayerEntity(); });
+  }
+  void LevelUp() {
+    World().AddExp(1e6f);
+    RunFor(1.2f);
+  }
+  void Wreck() { BattleTest::Hurt(Car(), Car().GetMaxHP() * 2); }
+  void OfferRevive() {
+    Run().AddLevelNode();
+    Fight();
+    Wreck();
+    Await<GameReviveViewController>();
+  }
+  void UnlockUltimate() { LevelHub::Ins().LevelData().SetCurrLevel(2); }
+};
+
+TEST_F(BattleWindowsTest, TheTopBarReportsThePlayAreaAndNeverShowsNegativeHealth) {
+  ASSERT_TRUE(World().ScreenArea);
+  EXPECT_NEAR(Distance(World().ScreenArea->max, Camera::Main()->View().max), 0, 0.01);
+  EXPECT_NEAR(Distance(World().ScreenArea->min, Camera::Main()->View().min), 0, 0.01);
+
+  Run().SetHealthVal(750, 1000);
+  for (const auto& [full, shown] : {std::pair{1000.f, "750"}, {200.f, "0"}}) {
+    EventManager::Ins().SendEvent(EventNameDefine::REFRESHPLAYERHP, RefreshPlayerHpEventMessage(full));
+    EXPECT_EQ(TextAt("GameTopView/SafeArea/Top/HealthBar/Handle/HpText"), shown);
+  }
+}
+
+TEST_F(BattleWindowsTest, TheCurtainCoversTheScreenAndThenLeavesIt) {
+  const auto curtainAfter = [this](int step) {
+    EventManager::Ins().SendEvent(EventNameDefine::CROSSSTAGE, CrossStageEventMessage(step));
+    RunFor(1.1f);
+    return ScreenRectOf(*At("GameCrossStageView/SafeArea/Move"));
+  };
+  RunFor(2);
+  const Rect closed = curtainAfter(1);
+  EXPECT_LE(closed.min.x, 0);
+  EXPECT_NEAR(closed.max.x, App().screenSize.x, 0.5);
+  EXPECT_NEAR(curtainAfter(2).max.x, 0, 0.5);
+}
+
+TEST_F(BattleWindowsTest, TheBossWarningClosesItself) {
+  Screens().ShowBossWarning();
+  Await<BossApperaViewController>();
+  RunUntil([] { return !IsShown<BossApperaViewController>(); }, 3);
+}
+
+TEST_F(BattleWindowsTest, TopUpsFuelTheUltimateUntilTheyRunOut) {
+  UnlockUltimate();
+  UserHub::Ins().AddAdCoupon(3);
+  Fight();
+  const auto ultimate = At(kUltimate)->Get<QbButton>();
+  EXPECT_TRUE(ultimate->IsLocked());
+
+  const int coupons = UserHub::Ins().GetAdCoupon();
+  for (int tap = 0; tap < 3; ++tap) Tap(kTopUp);
+  EXPECT_EQ(UserHub::Ins().GetAdCoupon(), coupons - 2);
+  EXPECT_EQ(TextAt(kOil), "100");
+  EXPECT_EQ(Saved().OilCount(), 100);
+  EXPECT_EQ(Saved().OilAdCount(), 0);
+
+  BattleTest::Hurt(Car(), Car().GetMaxHP() * 0.75f);
+  RunFor(1.1f);
+  EXPECT_TRUE(At("GameBattleView/Waring")->IsActive());
+  EXPECT_TRUE(ultimate->Host().Require("Effect")->IsActive());
+  Tap(kUltimate);
+  EXPECT_TRUE(ultimate->IsLocked());
+  RunFor(1.1f);
+  EXPECT_NEAR(std::stoi(TextAt(kOil)), 100 - Car().GetUseOilCount(), 2 * Car().GetOilRecoveryCount() + 1);
+  EXPECT_FALSE(At("GameBattleView/Waring")->IsActive());
+}
+
+TEST_F(BattleWindowsTest, ARefusedTopUpLeavesTheFightRunning) {
+  UnlockUltimate();
+  Fight();
+  UserHub::Ins().SubAdCoupon(UserHub::Ins().GetAdCoupon());
+  ASSERT_TRUE(Advertisement::Instance().ShowRewardAd({}));
+  At(kTopUp)->Get<QbButton>()->Invoke();
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(BattleWindowsTest, ASkillChosenInALaterNodeGoesToThatNodesCar) {
+  const auto& pool = AllTabs().TbSkillPool.DataList;
+  auto& wage = HubTest::Edit(
+      *std::ranges::find_if(pool, [](const auto& row) { return SkillId::kWage.Contains(row.SkillId); }));
+  wage.Repeated = 1;
+  wage.Maxget = 2;
+  Saved().SetNotHasSkill({wage.SkillId});
+  for (int node = 1; node <= 2; ++node) {
+    Fight();
+    const int before = Car().GetTurnAddCoin();
+    LevelUp();
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_FALSE(At("BattleChooseView/SafeArea/Middle/Grid/Card2")->IsActive());
+    Tap(kFirstCard);
+    EXPECT_GT(Car().GetTurnAddCoin(), before);
+    EXPECT_EQ(At("GameBattleView/SafeArea/Bottom/ScrollView/Viewport/AttrContent")->ChildCount(), node);
+    WinNode();
+  }
+}
+
+TEST_F(BattleWindowsTest, WithNoSkillLeftTheFightGoesOn) {
+  Saved().SetNotHasSkill({110001});
+  Fight();
+  LevelUp();
+  Tap(kFirstCard);
+  LevelUp();
+  EXPECT_FALSE(IsShown<BattleChooseViewController>());
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(BattleWindowsTest, TheReviveCountdownEndsInDefeat) {
+  OfferRevive();
+  EXPECT_EQ(TextAt(kCountdown), "30");
+  RunFor(29);
+  EXPECT_EQ(TextAt(kCountdown), "1");
+  Await<GameSettlementViewController>();
+  EXPECT_TRUE(At("GameSettlementView/SafeArea/Lose")->IsActive());
+}
+
+TEST_F(BattleWindowsTest, AVideoHoldsTheReviveCountdown) {
+  UserHub::Ins().SubAdCoupon(UserHub::Ins().GetAdCoupon());
+  OfferRevive();
+  RunFor(28);
+  Tap("GameReviveView/SafeArea/BtnSkip");
+  RunUntil([] { return !Advertisement::Instance().IsBusy(); });
+  RunFor(3);
+  EXPECT_FALSE(IsShown<GameSettlementViewController>());
+  EXPECT_EQ(Car().GetHP(), Car().GetMaxHP());
+}
+
+TEST_F(BattleWindowsTest, ASettlementWithoutRewardsStillLeadsHome) {
+  HubTest::Edit(Run().GetChapter()).FaidReward1.clear();
+  Fight();
+  Wreck();
+  Await<GameSettlementViewController>();
+  Tap(kGet);
+  EXPECT_FALSE(Run().IsGameing());
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(BattleWindowsTest, ARunReportsEachKillOnceAndPaysOnce) {
+  struct KillCounter : Object {
+    void Hear(const TaskEventDefine::CompleteTask& report) {
+      if (report.TaskEventType == TaskEventType::KillEnemy) kills += report.TaskNum;
+    }
+    int kills = 0;
+  };
+  const auto counter = MakeOwned<KillCounter>();
+  EventGroup events;
+  events.Listen<TaskEventDefine::CompleteTask>(counter.get(), &KillCounter::Hear);
+  auto& rewards = HubTest::Edit(Run().GetChapter()).FaidReward2;
+  rewards.resize(1);
+  rewards[0].Id = ItemID::Coin;
+  rewards[0].Num = 70;
+  const int coins = UserHub::Ins().GetCoinNum();
+
+  Fight();
+  Run().SetIncreaseKillCount();
+  WinNode();
+  Fight();
+  Run().SetIncreaseKillCount();
+  Run().SetReviveState(false);
+  Wreck();
+  Await<GameSettlementViewController>();
+  EXPECT_EQ(counter->kills, 2);
+  EXPECT_EQ(Saved().Node(), 1);
+
+  UserHub::Ins().AddAdCoupon(1);
+  Tap("GameSettlementView/SafeArea/List/Btn/BtnGetDouble");
+  RunFor(1);
+  At("BoxGachaView")->GetInChildren<QbButton>()->Invoke();
+  Step();
+  if (Run().IsGameing()) Tap(kGet);
+  RunUntil([] { return !Run().IsGameing(); });
+  EXPECT_EQ(UserHub::Ins().GetCoinNum(), coins + 140);
+}
+
+TEST_F(BattleWindowsTest, GoingHomeWhileTheCarDrivesInLeavesNothingRunning) {
+  Run().AddLevelNode();
+  StartNode();
+  RunFor(0.3f);
+  Tap(kPause);
+  Await<StopViewController>();
+  Tap("StopView/SafeArea/BG/Bottom/GoHomeBtn");
+  RunFor(3);
+  EXPECT_FALSE(World().GetPlayerEntity());
+  EXPECT_FALSE(World().GetGameStart());
+  EXPECT_FALSE(LevelProgressHub::Ins().Check());
+}
+
+TEST_F(BattleWindowsTest, AWreckedCarCannotBePaused) {
+  Fight();
+  Wreck();
+  Tap(kPause);
+  EXPECT_FALSE(IsShown<StopViewController>());
+}
+
+}  // namespace
+}  // namespace test
