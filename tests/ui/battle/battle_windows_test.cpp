@@ -2,6 +2,7 @@
 #include "battle/entity/skill_ids.h"
 #include "data/hubs/level_hub.h"
 #include "data/hubs/level_progress_hub.h"
+#include "data/hubs/setting_hub.h"
 #include "data/hubs/user_hub.h"
 #include "engine/core/application.h"
 #include "engine/render/camera.h"
@@ -17,6 +18,7 @@
 #include "ui/battle/popups/game_settlement_view.h"
 #include "ui/battle/popups/stop_view.h"
 #include "ui/framework/qb_button.h"
+#include "ui/framework/rich_text.h"
 #include "ui/framework/ui_manager.h"
 
 namespace test {
@@ -106,7 +108,7 @@ TEST_F(BattleWindowsTest, TheCurtainCoversTheScreenAndThenLeavesIt) {
     RunFor(1.1f);
     return ScreenRectOf(*At("GameCrossStageView/SafeArea/Move"));
   };
-  RunFor(2);
+  RunFor(5);  // the preparation screen moves the curtain too, until its car has parked
   const Rect closed = curtainAfter(1);
   EXPECT_LE(closed.min.x, 0);
   EXPECT_NEAR(closed.max.x, App().screenSize.x, 0.5);
@@ -181,6 +183,19 @@ TEST_F(BattleWindowsTest, WithNoSkillLeftTheFightGoesOn) {
   LevelUp();
   EXPECT_FALSE(IsShown<BattleChooseViewController>());
   EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(BattleWindowsTest, EverySkillsDescriptionFitsItsCard) {
+  Fight();
+  LevelUp();
+  const auto description = At(kFirstCard)->Require<RichText>("DesTxt");
+  for (const char* language : {"English", "ChineseSimplified", "ChineseTraditional", "Korean"}) {
+    SettingHub::Ins().ChangeLanguage(language);
+    for (const auto& row : AllTabs().TbSkillPool.DataList) {
+      SetLanguage(description, AllTabs().TbSkill.Get(row.SkillId).Desc);
+      EXPECT_FALSE(description->Overflows()) << description->GetText();
+    }
+  }
 }
 
 TEST_F(BattleWindowsTest, TheReviveCountdownEndsInDefeat) {

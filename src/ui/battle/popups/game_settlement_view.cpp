@@ -11,6 +11,7 @@
 #include "engine/scene/template.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
 #include "framework/extensions/scene_object_extension.h"
 #include "framework/messages/scene_event_define.h"
 #include "framework/messages/task_event_define.h"
@@ -80,8 +81,11 @@ void GameSettlementView::InitAward() {
   const ObjectHandle awardRoot = Require("SafeArea/List/Awards");
   awardRoot->SetActive(!itemDic.empty());
   const TemplatePtr itemCell = LoadAsset<Template>(ItemCell::kTemplate);
+  const float ratio = awardRoot->Require<GridLayout>(".")->cell.x / ItemCell::CurrencyWidth;
   for (const auto& [id, count] : itemDic)
-    SceneObject_Extension::Instantiate(itemCell, awardRoot)->Require<ItemCell>(".")->Init(id, count, true, 1);
+    SceneObject_Extension::Instantiate(itemCell, awardRoot)
+        ->Require<ItemCell>(".")
+        ->Init(id, count, true, ratio);
 }
 
 void GameSettlementView::InitSkip() {
