@@ -8,6 +8,7 @@
 #include "engine/core/application.h"
 #include "engine/platform/desktop_host.h"
 #include "engine/ui/button.h"
+#include "support/edited_package.h"
 #include "support/engine_test.h"
 #include "support/paths.h"
 
@@ -62,6 +63,26 @@ TEST_F(DesktopTest, WithoutADisplayTheGameSaysSoAndFails) {
   EXPECT_EQ(Shell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 60 $game 2>\"$HOME/said\""),
             1);
   EXPECT_EQ(Shell("grep 'no display' \"$HOME/said\""), 0);
+}
+
+TEST_F(DesktopTest, WithDamagedContentTheGameSaysWhatIsWrongAndFails) {
+  const struct {
+    const char* path;
+    std::optional<std::string> bytes;
+    const char* said;
+  } cases[] = {{"Scenes/Home", std::nullopt, "scene .Home. cannot be loaded"},
+               {"Tables/item_tbitem", R"([{"ID": 1}])", "item_tbitem"}};
+  // The program looks for its content beside its own folder.
+  ASSERT_EQ(Shell("cd \"$HOME\" && mkdir -p bin share/tarnwick && cp \"$game\" bin &&"
+                  R"(echo '{"guide": false}' >settings.json)"),
+            0);
+  const std::filesystem::path share = DataFolder() / "share/tarnwick";
+  std::filesystem::create_directory_symlink(App().builtinFolder, share / "Builtin");
+  for (const auto& [path, bytes, said] : cases) {
+    test::WriteEditedPackage(share / "DefaultPackage", path, bytes);
+    EXPECT_EQ(Shell("cd \"$HOME\" && timeout 60 bin/tarnwick --data-dir . --size 90x160 2>said"), 1);
+    EXPECT_EQ(Shell(fmt::format("grep '^tarnwick: .*{}' \"$HOME/said\"", said)), 0);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <fstream>
 
+#include "battle/entity/player_entity.h"
+#include "battle/world/battle_world.h"
 #include "battle/world/game_world_manager.h"
+#include "data/hubs/level_progress_hub.h"
 #include "engine/core/application.h"
 #include "engine/scene/scene.h"
 #include "shell/game.h"
@@ -79,6 +82,29 @@ TEST_F(StartUp, AStateThatIsLeftDoesNotLiftTheNextOnesCover) {
   Step(3);
   EXPECT_FALSE(UIManager::Ins().GetWindow<LoadingViewController>());
   EXPECT_FALSE(CurrentScene().Find("MainView"));
+}
+
+TEST_F(StartUp, ANewPlayerGoesStraightIntoTheFirstChapter) {
+  Settings::Get().guide = true;
+  BootGame();
+  EXPECT_EQ(CurrentScene().Name(), "Game");
+  EXPECT_EQ(GameWorldManager::Ins().GetLevel(), 1);
+  EXPECT_THAT(LogLines(), testing::Not(testing::Contains("LOL LoadSceneAsync Home")));
+}
+
+TEST_F(StartUp, QuittingKeepsARunOnlyWhileItsCarLives) {
+  for (const bool isDead : {false, true}) {
+    BootGame();
+    EnterBattle(1);
+    CurrentBattle().OnEnter();
+    RunUntil([] { return CurrentBattle().GetPlayerEntity() != nullptr; });
+    LevelProgressHub::Ins().LevelProgressData().SetNode(2);
+    CurrentBattle().GetPlayerEntity()->IsDead = isDead;
+    App().RequestQuit();
+    EXPECT_EQ(LevelProgressHub::Ins().Check(), !isDead);
+    LevelProgressHub::Ins().ClearData();
+    Relaunch();
+  }
 }
 
 TEST_F(StartUp, ReadsTheSettingsFileAndRefusesABadOne) {

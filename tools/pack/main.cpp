@@ -5,6 +5,7 @@
 #include "pack/cache.h"
 #include "pack/package_writer.h"
 #include "pack/plan.h"
+#include "pack/publish.h"
 #include "pack/steps.h"
 
 namespace pack {
@@ -67,6 +68,15 @@ void AddPreviewCommand(CLI::App& app, PreviewOptions& options) {
   command->callback([&] { WritePreview(options); });
 }
 
+void AddPublishCommand(CLI::App& app, PublishOptions& options) {
+  CLI::App* command = app.add_subcommand("publish", "Write a package as a web server is to serve it");
+  command->add_option("package", options.package)->required()->check(CLI::ExistingDirectory);
+  command->add_option("served", options.served, "The folder that the content host names")->required();
+  command->add_option("--settings", options.settings, "Take the key from this file")
+      ->check(CLI::ExistingFile);
+  command->callback([&] { Publish(options); });
+}
+
 }  // namespace
 }  // namespace pack
 
@@ -74,8 +84,10 @@ int main(int argc, char** argv) {
   CLI::App app("Turns Tarnwick's content into its asset packages.");
   pack::BuildOptions build;
   pack::PreviewOptions preview;
+  pack::PublishOptions publish;
   pack::AddBuildCommand(app, build);
   pack::AddPreviewCommand(app, preview);
+  pack::AddPublishCommand(app, publish);
   app.require_subcommand(1);
   try {
     app.parse(argc, argv);

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-// How a package lies in its folder, which any static web server can serve as it is:
+// How a package lies in its folder, and on a static web server:
 //
 //   version               the current version, on one line; replacing this file switches content in one step
 //   <version>.manifest    JSON: every bundle with its size, its hash and the assets in it

@@ -31,7 +31,8 @@ class Application {
 
   CallbackList<bool> pauseChanged;
   CallbackList<bool> focusChanged;
-  CallbackList<> idling;  // now and then while paused, when no frames run
+  CallbackList<const std::string&> keyPressed;  // by its name, such as "7", "Backspace" or "F12"
+  CallbackList<> idling;                        // now and then while paused, when no frames run
   CallbackList<> quitting;
   // The game calls this to show a web page; a host with a browser listens.
   CallbackList<const std::string&> openUrl;

@@ -83,6 +83,7 @@ void DesktopHost::OnEvent(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT: return App().RequestQuit();
     case SDL_WINDOWEVENT: return OnWindowEvent(event.window.event);
+    case SDL_KEYDOWN: return App().keyPressed(SDL_GetKeyName(event.key.keysym.sym));
     case SDL_MOUSEMOTION: return ThePointer().Move(ToScreen(event.motion.x, event.motion.y));
     case SDL_MOUSEWHEEL:
       return ThePointer().TurnWheel(ToScreen(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);

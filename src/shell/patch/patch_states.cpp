@@ -78,9 +78,11 @@ void FsmUpdatePackageVersion::OnFailed(const std::string&) {
   Ask<PatchEventDefine::PackageVersionUpdateFailed>();
 }
 
+// A version is the hash of its manifest, so a server can mend a bad manifest only by naming another version.
 Routine FsmUpdatePackageManifest::Work() {
   co_await WaitRealSeconds(kPauseSeconds);
-  const auto version = Machine().GetBlackboardValue<std::string>(PatchKey::PackageVersion);
+  auto version = Machine().GetBlackboardValue<std::string>(PatchKey::PackageVersion);
+  if (std::exchange(_isRetry, true)) version = co_await ThePackage().RequestVersion(kTimeoutSeconds);
   co_await ThePackage().UpdateManifest(version, kTimeoutSeconds);
   Machine().ChangeState<FsmCreatePackageDownloader>();
 }

@@ -77,6 +77,8 @@ class FsmUpdatePackageManifest : public PatchState {
  private:
   Routine Work() override;
   void OnFailed(const std::string& error) override;
+
+  bool _isRetry = false;
 };
 
 class FsmCreatePackageDownloader : public PatchState {

@@ -6,6 +6,7 @@
 #include "framework/frame_helper.h"
 #include "framework/log.h"
 #include "shell/audio_manager.h"
+#include "shell/debug/debug_console.h"
 #include "shell/notifications/notifications_mgr.h"
 #include "shell/res_manager.h"
 #include "shell/states/fsm_scene_home.h"
@@ -36,6 +37,7 @@ void FsmInitGame::OnEnter() {
   Advertisement::Instance().Initialize();
   InitAtlas();
   InitTableData();
+  DebugConsole::Instance().Initialize();
   if (GameGuideHub::Ins().LoadGameGuide(GameGuideType::FirstGame, false)) return;
   Machine().ChangeState<FsmSceneHome>();
 }

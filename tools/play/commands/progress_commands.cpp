@@ -4,6 +4,7 @@
 #include "data/hubs/level_hub.h"
 #include "data/hubs/user_hub.h"
 #include "play/player/command.h"
+#include "shell/debug/debug_options.h"
 
 namespace play {
 namespace {
@@ -19,7 +20,10 @@ void Grant(Player&, Arguments& arguments, Answer&) {
   const int item = arguments.Integer();
   const int count = arguments.Integer();
   if (!LoadedUser().GetItemTb(item)) Fail("there is no item {}", item);
-  LoadedUser().AddItemNum(item, count);
+  DebugOptions& options = DebugOptions::Instance();
+  options.ItemId = item;
+  options.ItemNum = count;
+  options.AddFrag();
 }
 
 int64_t CountLivingMonsters() {

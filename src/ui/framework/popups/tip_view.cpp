@@ -17,7 +17,8 @@ void TipView::OnInit() {
 }
 
 void TipView::OnEnable(const WindowArgs& args) {
-  m_TipText->SetText(Int_Extension::ToLanguage(args.Get<int>(0), args.GetOr<std::string>(1, "")));
+  const std::string format = args.Count() > 1 ? Format("{0}", args.Printable(1)) : "";
+  m_TipText->SetText(Int_Extension::ToLanguage(args.Get<int>(0), format));
 }
 
 }  // namespace tarnwick
