@@ -65,6 +65,13 @@ void DragCommand(Player& player, Arguments& arguments, Answer&) {
   Drag(player, from, TakePoint(arguments));
 }
 
+void HoldCommand(Player& player, Arguments& arguments, Answer&) {
+  const Vec2 from = TakePoint(arguments);
+  Hold(player, from, TakePoint(arguments));
+}
+
+void ReleaseCommand(Player& player, Arguments&, Answer&) { Release(player); }
+
 // The object's own text or, as for a button, the first that is shown below it.
 void Expect(Player&, Arguments& arguments, Answer&) {
   const std::string path = arguments.Word();
@@ -83,6 +90,8 @@ void Expect(Player&, Arguments& arguments, Answer&) {
 PLAY_COMMAND("tree", "PATH", Tree);
 PLAY_COMMAND("tap", "PATH | X Y", TapCommand);
 PLAY_COMMAND("drag", "FROM TO (each a PATH or X Y)", DragCommand);
+PLAY_COMMAND("hold", "FROM TO (each a PATH or X Y)", HoldCommand);
+PLAY_COMMAND("release", "", ReleaseCommand);
 PLAY_COMMAND("expect", "PATH TEXT", Expect);
 
 }  // namespace

@@ -66,7 +66,7 @@ void Tap(Player& player, const SceneObject& object) {
                                        hit.interactable ? "" : ", which takes no input now"));
 }
 
-void Drag(Player& player, Vec2 from, Vec2 to) {
+void Hold(Player& player, Vec2 from, Vec2 to) {
   ThePointer().Press(from);
   player.Step(kPressFrames);
   for (int frame = 1; frame <= kDragFrames; ++frame) {
@@ -74,8 +74,16 @@ void Drag(Player& player, Vec2 from, Vec2 to) {
     player.Step();
   }
   player.Step(kRestFrames);
-  ThePointer().Release(to);
+}
+
+void Release(Player& player) {
+  ThePointer().Release(ThePointer().Position());
   player.Step();
+}
+
+void Drag(Player& player, Vec2 from, Vec2 to) {
+  Hold(player, from, to);
+  Release(player);
 }
 
 }  // namespace play

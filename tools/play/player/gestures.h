@@ -20,5 +20,8 @@ void TapAt(Player& player, engine::Vec2 point);
 void Tap(Player& player, const engine::SceneObject& object);
 // Rests before it lets go, so that a list is moved rather than flung.
 void Drag(Player& player, engine::Vec2 from, engine::Vec2 to);
+// The two halves of a drag.
+void Hold(Player& player, engine::Vec2 from, engine::Vec2 to);
+void Release(Player& player);
 
 }  // namespace play
