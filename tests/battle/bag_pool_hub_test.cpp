@@ -43,7 +43,8 @@ TEST_F(BagPool, OffersOnlyWhatIsEquippedOrFitsAndAtMostOneVideoLock) {
     const auto locked = std::ranges::count(offers, 1, &cfg::bagpool::BagPool::IfAds);
     ASSERT_LE(locked, 1);
     locks += locked;
-    for (const auto offer : offers) IsCells(offer) ? shapes.insert(offer->Value) : kinds.insert(KindOf(offer));
+    for (const auto offer : offers)
+      IsCells(offer) ? shapes.insert(offer->Value) : kinds.insert(KindOf(offer));
   }
   const auto equipped = EquipHub::Ins().GetCurrEquip();
   EXPECT_EQ(kinds, std::set<int>(equipped.begin(), equipped.end()));

@@ -65,8 +65,8 @@ void PieceArrangement::BindEquipItemCallbacks(EquipItem& piece) {
 }
 
 void PieceArrangement::BindGridItemCallbacks(GridItem& piece) {
-  piece.onDragStart = {this, [this] { _stage.grid->ShowBoard(true); }};
-  piece.onDragEnd = {this, [this] { _stage.grid->ShowBoard(false); }};
+  piece.onDragStart = {this, &PieceArrangement::OnGridDragStart};
+  piece.onDragEnd = {this, &PieceArrangement::OnGridDragEnd};
   piece.onCheckInsertPos = {this, &PieceArrangement::CheckInsertPos};
   piece.onUpdateBackpackage = {this, &PieceArrangement::UpdateUseBackpackage};
 }
@@ -120,8 +120,12 @@ void PieceArrangement::ListAsStored(EquipItem& piece) {
   }
 }
 
-void PieceArrangement::DestroyOffers() {
+void PieceArrangement::DestroyGridRectRoots() {
   for (const auto offer : std::exchange(_gridRects, {})) offer->GetRoot()->Destroy();
+}
+
+void PieceArrangement::ClearTemporaryStorage() {
+  for (const auto piece : std::exchange(_temporaryStorageGridRects, {})) piece->GetRoot()->Destroy();
 }
 
 void PieceArrangement::SaveEquipData() const {
@@ -205,6 +209,9 @@ void PieceArrangement::UpdateTemporaryStorage(EquipItem& piece, bool isEnter) {
   SaveTemporaryStorage();
   SaveEquipDataAndRefreshPlayerHealth();
 }
+
+void PieceArrangement::OnGridDragStart() { _stage.grid->ShowBoard(true); }
+void PieceArrangement::OnGridDragEnd() { _stage.grid->ShowBoard(false); }
 
 void PieceArrangement::UpdateUseBackpackage(GridItem& piece) {
   _stage.grid->Unlock(piece.Squares());

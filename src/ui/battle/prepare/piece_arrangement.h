@@ -32,7 +32,9 @@ class PieceArrangement : public Object {
   void ListAsOffer(DraggablePiece& piece);
   void ListAsPlaced(EquipItem& piece);
   void ListAsStored(EquipItem& piece);
-  void DestroyOffers();
+  // These destroy the offers, and the stored piece.
+  void DestroyGridRectRoots();
+  void ClearTemporaryStorage();
 
   void SaveEquipData() const;
   void SaveTemporaryStorage() const;
@@ -54,6 +56,8 @@ class PieceArrangement : public Object {
   void BackpackageToBottomArea(EquipItem& piece, GridCoordinate cell);
   void SelfBackpackageToBottomArea(EquipItem& piece);
   void UpdateTemporaryStorage(EquipItem& piece, bool isEnter);
+  void OnGridDragStart();
+  void OnGridDragEnd();
   void UpdateUseBackpackage(GridItem& piece);
   int CheckInsertPos(DraggablePiece& piece) const;
   bool IsInBottomSelectArea(Vec2 position) const;

@@ -79,7 +79,7 @@ void PieceDealer::InitSelectAreaEquipList(const Offers& currSelectBgPool) {
 }
 
 void PieceDealer::RefreshSelectAreaEquipList(const Offers& list) {
-  _arrangement->DestroyOffers();
+  _arrangement->DestroyGridRectRoots();
   InitSelectAreaEquipList(list);
 }
 

@@ -87,7 +87,8 @@ TEST_F(Arranging, MergesUpToTheTopLevel) {
   Drop(Offer(0), Cell(1, 1.4f));
   Drop(Offer(0), Cell(1, 1));
   EXPECT_EQ(Saved().GetUseEquipDatas().at(0).MergeWeaponID, top.MergeWeaponID);
-  EXPECT_EQ(Placed(0).Host().Require<Image>("Image")->GetSprite(), Offer(0).Host().Require<Image>("Image")->GetSprite());
+  EXPECT_EQ(Placed(0).Host().Require<Image>("Image")->GetSprite(),
+            Offer(0).Host().Require<Image>("Image")->GetSprite());
 
   Drop(Offer(0), Cell(1, 1));
   EXPECT_EQ(Offered().size() + OnCar().size(), 2u);
@@ -121,7 +122,9 @@ TEST_F(Arranging, TheTrayHoldsManyOffersApart) {
   for (const auto offer : Pieces().Offers()) {
     const Rect rect = offer->GetItemWorldRect();
     EXPECT_LT(Distance(tray.Union(rect).Size(), tray.Size()), 0.001f);
-    EXPECT_EQ(std::ranges::count_if(Pieces().Offers(), [&](auto other) { return rect.Overlaps(other->GetItemWorldRect()); }), 1);
+    EXPECT_EQ(std::ranges::count_if(Pieces().Offers(),
+                                    [&](auto other) { return rect.Overlaps(other->GetItemWorldRect()); }),
+              1);
   }
 }
 
@@ -170,7 +173,8 @@ TEST_F(Arranging, EveryTemplateHasTheShapeOfItsRow) {
     std::vector<std::string> wanted, found;
     const auto& shape = BagPoolHub::Ins().gridIdToCountDict.at(id);
     for (const GridCoordinate at : kGridPositions) {
-      if (at.rowIndex < std::ssize(shape) && at.cellIndex < std::ssize(shape[0]) && shape[at.rowIndex][at.cellIndex])
+      if (at.rowIndex < std::ssize(shape) && at.cellIndex < std::ssize(shape[0]) &&
+          shape[at.rowIndex][at.cellIndex])
         wanted.push_back(GridItemName(at));
     }
     const TemplatePtr piece = Assets().Load<Template>("Prefab/Equip/" + path);
@@ -179,7 +183,8 @@ TEST_F(Arranging, EveryTemplateHasTheShapeOfItsRow) {
     }
     EXPECT_EQ(found, wanted) << path;
   };
-  for (const auto& row : AllTabs().TbWeaponMerge.DataList) expectShape(Format("UIWeapon/{0}", row.ID / 100), row.Shape);
+  for (const auto& row : AllTabs().TbWeaponMerge.DataList)
+    expectShape(Format("UIWeapon/{0}", row.ID / 100), row.Shape);
   for (int id = 1; id <= 8; ++id) expectShape(Format("UIGrid/Grid-{0}", id - 1), id);
 }
 

@@ -1,6 +1,7 @@
 #include "battle/entity/skill_ids.h"
 #include "data/hubs/garage_hub.h"
 #include "data/hubs/user_hub.h"
+#include "engine/audio/audio_system.h"
 #include "engine/ui/text.h"
 #include "shell/table_manager.h"
 #include "ui/battle/prepare/backpack_grid.h"
@@ -64,6 +65,9 @@ TEST_F(Preparation, TheVideoButtonsRunOutAndComeBackAtTheNextNode) {
   EXPECT_EQ(Pieces().Offers().size(), 3u);
   EXPECT_FALSE(IsLocked("BtnAdRefresh") || IsLocked("BtnAdGrid"));
   EXPECT_EQ(Saved().AdGridRefreshCount(), 2);
+  Press("BtnCoinRefresh");
+  EXPECT_GT(Audio().Playing().back().settings.volume, 0)
+      << "the fight's end must not leave the screen silent";
 }
 
 TEST_F(Preparation, ALockedStorageTakesNothingAndALateBackdropTapDoesNotLockItAgain) {
@@ -182,7 +186,8 @@ TEST_F(Preparation, DetailsShowTheStatsOfThePiecesKind) {
   const_cast<float&>(AllTabs().TbWeapon.Get(11101).RegenerationPercentage) = 2;
   const_cast<int&>(AllTabs().TbWeaponMerge.Get(111102).RegenerationPercentageAdd) = 50;
   EXPECT_THAT(valuesOf(111102), ElementsAre(testing::_, testing::_, "3%"));
-  EXPECT_THAT(valuesOf(111201), ElementsAre(testing::_, ToString(AllTabs().TbWeaponMerge.Get(111201).CoinAdd)));
+  EXPECT_THAT(valuesOf(111201),
+              ElementsAre(testing::_, ToString(AllTabs().TbWeaponMerge.Get(111201).CoinAdd)));
   EXPECT_EQ(valuesOf(110001).at(2), ToString(AllTabs().TbWeapon.Get(10001).Atk));
 }
 

@@ -17,7 +17,8 @@ class GridTools : public HubTest {
     tool.offset = {5, 5};
     const ObjectHandle bg = SceneObject::Create("bg", tool.gridItem);
     for (const char* name : {"in_hor", "in_vert", "out"}) SceneObject::Create(name, bg);
-    for (const char* side : {"out_left", "out_right", "out_top", "out_bottom"}) SceneObject::Create(side, bg->Find("out"));
+    for (const char* side : {"out_left", "out_right", "out_top", "out_bottom"})
+      SceneObject::Create(side, bg->Find("out"));
     return tool;
   }
 
@@ -51,7 +52,8 @@ TEST_F(GridTools, ACarsRackIsFramedOnItsOuterSides) {
       if (side->IsActive()) shown += side->name.substr(3);
     }
   }
-  EXPECT_EQ(frames, (std::vector<std::string>{"Item0-1_left_top_bottom", "Item0-2_top_bottom", "Item0-3_right_top_bottom"}));
+  EXPECT_EQ(frames, (std::vector<std::string>{"Item0-1_left_top_bottom", "Item0-2_top_bottom",
+                                              "Item0-3_right_top_bottom"}));
 }
 
 TEST_F(GridTools, ARectangleIsMarkedAndMeasuredInTheWorld) {

@@ -27,7 +27,9 @@ class PreparationTest : public GameTest {
 
   PreparationTest();
 
-  static tarnwick::LevelProgressData& Saved() { return tarnwick::LevelProgressHub::Ins().LevelProgressData(); }
+  static tarnwick::LevelProgressData& Saved() {
+    return tarnwick::LevelProgressHub::Ins().LevelProgressData();
+  }
   static tarnwick::GameWorldManager& Run() { return tarnwick::GameWorldManager::Ins(); }
   static const tarnwick::PieceArrangement& Pieces();
   static tarnwick::DraggablePiece& Offer(int index) { return *Pieces().Offers().at(index); }
