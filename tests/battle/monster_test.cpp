@@ -63,6 +63,20 @@ TEST_F(MonsterTest, EveryRoleClosesInAndHitsTheCarOncePerAttack) {
   }
 }
 
+using BestiaryTest = BattleTest;
+
+TEST_F(BestiaryTest, EveryMonsterOfTheGameReachesTheCarAndHurtsIt) {
+  QuietFight();
+  for (const auto& row : AllTabs().TbMonster.DataList) {
+    Car().RestoreHP();
+    const Monster monster = Skirmish::AddMonster(row.ID);
+    monster->Host().SetPosition({kAhead.x, monster->Host().Position().y});
+    EXPECT_TRUE(RunUntil([] { return HealthLost(Car()) > 0; }, 10)) << row.ID << " " << row.Path;
+    World().RemoveMonster(monster->entity()->GetId());
+    Step(2);
+  }
+}
+
 TEST_F(MonsterTest, AFlameHitsOncePerIntervalHoweverManySquaresItTouches) {
   const Monster flamer = AddMonster(kScorchy, {1, 0});  // level with both the body and the rack
   RunUntilIn(flamer, RoleStateType::Delay);

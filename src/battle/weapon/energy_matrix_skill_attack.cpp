@@ -95,8 +95,7 @@ class EnergyMatrixSkillAttack final : public EquipSkill, public ContactListener 
 
   // A split shot reads its target once, as it is launched, so one marker serves them all.
   ObjectHandle MarkerAt(Vec2 position) {
-    if (!_marker)
-      _marker = WeaponPools::Instantiate(std::string("Prefab/Bullet/") + splitPosPoolName, Host());
+    if (!_marker) _marker = WeaponPools::Instantiate(Format("Prefab/Bullet/{0}", splitPosPoolName), Host());
     _marker->SetPosition(position);
     return _marker;
   }
