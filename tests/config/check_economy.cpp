@@ -111,7 +111,7 @@ void CheckSources(TableCheck& check) {
 
 void CheckEconomy(TableCheck& check) {
   const cfg::Tables& tables = check.tables;
-  check.HasRows(tables.TbItem, {1, 2, 3, 5});
+  check.HasRows(tables.TbItem, {1, 2, 3, 5, 10});
   check.EachRow(tables.TbItem, std::bind_front(CheckItem, std::cref(tables)));
   check.HasRows(tables.TbShopDay, {1});
   check.EachRow(tables.TbShopDay, std::bind_front(CheckShopSlot, std::cref(tables)));
