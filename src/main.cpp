@@ -8,6 +8,7 @@
 #include "engine/platform/screen_size.h"
 #include "engine/storage/data_folder_lock.h"
 #include "shell/game.h"
+#include "shell/version.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ int main(int argc, char** argv) {
       ->type_name("DIR");
   app.add_option("--size", options.size, "The window's size, such as 540x960")->type_name("WxH");
   app.add_flag("--verbose", options.verbose, "Print the whole log, not only warnings and errors");
-  app.set_version_flag("--version", "Tarnwick " TARNWICK_VERSION);
+  app.set_version_flag("--version", "Tarnwick " + tarnwick::GameVersion());
   CLI11_PARSE(app, argc, argv);
   try {
     Play(options);

@@ -7,6 +7,8 @@
 #include "ui/framework/popups/item_info_view.h"
 #include "ui/framework/rich_text.h"
 #include "ui/framework/ui_manager.h"
+#include "engine/scene/template.h"
+#include "framework/extensions/scene_object_extension.h"
 
 namespace tarnwick {
 namespace {
@@ -61,6 +63,13 @@ SpritePtr ItemCell::GetBGByEquipQuality(int itemQuality) {
 void ItemCell::OnClick() {
   UIManager::Ins().Show<ItemInfoViewController>({ItemID, ItemNum});
   BaseCell::OnClick();
+}
+
+void ShowRewardCells(ResourceUser& user, ObjectHandle row, const RewardList& rewards, float ratio) {
+  const TemplatePtr cell = user.LoadAsset<Template>(ItemCell::kTemplate);
+  SceneObject_Extension::ClearAllChild(row);
+  for (const auto& reward : rewards)
+    SceneObject_Extension::Instantiate(cell, row)->Get<ItemCell>()->Init(reward.Id, reward.Num, true, ratio);
 }
 
 }  // namespace tarnwick

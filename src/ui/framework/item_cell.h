@@ -3,6 +3,7 @@
 #include "config/quality.h"
 #include "data/item_data.h"
 #include "ui/framework/base_cell.h"
+#include "data/rewards.h"
 
 namespace tarnwick {
 
@@ -23,5 +24,8 @@ class ItemCell : public BaseCell {
   int ItemID = 0;
   int ItemNum = 0;
 };
+
+// Replaces the active children of `row` by a nameless cell for each reward.
+void ShowRewardCells(ResourceUser& user, ObjectHandle row, const RewardList& rewards, float ratio);
 
 }  // namespace tarnwick

@@ -156,6 +156,10 @@ bool GameGuideHub::IsCompleteOnIndex(int bIndex, int sIndex) {
   return IsSaveGuide(bIndex, sIndex) && !IsCompleteGuide(bIndex, sIndex);
 }
 
+bool GameGuideHub::CanPromptNewEquip() {
+  return GameGuideData().PromptNewEquipNum() > 0 && IsUnlockGameGuide(NewEquip) && !IsBeyondLevel(NewEquip);
+}
+
 bool GameGuideHub::LoadGameGuide(GameGuideType type, bool isDelay) {
   if (!IsFirstGameGuide(type) || isShowGuide) return false;
   // The preparation screen starts these two by itself.

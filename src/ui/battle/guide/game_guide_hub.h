@@ -58,6 +58,9 @@ class GameGuideHub : public BaseSingleton<GameGuideHub> {
   bool CanLoadGameGuide(int bIndex, int sIndex) const;
   bool IsCompleteOnIndex(int bIndex, int sIndex);
 
+  // Whether a start with an empty slot replays the new-equipment guide, instead of showing a prompt.
+  bool CanPromptNewEquip();
+
   // Launches a guide if it is due. With isDelay its first step comes three frames later.
   bool LoadGameGuide(GameGuideType type, bool isDelay);
   // Shows a step and completes it. showCall places the window's parts.

@@ -1,12 +1,29 @@
 #include "ui/battle/guide/guide_targets.h"
 
+#include "ui/battle/hud/game_top_view.h"
+#include "ui/framework/qb_button.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/home/levels/level_view.h"
+
 namespace tarnwick::guide_targets {
 
-// TODO(join): guide joins these to the top bar, the preparation screen and the levels tab as they land.
-ObjectHandle CouponCounter() { return {}; }
+ObjectHandle CouponCounter() {
+  const auto topBar = UIManager::Ins().GetWindow<GameTopViewController>();
+  return topBar ? topBar->View()->FindObj("SafeArea/Top/Ad/Bg") : nullptr;
+}
+
+// TODO(join): guide joins these two to the preparation screen when it lands.
 ObjectHandle AdGridButton() { return {}; }
 ObjectHandle AdRefreshButton() { return {}; }
-ObjectHandle MainTaskButton() { return {}; }
-ObjectHandle ReadyStartButton() { return {}; }
+
+ObjectHandle MainTaskButton() {
+  const auto levels = UIManager::Ins().GetWindow<LevelViewController>();
+  return levels ? &levels->View()->MainTaskBtn->Host() : nullptr;
+}
+
+ObjectHandle ReadyStartButton() {
+  const auto levels = UIManager::Ins().GetWindow<LevelViewController>();
+  return levels && levels->CanStartGame() ? &levels->View()->StartBtn->Host() : nullptr;
+}
 
 }  // namespace tarnwick::guide_targets

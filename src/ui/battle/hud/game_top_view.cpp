@@ -10,6 +10,7 @@
 #include "framework/messages/user_event_define.h"
 #include "ui/battle/popups/stop_view.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/battle/guide/game_guide_hub.h"
 
 namespace tarnwick {
 
@@ -59,7 +60,7 @@ void GameTopView::OnUpdate() {
 
 // A node that is already won or lost plays out to its end.
 void GameTopView::OnPause() {
-  // TODO(join): if (GameGuideHub::Ins().IsShowGuide) return;
+  if (GameGuideHub::Ins().IsShowGuide()) return;
   const auto world = GameWorldManager::Ins().GetBattleWorld();
   const PlayerEntity* car = world ? world->GetPlayerEntity() : nullptr;
   if (car && (!world->GetIsBattleStart() || car->IsDead)) return;

@@ -17,6 +17,7 @@
 #include "ui/framework/ui_game_util.h"
 #include "ui/home/equip/equip_cell.h"
 #include "ui/home/equip/equip_stats.h"
+#include "ui/battle/guide/game_guide_util.h"
 
 namespace tarnwick {
 
@@ -63,7 +64,8 @@ void EquipInfoView::OnInit() {
   RightBtn = Require<QbButton>("SafeArea/BG/Down/RightBtn");
   LeftBtn = BindButton("SafeArea/BG/Down/LeftBtn",
                        {Ctrl<EquipInfoViewController>().Get(), &EquipInfoViewController::UpgradeEquip});
-  // TODO(join): GameGuideUtil's EquipedBtn = RightBtn->Host() and UpgradeBtn = LeftBtn->Host()
+  GameGuideUtil::Get().EquipedBtn = RightBtn->Host();
+  GameGuideUtil::Get().UpgradeBtn = LeftBtn->Host();
   EquipSkillCell = LoadAsset<Template>("Prefab/UI/Cell/EquipSkillCell");
   AtrrCell = LoadAsset<Template>("Prefab/UI/Cell/AttrCell");
   BindClose("SafeArea/CloseBtn");

@@ -12,6 +12,8 @@
 #include "shell/table_manager.h"
 #include "ui/framework/rich_text.h"
 #include "ui/home/equip/equip_cell.h"
+#include "ui/battle/guide/game_guide_util.h"
+#include "ui/battle/guide/game_guide_hub.h"
 
 namespace tarnwick {
 
@@ -24,6 +26,7 @@ using SceneObject_Extension::Instantiate;
 
 constexpr int kSlotCount = 8;
 constexpr int kUpgradeGuidePiece = 10001;
+constexpr int kGuideStepOnCard = 2;
 
 constexpr int kClearChapterText = 2071;
 constexpr int kEquippedText = 2073;
@@ -77,11 +80,12 @@ void EquipViewController::OnEnable(const WindowArgs&) {
 }
 
 void EquipViewController::RefrashEquip() {
-  [[maybe_unused]] const ObjectHandle upgradeCard = FillSlots();
-  [[maybe_unused]] const ObjectHandle newCard = FillReserve();
+  const ObjectHandle upgradeCard = FillSlots();
+  const ObjectHandle newCard = FillReserve();
   FillLocked();
   RebuildLayout(*View()->Root());  // so that the new cards can be touched at once
-  // TODO(join): GameGuideUtil::SendGameGuideEvent(2, 2, newCard), then (3, 2, upgradeCard)
+  GameGuideUtil::SendGameGuideEvent(GuideKey::NewEquip, kGuideStepOnCard, newCard);
+  GameGuideUtil::SendGameGuideEvent(GuideKey::UpgradeEquip, kGuideStepOnCard, upgradeCard);
 }
 
 ObjectHandle EquipViewController::FillSlots() {
@@ -144,7 +148,7 @@ void EquipViewController::OnSwapEquipOver() {
 }
 
 void EquipViewController::OnGuideChanged() {
-  // TODO(join): View()->Require<ScrollView>(kScroll)->vertical = !GameGuideHub::Ins().IsShowGuide;
+  View()->Require<ScrollView>(kScroll)->vertical = !GameGuideHub::Ins().IsShowGuide();
 }
 
 }  // namespace tarnwick

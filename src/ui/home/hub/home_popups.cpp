@@ -8,6 +8,8 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/home/hub/event_hub.h"
 #include "ui/home/hub/pop_view.h"
+#include "ui/battle/guide/game_guide_hub.h"
+#include "ui/home/tasks/main_task_view.h"
 
 namespace tarnwick {
 namespace {
@@ -17,10 +19,16 @@ constexpr int kStartsBeforeGift = 2;
 
 }  // namespace
 
+template <GameGuideType Guide>
+bool HomePopups::LaunchGuide() {
+  return GameGuideHub::Ins().LoadGameGuide(Guide, true);
+}
+
 void HomePopups::AddEvent() {
   EventHub& queue = EventHub::Instance();
-  // TODO(join): queue three methods at High: GameGuideHub LoadGameGuide(UpgradeEquip, NewEquip, MainTask;
-  // true)
+  queue.AddEvent(EventPriority::High, {this, &HomePopups::LaunchGuide<GameGuideType::UpgradeEquip>}, false);
+  queue.AddEvent(EventPriority::High, {this, &HomePopups::LaunchGuide<GameGuideType::NewEquip>}, false);
+  queue.AddEvent(EventPriority::High, {this, &HomePopups::LaunchGuide<GameGuideType::MainTask>}, false);
   queue.AddEvent(EventPriority::Normal, {this, &HomePopups::MarkDailyGift}, false);
   queue.AddEvent(EventPriority::Risk, {this, &HomePopups::OfferResume}, false);
   queue.AddEvent(EventPriority::Normal, {this, &HomePopups::ShowMainTask}, false);
@@ -48,14 +56,14 @@ bool HomePopups::MarkDailyGift() {
   UserData& user = UserHub::Ins().UserData();
   if (EventHub::Instance().IsShowLoginEvent()) return false;
   if (user.DayOnlineCount() < kStartsBeforeGift || user.IsShowGiftView()) return false;
-  // TODO(join): if (!GameGuideHub::Ins().GuideIsEnd(GameGuideType::FirstGame)) return false;
+  if (!GameGuideHub::Ins().GuideIsEnd(GameGuideType::FirstGame)) return false;
   user.SetIsShowGiftView(true);
   return true;
 }
 
 bool HomePopups::ShowMainTask() {
   if (!TaskHub::Ins().IsCompleteMainTask()) return false;
-  // TODO(join): UIManager::Ins().Show<MainTaskController>();
+  UIManager::Ins().Show<MainTaskController>();
   return true;
 }
 

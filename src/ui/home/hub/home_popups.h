@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/singleton.h"
+#include "framework/enums.h"
 
 namespace tarnwick {
 
@@ -12,6 +13,8 @@ class HomePopups : public Singleton<HomePopups> {
   void AddEvent();
 
  private:
+  template <GameGuideType Guide>
+  bool LaunchGuide();
   bool OfferResume();
   bool MarkDailyGift();
   bool ShowMainTask();

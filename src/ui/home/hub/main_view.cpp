@@ -16,6 +16,9 @@
 #include "ui/home/hub/home_popups.h"
 #include "ui/home/levels/level_view.h"
 #include "ui/home/rewards/fly_manager.h"
+#include "ui/battle/guide/game_guide_util.h"
+#include "ui/home/login/login_view.h"
+#include "ui/home/settings/setting_view.h"
 
 namespace tarnwick {
 namespace {
@@ -55,9 +58,9 @@ void MainView::BindWindows() {
 
   BindPopup<GetPowerViewController>(PowerObj->Require<QbButton>("PowerAddBtn"));
 
-  // TODO(join): BindPopup<SettingViewController>(settingBtn);
+  BindPopup<SettingViewController>(settingBtn);
 
-  // TODO(join): BindPopup<LoginViewController>(LoginBtn);
+  BindPopup<LoginViewController>(LoginBtn);
 
   // TODO(join): BindPopup<TaskViewController>(TaskBtn);
 
@@ -92,7 +95,7 @@ void MainView::SetBtn() {
   equipBtn = menu->Require<QbButton>("Equip");
   garageBtn = menu->Require<QbButton>("Garage");
   activityBtn = menu->Require<QbButton>("Activity");
-  // TODO(join): store equipBtn->Host() in GameGuideUtil's MainEquipBtn
+  GameGuideUtil::Get().MainEquipBtn = equipBtn->Host();
   m_BtnsList = {levelBtn, shopBtn, equipBtn, garageBtn, activityBtn};
   for (const auto& tab : m_BtnsList) tab->AddListener({this, [this, tab] { ClickCatalogue(tab); }});
 }

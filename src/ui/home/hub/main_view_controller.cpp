@@ -16,6 +16,7 @@
 #include "ui/framework/qb_text.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/home/hub/main_view.h"
+#include "ui/home/tasks/main_task_view.h"
 
 namespace tarnwick {
 namespace {
@@ -107,7 +108,7 @@ void MainViewController::SkipView(FuncType funcType) {
       return;
     case FuncType::MainTask:
       view.levelBtn->Invoke();
-      // TODO(join): UIManager::Ins().SkipWindow<MainTaskController>();
+      UIManager::Ins().SkipWindow<MainTaskController>();
       return;
     case FuncType::PrizeWheel:
       view.levelBtn->Invoke();

@@ -71,6 +71,8 @@ class LevelViewController : public WindowController<LevelView, WindowLayer::WIND
   int CurrLevel() const { return _currLevel; }
   const cfg::chapter::Chapter& Chapter() const;
 
+  // Whether pressing Start would begin a battle.
+  bool CanStartGame() const;
   // Takes the power and leaves for the battle, unless an equipment slot is empty.
   void StartGame();
   // Sweeps the chapter. It is paid for when its reward is taken.

@@ -21,6 +21,7 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/home/hub/get_power_view.h"
 #include "ui/home/levels/level_view.h"
+#include "ui/battle/guide/game_guide_hub.h"
 
 namespace tarnwick {
 namespace {
@@ -31,8 +32,7 @@ constexpr Vec2 kStartAlone{0, 180};
 constexpr Vec2 kStartBesideSweep{-210, 180};
 
 void PromptToFillSlots() {
-  // TODO(join): if PromptNewEquipNum >= 1, NewEquip is unlocked and not beyond its level: send OnEquipEmpty
-  // and return
+  if (GameGuideHub::Ins().CanPromptNewEquip()) return GameGuideEventDefine::OnEquipEmpty::SendEventMessage();
   UIManager::Ins().Show<PromptViewController>({kEmptySlotText});
 }
 
@@ -84,6 +84,11 @@ const cfg::chapter::Chapter& LevelViewController::Chapter() const { return AllTa
 
 void LevelViewController::SetCurrLevel(int level) {
   _currLevel = std::max(std::min(level, LevelHub::Ins().GetMaxLevelNum()), 1);
+}
+
+bool LevelViewController::CanStartGame() const {
+  return !View()->StartBtn->IsLocked() && EquipHub::Ins().IsEquipedFill() &&
+         UserHub::Ins().GetPowerNum() >= Chapter().CostAp;
 }
 
 void LevelViewController::StartGame() {

@@ -9,6 +9,7 @@
 #include "framework/messages/game_guide_event_define.h"
 #include "ui/framework/qb_text.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/home/tasks/main_task_view.h"
 
 namespace tarnwick {
 namespace {
@@ -33,7 +34,7 @@ void ShowTask(SceneObject& button, const cfg::taskmain::TaskMain& task) {
 }
 
 void OpenPopup() {
-  // TODO(join): UIManager::Ins().Show<MainTaskController>();
+  UIManager::Ins().Show<MainTaskController>();
   GameGuideEventDefine::OnLoad::SendEventMessage(static_cast<int>(GameGuideType::MainTask),
                                                  kGuideStepInPopup);
 }

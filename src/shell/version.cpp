@@ -1,0 +1,7 @@
+#include "shell/version.h"
+
+namespace tarnwick {
+
+std::string GameVersion() { return TARNWICK_VERSION; }
+
+}  // namespace tarnwick

@@ -1,0 +1,86 @@
+#include "ui/home/tasks/main_task_view.h"
+
+#include "config/car_tables.h"
+#include "data/hubs/equip_hub.h"
+#include "data/hubs/garage_hub.h"
+#include "data/hubs/task_hub.h"
+#include "framework/language.h"
+#include "framework/messages/game_guide_event_define.h"
+#include "framework/messages/user_event_define.h"
+#include "ui/battle/guide/game_guide_hub.h"
+#include "ui/framework/item_cell.h"
+#include "ui/framework/qb_button.h"
+#include "ui/framework/qb_text.h"
+
+namespace tarnwick {
+namespace {
+
+using Int_Extension::ToLanguage;
+using cfg::taskmain::TaskMain;
+
+constexpr int kGoalText = 45302;
+constexpr int kUnlocksText = 45303;
+constexpr float kRewardScale = 0.8f;
+constexpr int kGuideStepOnGo = 2;
+constexpr int kGuideStepAfterGo = 3;
+
+// The goal of a task about one car or one piece.
+std::string GoalWith(const auto* subject, const TaskMain& task) {
+  return Format(ToLanguage(task.Desc2), subject ? ToLanguage(subject->Name) : "", task.Param1.at(1));
+}
+
+std::string GoalOf(const TaskMain& task) {
+  switch (TaskEventType{task.Type}) {
+    case TaskEventType::UpgradeAssignCarAttrCount:
+    case TaskEventType::AdvanceAssignCarTo:
+    case TaskEventType::UseAssignCarPassLevel:
+      return GoalWith(GarageHub::Ins().GetCarTb(task.Param1.at(0)), task);
+    case TaskEventType::UseAssignEquipPassLevel:
+      return GoalWith(EquipHub::Ins().GetEquipTb(task.Param1.at(0)), task);
+    default:
+      return task.Param1.size() == 1 ? Format(ToLanguage(task.Desc2), task.Param1[0]) : "";
+  }
+}
+
+}  // namespace
+
+REGISTER_WINDOW(MainTaskController);
+
+void MainTaskView::OnInit() {
+  BindClose("SafeArea/CloseBtn");
+  GoBtn = BindButton("SafeArea/BG/GoBtn", {this, &MainTaskView::Go});
+  const Action refresh{this, &MainTaskView::RefreshView};
+  GetBtn = BindButton("SafeArea/BG/GetBtn", {this, [refresh] { TaskHub::Ins().GetMainTaskReward(refresh); }});
+}
+
+void MainTaskView::RefreshView() {
+  TaskHub& tasks = TaskHub::Ins();
+  const TaskMain* task = tasks.GetCurrMainTaskTb();
+  if (!task) return CloseSelf();
+
+  const ObjectHandle top = Require("SafeArea/BG/Top");
+  top->Require<QbText>("TaskName")->SetLanguage(task->Name);
+  top->Require<QbText>("TaskDesc")->SetLanguage(task->Desc);
+  top->Require<QbText>("TaskDesc2")->SetLanguage(kGoalText, GoalOf(*task));
+  const auto unlocks = top->Require<QbText>("TaskUnlockDesc");
+  unlocks->Host().SetActive(task->Desc1 != 0);
+  if (task->Desc1 != 0) unlocks->SetFormatLanguage(kUnlocksText, {task->Desc1});
+  ShowRewardCells(*this, Require("SafeArea/BG/Middle/Reward"), task->Reward, kRewardScale);
+
+  const bool isDue = tasks.IsCompleteMainTask() && !tasks.IsMainTaskOver();
+  GetBtn->SetLock(!isDue);
+  GetBtn->SetRedPointActive(isDue);
+  Require("SafeArea/BG/Middle/Rays")->SetActive(isDue);
+  GameGuideEventDefine::OnLoadTrans::SendEventMessage(GuideKey::MainTask, kGuideStepOnGo, GoBtn->Host());
+}
+
+void MainTaskView::Go() {
+  const TaskMain& task = *TaskHub::Ins().GetCurrMainTaskTb();
+  CloseSelf();
+  std::vector<int> chapter;
+  if (TaskEventType{task.Type} == TaskEventType::PassAssignLevel) chapter.push_back(task.Param1.at(0));
+  UserEventDefine::SkipView::SendEventMessage(FuncType{task.Goui}, chapter);
+  GameGuideEventDefine::OnLoad::SendEventMessage(GuideKey::MainTask, kGuideStepAfterGo);
+}
+
+}  // namespace tarnwick
