@@ -1,14 +1,14 @@
 #include "ui/framework/item_cell.h"
 
 #include "config/item_tables.h"
+#include "engine/scene/template.h"
 #include "engine/ui/image.h"
+#include "framework/extensions/scene_object_extension.h"
 #include "framework/log.h"
 #include "shell/table_manager.h"
 #include "ui/framework/popups/item_info_view.h"
 #include "ui/framework/rich_text.h"
 #include "ui/framework/ui_manager.h"
-#include "engine/scene/template.h"
-#include "framework/extensions/scene_object_extension.h"
 
 namespace tarnwick {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "config/quality.h"
 #include "data/item_data.h"
-#include "ui/framework/base_cell.h"
 #include "data/rewards.h"
+#include "ui/framework/base_cell.h"
 
 namespace tarnwick {
 

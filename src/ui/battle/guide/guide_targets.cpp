@@ -1,6 +1,7 @@
 #include "ui/battle/guide/guide_targets.h"
 
 #include "ui/battle/hud/game_top_view.h"
+#include "ui/battle/prepare/game_main_view.h"
 #include "ui/framework/qb_button.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/home/levels/level_view.h"
@@ -12,9 +13,15 @@ ObjectHandle CouponCounter() {
   return topBar ? topBar->View()->FindObj("SafeArea/Top/Ad/Bg") : nullptr;
 }
 
-// TODO(join): guide joins these two to the preparation screen when it lands.
-ObjectHandle AdGridButton() { return {}; }
-ObjectHandle AdRefreshButton() { return {}; }
+ObjectHandle AdGridButton() {
+  const auto preparation = UIManager::Ins().GetWindow<GameMainViewController>();
+  return preparation ? preparation->View()->GetBtnAdGrid() : nullptr;
+}
+
+ObjectHandle AdRefreshButton() {
+  const auto preparation = UIManager::Ins().GetWindow<GameMainViewController>();
+  return preparation ? preparation->View()->GetBtnAdRefresh() : nullptr;
+}
 
 ObjectHandle MainTaskButton() {
   const auto levels = UIManager::Ins().GetWindow<LevelViewController>();

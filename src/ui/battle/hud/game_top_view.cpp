@@ -8,9 +8,9 @@
 #include "framework/frame_helper.h"
 #include "framework/game_util.h"
 #include "framework/messages/user_event_define.h"
+#include "ui/battle/guide/game_guide_hub.h"
 #include "ui/battle/popups/stop_view.h"
 #include "ui/framework/ui_manager.h"
-#include "ui/battle/guide/game_guide_hub.h"
 
 namespace tarnwick {
 

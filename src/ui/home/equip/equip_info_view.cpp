@@ -11,13 +11,13 @@
 #include "framework/messages/game_guide_event_define.h"
 #include "shell/color_config.h"
 #include "shell/table_manager.h"
+#include "ui/battle/guide/game_guide_util.h"
 #include "ui/framework/celebration.h"
 #include "ui/framework/qb_button.h"
 #include "ui/framework/qb_text.h"
 #include "ui/framework/ui_game_util.h"
 #include "ui/home/equip/equip_cell.h"
 #include "ui/home/equip/equip_stats.h"
-#include "ui/battle/guide/game_guide_util.h"
 
 namespace tarnwick {
 

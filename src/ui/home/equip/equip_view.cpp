@@ -10,10 +10,10 @@
 #include "framework/messages/game_guide_event_define.h"
 #include "framework/messages/user_event_define.h"
 #include "shell/table_manager.h"
+#include "ui/battle/guide/game_guide_hub.h"
+#include "ui/battle/guide/game_guide_util.h"
 #include "ui/framework/rich_text.h"
 #include "ui/home/equip/equip_cell.h"
-#include "ui/battle/guide/game_guide_util.h"
-#include "ui/battle/guide/game_guide_hub.h"
 
 namespace tarnwick {
 

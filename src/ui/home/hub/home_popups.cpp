@@ -5,10 +5,10 @@
 #include "data/hubs/user_hub.h"
 #include "framework/language.h"
 #include "framework/messages/scene_event_define.h"
+#include "ui/battle/guide/game_guide_hub.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/home/hub/event_hub.h"
 #include "ui/home/hub/pop_view.h"
-#include "ui/battle/guide/game_guide_hub.h"
 #include "ui/home/tasks/main_task_view.h"
 
 namespace tarnwick {

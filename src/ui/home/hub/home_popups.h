@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/singleton.h"
 #include "framework/enums.h"
+#include "framework/singleton.h"
 
 namespace tarnwick {
 

@@ -6,6 +6,7 @@
 #include "framework/math_util.h"
 #include "framework/messages/shop_event_define.h"
 #include "shell/notifications/notifications_mgr.h"
+#include "ui/battle/guide/game_guide_util.h"
 #include "ui/framework/qb_button.h"
 #include "ui/framework/qb_text.h"
 #include "ui/framework/ui_manager.h"
@@ -15,9 +16,8 @@
 #include "ui/home/hub/get_power_view.h"
 #include "ui/home/hub/home_popups.h"
 #include "ui/home/levels/level_view.h"
-#include "ui/home/rewards/fly_manager.h"
-#include "ui/battle/guide/game_guide_util.h"
 #include "ui/home/login/login_view.h"
+#include "ui/home/rewards/fly_manager.h"
 #include "ui/home/settings/setting_view.h"
 
 namespace tarnwick {

@@ -15,13 +15,13 @@
 #include "framework/messages/task_event_define.h"
 #include "shell/global_config.h"
 #include "shell/table_manager.h"
+#include "ui/battle/guide/game_guide_hub.h"
 #include "ui/framework/popups/prompt_view.h"
 #include "ui/framework/qb_button.h"
 #include "ui/framework/qb_text.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/home/hub/get_power_view.h"
 #include "ui/home/levels/level_view.h"
-#include "ui/battle/guide/game_guide_hub.h"
 
 namespace tarnwick {
 namespace {

@@ -41,6 +41,8 @@ void LoginCell::ShowIcon() {
   icon->Host().SetLocalScale(ItemType{item.ItemType} == ItemType::Currency ? 1 : kLargeIconScale);
 }
 
-void LoginCell::OnClick() { UIManager::Ins().ShowWindowAsync<ItemInfoViewController>(false, {itemID, itemNum}); }
+void LoginCell::OnClick() {
+  UIManager::Ins().ShowWindowAsync<ItemInfoViewController>(false, {itemID, itemNum});
+}
 
 }  // namespace tarnwick

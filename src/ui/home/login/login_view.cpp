@@ -3,7 +3,6 @@
 #include "config/gift_tables.h"
 #include "data/hubs/login_hub.h"
 #include "data/hubs/setting_hub.h"
-#include "data/hubs/user_hub.h"
 #include "data/saturate.h"
 #include "engine/render/atlas.h"
 #include "engine/scene/template.h"
@@ -34,7 +33,8 @@ constexpr const char* kAtlas = "MainViewAtlas";
 void Offer(const ItemCounts& items) {
   const auto claim = [] {
     LoginHub::Ins().GetRewardSuccess();
-    if (const auto window = UIManager::Ins().GetWindow<LoginViewController>()) window->View()->RefrashSignin();
+    if (const auto window = UIManager::Ins().GetWindow<LoginViewController>())
+      window->View()->RefrashSignin();
   };
   UIManager::Ins().Show<BoxGachaViewController>({items, RewardHelp{{&LoginHub::Ins(), claim}}});
 }
@@ -65,7 +65,6 @@ void LoginView::RefrashSignin() {
     button->Host().SetActive(isDue);
     button->SetRedPointActive(isDue);
   }
-  doubleBtn->Host().Require<Image>("Icon")->SetSprite(UserHub::Ins().GetCouponSpite(true));
   Require("SafeArea/Down/Text")->SetActive(!isDue);
 }
 

@@ -28,7 +28,8 @@ constexpr std::string_view kPrivacyPath = "/velmoraprivacy";
 // Over https, whatever scheme the setting names.
 void OpenPrivacyPage() {
   std::string_view host = Settings::Get().privacyHost;
-  if (const size_t scheme = host.find(kSchemeEnd); scheme != host.npos) host.remove_prefix(scheme + kSchemeEnd.size());
+  if (const size_t scheme = host.find(kSchemeEnd); scheme != host.npos)
+    host.remove_prefix(scheme + kSchemeEnd.size());
   while (host.ends_with('/')) host.remove_suffix(1);
   if (host.empty()) return TipView::Show(kNoPrivacyPageText);
   App().openUrl(std::string(kSecureScheme).append(host).append(kPrivacyPath));

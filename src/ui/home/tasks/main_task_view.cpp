@@ -15,8 +15,8 @@
 namespace tarnwick {
 namespace {
 
-using Int_Extension::ToLanguage;
 using cfg::taskmain::TaskMain;
+using Int_Extension::ToLanguage;
 
 constexpr int kGoalText = 45302;
 constexpr int kUnlocksText = 45303;
@@ -37,8 +37,7 @@ std::string GoalOf(const TaskMain& task) {
       return GoalWith(GarageHub::Ins().GetCarTb(task.Param1.at(0)), task);
     case TaskEventType::UseAssignEquipPassLevel:
       return GoalWith(EquipHub::Ins().GetEquipTb(task.Param1.at(0)), task);
-    default:
-      return task.Param1.size() == 1 ? Format(ToLanguage(task.Desc2), task.Param1[0]) : "";
+    default: return task.Param1.size() == 1 ? Format(ToLanguage(task.Desc2), task.Param1[0]) : "";
   }
 }
 
