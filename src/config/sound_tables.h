@@ -6,7 +6,7 @@
 
 // The clip that a sound id plays.
 CFG_TABLE(sound, Sound,
-  (int, ID, "ID"),
+  (int, ID, "ID")
   (std::string, Path, "path"))
 
 // clang-format on

@@ -1,4 +1,5 @@
-// The fifth car's ultimate: a vortex that grinds the monsters in it, and pulls in all but bosses, beams and lobs.
+// The fifth car's ultimate: a vortex that grinds the monsters in it, and pulls in all but bosses, beams and
+// lobs.
 
 #include "battle/skill/monster/monster_weapons.h"
 #include "battle/skill/monster/shot_motions.h"
@@ -40,7 +41,9 @@ class Bullet_Tank5 final : public UltimateBullet {
     for (const auto& monster : _monsterEntityObjects.Living()) OnAttack(*monster, {});
   }
 
-  static Handle<GunBaseMotion> GetGunBaseMotion(const SceneObject& go) { return go.GetInParents<GunBaseMotion>(); }
+  static Handle<GunBaseMotion> GetGunBaseMotion(const SceneObject& go) {
+    return go.GetInParents<GunBaseMotion>();
+  }
   void Pull(SceneObject& object) { object.GetOrAdd<DragMoveToTarget>()->StartMove(Host()); }
 
   TrackedMonsters _monsterEntityObjects;

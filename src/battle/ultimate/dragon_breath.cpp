@@ -22,7 +22,8 @@ class Bullet_Tank2 final : public UltimateBullet {
  private:
   Collider& Area() const { return *Host().Require<PolygonCollider>("."); }
 
-  // Every monster inside feeds the timer, so a crowd burns faster; and one that has been inside goes on burning.
+  // Every monster inside feeds the timer, so a crowd burns faster; and one that has been inside goes on
+  // burning.
   void OnTriggerStay(Collider& other) override {
     const auto monster = MonsterOf(other);
     if (!monster) return;

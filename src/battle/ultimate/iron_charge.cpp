@@ -24,7 +24,8 @@ class Bullet_Tank4 final : public UltimateBullet {
 
  private:
   void OnTriggerEnter(Collider& other) override {
-    if (const auto monster = MonsterOf(other)) OnAttack(*monster, Host().Get<Collider>()->ClosestPoint(Host().Position()));
+    if (const auto monster = MonsterOf(other))
+      OnAttack(*monster, Host().Get<Collider>()->ClosestPoint(Host().Position()));
   }
 
   void Complete() {

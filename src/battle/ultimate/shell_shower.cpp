@@ -10,7 +10,7 @@
 #include "engine/core/random.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/fields.h"
-#include "framework/bezier.h"
+#include "framework/library/bezier_utils.h"
 
 namespace tarnwick {
 namespace {
@@ -23,7 +23,8 @@ class Bullet_Tank1 final : public UltimateBullet {
     attackRadius = radius;
     effect->sortingOrder += index;
     ChangeSkeleton(false);
-    tweener = TweenPath(Host(), ArcPoints(Host().Position(), kArcHeight, target), 1).Ease(Easing::Linear);
+    tweener = TweenPath(Host(), BezierUtils::ArcPoints(Host().Position(), kArcHeight, target), 1)
+                  .Ease(Easing::Linear);
   }
 
   void Describe(Fields& fields) override {
@@ -100,8 +101,10 @@ class Tank1ExSkill final : public UltimateSkill {
     constexpr int kNearest = 5;
     constexpr int kFarthest = 14;
     constexpr float kDepth = -2.5f;
-    const Vec2 target = Host().Parent()->Position() + Vec2{Random::RangeInclusive(kNearest, kFarthest), kDepth};
-    Spawn("Bullet_Tank1", CarGenerate::Instance()->BulletParent, Host().Position(), bulletConfig.SizeValue * size)
+    const Vec2 target =
+        Host().Parent()->Position() + Vec2{Random::RangeInclusive(kNearest, kFarthest), kDepth};
+    Spawn("Bullet_Tank1", CarGenerate::Instance()->BulletParent, Host().Position(),
+          bulletConfig.SizeValue * size)
         ->Require<Bullet_Tank1>(".")
         ->Init(target, bulletConfig.Boomrange, index);
   }

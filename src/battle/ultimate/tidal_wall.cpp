@@ -1,4 +1,5 @@
-// The sixth car's ultimate: a wall of water that sweeps to the edge of the screen, each drop hitting all it passes.
+// The sixth car's ultimate: a wall of water that sweeps to the edge of the screen, each drop hitting all it
+// passes.
 
 #include "battle/ultimate/ultimate_bullet.h"
 #include "battle/ultimate/ultimate_skill.h"
@@ -41,7 +42,9 @@ class Tank6ExSkill final : public UltimateSkill {
     constexpr float kSpacing = 1.2f;
     const Vec2 startPoint = Host().Require("Points")->Position();
     for (int i = 0; i < bulletCount; ++i) {
-      Spawn("Bullet_Tank6", {}, startPoint + Vec2{0, kSpacing * i}, 1)->Require<Bullet_Tank6>(".")->Init(bulletConfig);
+      Spawn("Bullet_Tank6", {}, startPoint + Vec2{0, kSpacing * i}, 1)
+          ->Require<Bullet_Tank6>(".")
+          ->Init(bulletConfig);
     }
   }
 

@@ -1,6 +1,7 @@
 #include "battle/ultimate/ultimate_bullet.h"
 
 #include <algorithm>
+
 #include "battle/entity/damage_mng.h"
 #include "battle/entity/player_entity.h"
 #include "battle/view/monster_entity_object.h"
@@ -35,8 +36,8 @@ void UltimateBullet::OnAttack(MonsterEntityObject& kBeatenObject, Vec2 collision
 void UltimateBullet::PlayEffect(const char* animation, Action onEnd, Action onEvent) {
   effect->Host().SetActive(true);
   SkeletonAnimationTools::ClearDelegates(effect);
-  SkeletonAnimationTools::Play(effect, 0, animation, CommonEntityObject::SKELETON_ANI_Attack, false, std::move(onEnd),
-                               std::move(onEvent));
+  SkeletonAnimationTools::Play(effect, 0, animation, CommonEntityObject::SKELETON_ANI_Attack, false,
+                               std::move(onEnd), std::move(onEvent));
 }
 
 void TrackedMonsters::Add(Handle<MonsterEntityObject> monster) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "battle/entity/battle_types.h"
 #include "engine/physics/contact_listener.h"
 #include "engine/scene/scene_object.h"

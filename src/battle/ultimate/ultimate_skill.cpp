@@ -1,7 +1,7 @@
 #include "battle/ultimate/ultimate_skill.h"
 
-#include "battle/view/common_entity_object.h"
 #include "battle/entity/entity.h"
+#include "battle/view/common_entity_object.h"
 #include "engine/animation/world_skeleton.h"
 #include "engine/scene/template.h"
 #include "framework/extensions/scene_object_extension.h"
@@ -29,7 +29,8 @@ void UltimateSkill::Lunge() {
 }
 
 ObjectHandle UltimateSkill::Spawn(const std::string& name, ObjectHandle parent, Vec2 position, float scale) {
-  const ObjectHandle object = ResManager::Ins().RequireAsset<Template>(ResPathDefine::Prefab_Bullet + name)->Instantiate(parent);
+  const ObjectHandle object =
+      ResManager::Ins().RequireAsset<Template>(ResPathDefine::Prefab_Bullet + name)->Instantiate(parent);
   object->SetPosition(position);
   object->SetLocalScale(scale);
   SceneObject_Extension::SetLayer(object, "Equip");

@@ -29,7 +29,8 @@ void ChangeSkeletonComponent::ChangeSkine(std::optional<std::vector<EquipPart>> 
   const Skin& plain = rig.skins.front();
   const Skin* named = rig.FindSkin(templateAttachmentsSkin);
   const Skin& pattern = named ? *named : plain;
-  if (!customSkin) customSkin = Skin{"custom skin", std::vector<Skin::Picture>(plain.pictures.size()), plain.tints};
+  if (!customSkin)
+    customSkin = Skin{"custom skin", std::vector<Skin::Picture>(plain.pictures.size()), plain.tints};
 
   for (const EquipPart& part : EquipParts) {
     const int slot = rig.FindBone(part.slot);

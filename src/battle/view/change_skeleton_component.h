@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+
 #include "engine/animation/rig.h"
 #include "engine/scene/scene_object.h"
 #include "framework/prelude.h"

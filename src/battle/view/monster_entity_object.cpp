@@ -69,8 +69,6 @@ void MonsterEntityObject::EndLife() {
   IsFlyingShieldDamageAdd = IsFlyingShieldCirRateAdd = false;
   SetTarget({});
   if (getBTreeComponent()) getBTreeComponent()->Destroy();
-  lifeEnded();
-  lifeEnded.Clear();
 }
 
 bool MonsterEntityObject::IsAlive() const { return entity() && !entity()->IsDead; }

@@ -50,8 +50,6 @@ class MonsterEntityObject final : public CommonEntityObject {
   ObjectHandle BeatenPoint;  // where shots aim and hits show
   bool IsFlyingShieldDamageAdd = false;
   bool IsFlyingShieldCirRateAdd = false;
-  // Called once, when this life ends, for whatever has attached itself to the monster.
-  CallbackList<> lifeEnded;
 
  private:
   void OnUpdate() override;

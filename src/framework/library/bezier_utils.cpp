@@ -40,4 +40,13 @@ std::vector<Vec2> GetThreePowerBeizerList(Vec2 start, Vec2 control1, Vec2 contro
   return Sample(segmentNum, CalculateThreePowerBezierPoint, start, control1, control2, end);
 }
 
+std::vector<Vec2> ArcPoints(Vec2 start, float height, Vec2 target) {
+  constexpr int kPoints = 50;
+  const Vec2 bend{(start.x + target.x) / 2, height};
+  std::vector<Vec2> points(kPoints);
+  for (int i = 0; i < kPoints; ++i)
+    points[i] = CalculateCubicBezierPoint(static_cast<float>(i) / kPoints, start, bend, target);
+  return points;
+}
+
 }  // namespace tarnwick::BezierUtils

@@ -16,4 +16,7 @@ std::vector<Vec2> GetLineBeizerList(Vec2 start, Vec2 end, int segmentNum);
 std::vector<Vec2> GetCubicBeizerList(Vec2 start, Vec2 control, Vec2 end, int segmentNum);
 std::vector<Vec2> GetThreePowerBeizerList(Vec2 start, Vec2 control1, Vec2 control2, Vec2 end, int segmentNum);
 
+// The path of a lob that bends toward a world height midway. It stops 2% short of its target.
+std::vector<Vec2> ArcPoints(Vec2 start, float height, Vec2 target);
+
 }  // namespace tarnwick::BezierUtils

@@ -1,6 +1,7 @@
 #include "battle/entity/damage_mng.h"
 #include "battle/entity/player_entity.h"
 #include "battle/view/monster_entity_object.h"
+#include "battle/view/player_entity_object.h"
 #include "battle/world/battle_world.h"
 #include "battle/world/game_world_manager.h"
 #include "play/player/command.h"
@@ -78,6 +79,9 @@ void Win(Player& player, Arguments&, Answer&) {
 PLAY_COMMAND("hurt", "PERCENT", Hurt);
 PLAY_COMMAND("levelup", "", LevelUp);
 PLAY_COMMAND("win", "", Win);
+void FireUltimate(Player&, Arguments&, Answer&) { CurrentBattle().GetPlayerEntityObject()->StartSkill(); }
+
+PLAY_COMMAND("ultimate", "", FireUltimate);
 PLAY_COMMAND("fight", "[chapter N] [node N] [car ID] [endless] [quiet] MERGE_ID...", Fight);
 PLAY_COMMAND("monster", "ID [X Y]", AddMonster);
 PLAY_COMMAND("skill", "ID", ChooseSkill);

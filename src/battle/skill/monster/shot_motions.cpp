@@ -3,13 +3,13 @@
 #include "engine/animation/tween.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
+#include "framework/library/bezier_utils.h"
 
 namespace tarnwick {
 namespace {
 
 constexpr float kSpinPerFrame = 10;
 
-constexpr int kArcPoints = 50;
 constexpr float kArcHeight = 3;
 constexpr float kArcTime = 3;
 
@@ -19,10 +19,6 @@ constexpr float DefaultWidth = 1;
 constexpr float StartWidthMultiplier = 1.25f;
 constexpr float WidthHoldDuration = 0.04f;
 constexpr float WidthShrinkDuration = 0.16f;
-
-Vec2 CalculateQuadraticBezierPoint(float t, Vec2 p0, Vec2 p1, Vec2 p2) {
-  return Lerp(Lerp(p0, p1, t), Lerp(p1, p2, t), t);
-}
 
 }  // namespace
 
@@ -53,12 +49,7 @@ void BallisticsMotion::Advance() {
 void GrenadeMotion::Init(Vec2 MoveFoward, float MoveSpeeds, Vec2 StartPoint, Vec2 Target, float rotate,
                          const cfg::bulletconfig::BulletConfig& bulletConfig) {
   GunBaseMotion::Init(MoveFoward, MoveSpeeds, StartPoint, Target, rotate, bulletConfig);
-  const Vec2 peak{(StartPoint.x + Target.x) / 2, kArcHeight};
-  std::vector<Vec2> arc(kArcPoints);
-  for (int i = 0; i < kArcPoints; ++i) {
-    arc[i] = CalculateQuadraticBezierPoint(static_cast<float>(i) / kArcPoints, StartPoint, peak, Target);
-  }
-  TweenPath(Host(), std::move(arc), kArcTime).Ease(Easing::Linear);
+  TweenPath(Host(), BezierUtils::ArcPoints(StartPoint, kArcHeight, Target), kArcTime).Ease(Easing::Linear);
 }
 
 float LaserMotion::EvaluateCurrentWidth(float elapsed) {

@@ -1,0 +1,132 @@
+#include "battle/battle_test.h"
+#include "battle/skill/skill_info.h"
+#include "battle/ultimate/drag_move_to_target.h"
+#include "battle/view/change_skeleton_component.h"
+#include "engine/animation/world_skeleton.h"
+#include "engine/scene/scene.h"
+
+namespace tarnwick {
+namespace {
+
+class Ultimate : public test::BattleTest {
+ public:
+  static constexpr int kBreath = 1002;
+  static constexpr int kStorm = 1003;
+  static constexpr int kCharge = 1004;
+  static constexpr int kVortex = 1005;
+
+  void Drive(int car) { Fight({.car = car, .quiet = true}); }
+  static void Fire() { CarView().StartSkill(); }
+  static float Hits(Monster monster) { return HealthLost(monster) / Car().GetATK(); }
+};
+
+struct Case {
+  int car;
+  float fewestHits;
+  float mostHits;
+  float bossFactor;
+};
+
+class EachUltimate : public Ultimate, public testing::WithParamInterface<Case> {};
+
+INSTANTIATE_TEST_SUITE_P(Cars, EachUltimate,
+                         testing::Values(Case{1001, 1, 16, 2}, Case{1002, 7, 9, 2}, Case{1003, 7, 7, 1},
+                                         Case{1004, 1, 1, 2}, Case{1005, 9, 10, 2}, Case{1006, 2, 3, 2}));
+
+TEST_P(EachUltimate, HitsForItsAttackAndLeavesNothingBehind) {
+  Drive(GetParam().car);
+  for (const bool isBoss : {false, true}) {
+    const Monster monster = AddDummy({5, kGround}, 100000, kGloop, isBoss);
+    const size_t roots = CurrentScene().Roots().size();
+    Fire();
+    RunFor(6);
+    const float hits = Hits(monster) / (isBoss ? GetParam().bossFactor : 1);
+    EXPECT_NEAR(hits, std::round(hits), 0.01);
+    EXPECT_THAT(std::round(hits),
+                testing::AllOf(testing::Ge(GetParam().fewestHits), testing::Le(GetParam().mostHits)));
+    EXPECT_EQ(CurrentScene().Roots().size(), roots);
+    EXPECT_EQ(CarGenerate::Instance()->BulletParent->ChildCount(), 0);
+    World().RemoveMonster(monster->entity()->GetId());
+  }
+}
+
+TEST_P(EachUltimate, SurvivesAPauseADeathAndLeaving) {
+  Drive(GetParam().car);
+  const Monster monster = AddDummy({5, kGround}, 100000);
+  Fire();
+  RunFor(0.6f);
+  Time::SetScale(0);
+  const float lost = HealthLost(monster);
+  RunFor(1);
+  EXPECT_EQ(HealthLost(monster), lost);
+
+  Time::SetScale(1);
+  Fire();
+  Hurt(Car(), 1e9);
+  RunFor(0.3f);
+  World().GameExit();
+  RunFor(6);
+}
+
+TEST_F(Ultimate, AMonsterBornFromAVictimsObjectTakesNoneOfItsDamage) {
+  for (const int car : {kBreath, kStorm, kVortex}) {
+    Drive(car);
+    const Monster victim = AddDummy({5, kGround});
+    AddDummy({4, kGround}, 100000, kRammer);  // keeps the fire's timer running
+    Fire();
+    RunFor(0.5f);
+    World().RemoveMonster(victim->entity()->GetId());
+    const Monster reborn = AddDummy({-1, 12});
+    ASSERT_EQ(reborn, victim);
+    RunFor(2);
+    EXPECT_EQ(HealthLost(reborn), 0) << car;
+    EXPECT_EQ(reborn->Host().Position(), Vec2(-1, 12)) << car;
+    World().GameExit();
+  }
+}
+
+TEST_F(Ultimate, TheVortexLiftsWalkersButNotBossesAndLetsThemDownAgain) {
+  Drive(kVortex);
+  const Monster walker = AddDummy({7, kGround});
+  const Monster boss = AddDummy({7, kGround}, 10000, kRammer, true);
+  Fire();
+  RunFor(2);
+  EXPECT_GT(walker->Host().Position().y, 0);
+  EXPECT_EQ(boss->Host().Position().y, kGround);
+  RunFor(4);
+  EXPECT_FLOAT_EQ(walker->Host().Position().y, kGround);
+  EXPECT_FALSE(walker->Host().Get<DragMoveToTarget>());
+}
+
+TEST_F(Ultimate, TheChargeShieldsTheCarWhileItLasts) {
+  Drive(kCharge);
+  const float before = Car().GetHP();
+  Fire();
+  Hurt(Car(), 100);
+  RunFor(4.2f);
+  Hurt(Car(), 100);
+  EXPECT_NEAR(before - Car().GetHP(), 200 - AllTabs().TbBuff.Get(103).BuffValue[0], 0.01);
+}
+
+using SkinChange = test::EngineTest;
+
+TEST_F(SkinChange, PutsSpritesOnARigWithOrWithoutItsOwn) {
+  const auto object =
+      Spawn(R"({"WorldSkeleton": {"rig": "Skeleton/Ultimate/Vortex"}, "ChangeSkeletonComponent":
+      {"EquipParts": [{"sprite": "Effects/coin", "slot": "hole", "key": "hole"}, {"sprite": "Effects/coin", "slot": "hole"}]}})");
+  const auto worn = [&] {
+    std::vector<std::string> names;
+    for (const auto& picture : object->Get<WorldSkeleton>()->GetSkin()->pictures) {
+      if (picture.sprite) names.push_back(picture.sprite->name);
+    }
+    return names;
+  };
+  RunFor(1.1f);
+  EXPECT_THAT(worn(), testing::AllOf(testing::IsSupersetOf({"coin", "swirl"}),
+                                     testing::Not(testing::Contains("hole"))));
+  object->Get<ChangeSkeletonComponent>()->ChangeSkine(std::nullopt, false);
+  EXPECT_THAT(worn(), testing::ElementsAre("coin"));
+}
+
+}  // namespace
+}  // namespace tarnwick
