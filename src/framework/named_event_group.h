@@ -11,15 +11,15 @@ namespace tarnwick {
 // One owner's listeners on the EventManager, so that they can all be removed at once.
 class NamedEventGroup {
  public:
-  // The method takes the message or nothing. A message of another class than Msg is ignored.
+  // The method takes the message or nothing. A message of another class than Msg is ignored; a send without
+  // one reaches only a method that takes nothing.
   template <class Msg, class Owner, class Method>
   void Listen(std::string_view eventName, Owner* owner, Method method) {
     const auto hear = [owner, method](const IEventMessage* any) {
       const auto* message = dynamic_cast<const Msg*>(any);
-      if (!message) return;
       if constexpr (std::is_invocable_v<Method, Owner*>) {
-        (owner->*method)();
-      } else {
+        if (message || !any) (owner->*method)();
+      } else if (message) {
         (owner->*method)(*message);
       }
     };

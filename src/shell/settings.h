@@ -26,7 +26,7 @@ struct Settings {
   int bundleKey = kDefaultBundleKey;
   std::string videoAppId = "tarnwick";
   std::string videoSlotId = "reward";
-  std::string privacyHost = "https://tarnwick.example";
+  std::string privacyHost;  // without one, the settings screen says that there is no privacy page
   bool debugConsole = false;
   // The content is taken from the build as it stands, and videos grant their reward without playing.
   bool development = false;

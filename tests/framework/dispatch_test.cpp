@@ -1,6 +1,7 @@
 #include "framework/frame_helper.h"
 #include "framework/messages/event_name_define.h"
 #include "framework/messages/task_event_define.h"
+#include "framework/named_event_group.h"
 #include "support/engine_test.h"
 
 namespace tarnwick {
@@ -11,6 +12,7 @@ using testing::ElementsAre;
 struct Dispatch : test::EngineTest {
   void Tick() { LogInfo("tick"); }
   void Fail() { throw std::runtime_error("failed"); }
+  void Curtain(const CrossStageEventMessage& message) { LogInfo(ToString(message.step)); }
   void Cross(const IEventMessage* message) {
     LogInfo(ToString(dynamic_cast<const CrossStageEventMessage&>(*message).step));
   }
@@ -38,6 +40,19 @@ TEST_F(Dispatch, ANamedEventCountsDuplicatesAndFinishesItsWalkWhenCleared) {
   bus.SendEvent(name, CrossStageEventMessage(1));
   bus.SendEvent(name, CrossStageEventMessage(2));
   EXPECT_THAT(LogLines(), ElementsAre("1", "1"));
+}
+
+TEST_F(Dispatch, AGroupPassesOnItsOwnClassOfMessageAndABareSendToThoseWhoNeedNone) {
+  const auto name = EventNameDefine::CROSSSTAGE;
+  NamedEventGroup group;
+  group.Listen<CrossStageEventMessage>(name, this, &Dispatch::Tick);
+  group.Listen<CrossStageEventMessage>(name, this, &Dispatch::Curtain);
+  EventManager::Ins().SendEvent(name, CrossStageEventMessage(1));
+  EventManager::Ins().SendEvent(name, UpdateTargetMsg());
+  EventManager::Ins().SendEvent(name);
+  group.RemoveAllListeners();
+  EventManager::Ins().SendEvent(name, CrossStageEventMessage(2));
+  EXPECT_THAT(LogLines(), ElementsAre("tick", "1", "tick"));
 }
 
 TEST_F(Dispatch, MainTaskProgressLeavesOutASecondParameterOfZero) {

@@ -1,6 +1,7 @@
 #include "framework/extensions/scene_object_extension.h"
 
 #include "framework/library/base_pool.h"
+#include "framework/library/scene_generator.h"
 #include "support/engine_test.h"
 
 namespace tarnwick {
@@ -37,6 +38,15 @@ TEST_F(SceneWork, ClearingSparesInactiveChildrenAndLayersGoOneLevelDown) {
   SetLayer(list, "Monster");
   EXPECT_EQ(cell->layer, LayerNamed("Monster"));
   EXPECT_EQ(icon->layer, kDefaultLayer);
+}
+
+TEST_F(SceneWork, AGeneratorStandsActiveCopiesInARow) {
+  const ObjectHandle strip = Spawn(R"({"pos": [5, 0], "/Tile": {"active": false, "pos": [1, 2], "scale": 3},
+      "SceneGenerator": {"itemCopy": "Tile", "count": 2, "width": 10}})");
+  strip->Get<SceneGenerator>()->Generate();
+  ASSERT_EQ(strip->ChildCount(), 3);
+  EXPECT_TRUE(strip->Child(2)->IsActive());
+  EXPECT_EQ(strip->Child(2)->ToWorld({1, 0}), Vec2(17, 2));
 }
 
 struct SparkPool : BaseComponentPool<Spark, SparkPool, int> {

@@ -35,8 +35,10 @@ WebServer::~WebServer() {
   close(_socket);
 }
 
+void WebServer::Listen() { listen(_socket, SOMAXCONN); }
+
 void WebServer::Start() {
-  listen(_socket, SOMAXCONN);
+  Listen();
   _thread = std::thread([this] {
     for (int client; (client = accept(_socket, nullptr, nullptr)) >= 0; close(client)) {
       const std::string request = ReadRequest(client);

@@ -16,6 +16,8 @@ class WebServer {
   explicit WebServer(std::filesystem::path folder);
   ~WebServer();
 
+  // Takes connections but never answers.
+  void Listen();
   void Start();
   std::string Url() const { return "http://127.0.0.1:" + std::to_string(_port); }
 

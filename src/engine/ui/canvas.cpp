@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 
+#include "engine/core/application.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/fields.h"
@@ -14,7 +15,10 @@ REGISTER_COMPONENT(Canvas);
 
 namespace {
 
+// The mouse can get beyond the screen, into the bars of a wide window, where no cover shields what lies
+// there.
 PointerHit HitOnScreen(Vec2 screenPoint) {
+  if (!Rect{{}, App().screenSize}.Contains(screenPoint)) return {};
   Renderer& renderer = Service<Renderer>();
   for (const Camera* camera : std::views::reverse(renderer.CamerasInOrder())) {
     const std::vector<Drawable*> drawables = renderer.DrawnBy(*camera);

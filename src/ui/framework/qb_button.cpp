@@ -2,6 +2,7 @@
 
 #include "engine/scene/fields.h"
 #include "engine/ui/image.h"
+#include "framework/extensions/scene_object_extension.h"
 #include "shell/audio_manager.h"
 #include "ui/framework/qb_text.h"
 #include "ui/framework/rich_text.h"
@@ -13,19 +14,14 @@ REGISTER_COMPONENT(QbButton);
 
 namespace {
 
+using SceneObject_Extension::GetComInChilds;
+
 constexpr float kSmallestPressScale = 0.5f;
 constexpr float kLargestPressScale = 1.5f;
 constexpr float kShakeDegrees = 5;
 constexpr float kShakeSeconds = 0.2f;
 constexpr int kShakeVibrato = 20;
 constexpr float kShakeElasticity = 2;
-
-template <class T>
-std::vector<Handle<T>> Below(const SceneObject& object) {
-  auto found = object.GetAllInChildren<T>();
-  std::erase_if(found, [&](Handle<T> component) { return &component->Host() == &object; });
-  return found;
-}
 
 void GreyOut(const std::vector<Handle<Image>>& images, bool isLock) {
   MaterialPtr& grey = UIGameUtil::Get().GrayShader;
@@ -79,12 +75,12 @@ void QbButton::SetAnim(float animScale) {
 void QbButton::SetLock(bool isLock) {
   if (std::exchange(m_Lock, isLock) == isLock) return;
   GreyOut(Host().GetAllInChildren<Image>(), isLock);
-  for (const auto& text : Below<QbText>(Host())) text->SetLock(isLock);
-  for (const auto& text : Below<RichText>(Host())) RichText_Extension::SetLock(text, isLock);
+  for (const auto& text : GetComInChilds<QbText>(Host())) text->SetLock(isLock);
+  for (const auto& text : GetComInChilds<RichText>(Host())) RichText_Extension::SetLock(text, isLock);
 }
 
 void QbButton::SetBtnColor(Color color) {
-  for (const auto& text : Below<QbText>(Host())) text->SetOutLineColor(color);
+  for (const auto& text : GetComInChilds<QbText>(Host())) text->SetOutLineColor(color);
 }
 
 void QbButton::SetRedPointActive(bool active) {
@@ -109,9 +105,9 @@ void QbButton::SetBtnLanguage(int languageID) {
 }
 
 void SceneObject_Extension::SetLock(ObjectHandle obj, bool isLock) {
-  GreyOut(Below<Image>(*obj), isLock);
-  for (const auto& text : Below<QbText>(*obj)) text->SetLock(isLock);
-  for (const auto& button : Below<QbButton>(*obj)) button->SetLock(isLock);
+  GreyOut(GetComInChilds<Image>(obj), isLock);
+  for (const auto& text : GetComInChilds<QbText>(obj)) text->SetLock(isLock);
+  for (const auto& button : GetComInChilds<QbButton>(obj)) button->SetLock(isLock);
 }
 
 }  // namespace tarnwick

@@ -95,6 +95,24 @@ TEST_F(Lifetime, RoutinesAndDelayedCallsEndWithTheirOwner) {
   EXPECT_EQ(counter.count, 3);
 }
 
+Routine StopSelf(std::string name, Handle<Object> owner, double seconds) {
+  co_await WaitSeconds(seconds);
+  StopRoutines(owner);
+  LogInfo(name);
+  co_await NextFrame();
+  LogInfo("went on");
+}
+
+TEST_F(Lifetime, RoutinesResumeInStartingOrderAndOneStoppedFromInsideFinishesItsStep) {
+  Counter first;
+  Counter second;
+  StartRoutine(first, StopSelf("first", first, 0.002));
+  StartRoutine(second, StopSelf("second", second, 0.001));
+  StartRoutine(first, StopSelf("stopped by the first", first, 0.001));
+  Step(3);
+  EXPECT_THAT(LogLines(), ElementsAre("first", "second"));
+}
+
 Task<int> Answer() {
   co_await WaitRealSeconds(0.04);
   co_return 42;

@@ -46,12 +46,13 @@ TEST_F(PointerTest, HitsFollowDrawOrderAndEachWayOfOptingOut) {
       "/Label": {"size": 400, "Text": {"text": "x"}},
       "/Flat": {"size": 400, "scale": 0, "Image": {}},
       "/Clip": {"pos": [150, 0], "size": 20, "ClipRect": {}, "/Inside": {"size": 900, "HitArea": {}}},
-      "/Sunk": {"size": 600, "Canvas": {"sortingOrder": -1}, "Image": {}}})");
+      "/Sunk": {"size": 1400, "Canvas": {"sortingOrder": -1}, "Image": {}}})");
   EXPECT_EQ(HitAt({0, 0}), "Raised");
   EXPECT_EQ(HitAt({40, 0}), "Clear");
   EXPECT_EQ(HitAt({150, 0}), "Inside");
   EXPECT_EQ(HitAt({180, 0}), "Back");
   EXPECT_EQ(HitAt({250, 0}), "Sunk");
+  EXPECT_EQ(HitAt({600, 0}), "nothing") << "beyond the screen";
   root->Find<CanvasGroup>("Clear")->takesHits = false;
   EXPECT_EQ(HitAt({40, 0}), "Back");
   root->Find("Back")->Destroy();

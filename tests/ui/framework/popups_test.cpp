@@ -1,3 +1,4 @@
+#include "engine/audio/audio_system.h"
 #include "engine/core/event_bus.h"
 #include "engine/scene/template.h"
 #include "engine/ui/image.h"
@@ -30,6 +31,7 @@ TEST_F(Popups, ThePromptLeadsToTheEquipmentOnlyWithoutAValue) {
     UIManager::Ins().Show<PromptViewController>({2088});
     RunFor(0.5f);
     Tap("PromptView/SafeArea/" + button);
+    EXPECT_EQ(Audio().CountPlaying("Audio/Click"), 1);
     EXPECT_FALSE(UIManager::Ins().GetWindow<PromptViewController>());
   }
   EXPECT_THAT(jumps, testing::ElementsAre(FuncType::Equip));
