@@ -7,6 +7,8 @@
 #include "ui/battle/guide/guide_mask.h"
 #include "ui/framework/qb_button.h"
 #include "ui/framework/qb_text.h"
+#include "engine/core/application.h"
+#include "engine/ui/canvas.h"
 
 namespace tarnwick {
 namespace {
@@ -140,6 +142,11 @@ void GameGuideView::SetMessageBoxPos(Vec2 pos, bool isReversal) {
     part->SetLocalRotation(isReversal ? -kHalfTurn : 0);
     part->SetAnchoredPosition({isReversal ? -x : x, part->AnchoredPosition().y});
   }
+}
+
+bool GameGuideView::HasRoomForBubble(Vec2 pos) const {
+  const float top = ScreenToLocal(*Root(), App().SafeArea().max).y;
+  return pos.y + MessageBox->Require("Bubble")->Size().y + kScreenMargin <= top;
 }
 
 void GameGuideViewController::ShowInfo(int bIndex, int sIndex) { ShowInfo(bIndex, sIndex, {}, {}); }

@@ -24,6 +24,8 @@ class GameGuideView : public BaseView {
   void SetCheckPosAndSize(ObjectHandle trans, float expandRatio);
   // `pos` is the root of the bubble's tail. Reversed, the bubble hangs below it.
   void SetMessageBoxPos(Vec2 pos, bool isReversal);
+  // Whether an upright bubble there would stay below the top of the safe area.
+  bool HasRoomForBubble(Vec2 pos) const;
 
   ObjectHandle Mask;
   ObjectHandle maskCheck;

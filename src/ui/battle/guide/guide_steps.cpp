@@ -73,7 +73,8 @@ void ShowBattleButton(int sIndex, bool isSave, ObjectHandle button, Action click
 void ShowSkippable(int bIndex, int sIndex, std::optional<Vec2> point, Vec2 hole, Vec2 toBubble) {
   Hub().TryShowGuide(bIndex, sIndex, kUnsaved, [=](GuideWindow& window) {
     if (point) {
-      window.SetMessageBoxPos(*point + toBubble, false);
+      const bool hangsBelow = !window.View()->HasRoomForBubble(*point + toBubble);
+      window.SetMessageBoxPos(hangsBelow ? *point - toBubble : *point + toBubble, hangsBelow);
       window.SetCheckPosAndSize(*point, hole);
     }
     window.ClickStep = {&Hub(), [bIndex] { HideGameGuideView(bIndex); }};

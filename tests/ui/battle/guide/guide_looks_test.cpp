@@ -1,0 +1,77 @@
+#include "engine/ui/canvas.h"
+#include "play/player/guide_follower.h"
+#include "play/player/paths.h"
+#include "shell/func_config.h"
+#include "ui/battle/guide/game_guide_hub.h"
+#include "ui/battle/guide/guide_tour.h"
+#include "ui/looks_test.h"
+
+namespace test {
+namespace {
+
+using namespace tarnwick;
+
+struct GuideStep {
+  const char* name;
+  const char* target = nullptr;  // what the hole must be centred on
+};
+
+constexpr const char* kEquipTab = "MainView/SafeArea/DownInfo/Menu/Equip";
+constexpr const char* kCoupons = "GameTopView/SafeArea/Top/Ad/Bg";
+constexpr GuideStep kSteps[] = {{"1-1"},
+                                {"1-3", "GameMainView/SafeArea/Bottom/BtnCoinRefresh"},
+                                {"1-4"},
+                                {"1-5"},
+                                {"1-6"},
+                                {"1-7", "GameMainView/SafeArea/Bottom/BtnStart"},
+                                {"4-2", kCoupons},
+                                {"4-3", "GameMainView/SafeArea/Bottom/BtnAdGrid"},
+                                {"4-4"},
+                                {"3-1", kEquipTab},
+                                {"3-2"},
+                                {"3-3", "EquipInfoView/SafeArea/BG/Down/LeftBtn"},
+                                {"5-1", kCoupons},
+                                {"5-2", "GameMainView/SafeArea/Bottom/BtnAdRefresh"},
+                                {"2-1", kEquipTab},
+                                {"2-2"},
+                                {"2-3", "EquipInfoView/SafeArea/BG/Down/RightBtn"},
+                                {"106-1", "LevelView/SafeArea/Middle/MainTaskBtn"},
+                                {"106-2", "MainTaskView/SafeArea/BG/GoBtn"},
+                                {"106-3", "LevelView/SafeArea/DownInfo/StartBtn"}};
+
+class SlowGuideLooks : public LooksTest {
+ public:
+  void CheckPlacement(const GuideStep& step) {
+    const ObjectHandle hole = play::FindPath("GameGuideView/Mask/Check");
+    const ObjectHandle bubble = play::FindPath("GameGuideView/MessageBox/Bubble");
+    if (step.target) {
+      const Vec2 target = ScreenRectOf(*At(step.target)).Center();
+      EXPECT_LT(glm::distance(ScreenRectOf(*hole).Center(), target), 4);
+    }
+    if (!bubble) return;
+    EXPECT_EQ(App().SafeArea().Union(ScreenRectOf(*bubble)), App().SafeArea());
+    EXPECT_FALSE(hole && ScreenRectOf(*hole).Overlaps(ScreenRectOf(*bubble)));
+  }
+};
+
+TEST_P(SlowGuideLooks, EveryStepHasItsHoleOnItsTargetAndItsTextClearOfIt) {
+  FuncConfig::Ins().IsOpenGameGuide = true;
+  GameGuideHub& hub = GameGuideHub::Ins();
+  ASSERT_TRUE(hub.LoadGameGuide(GameGuideType::FirstGame, false));
+  GuideTour tour;
+  for (const GuideStep& step : kSteps) {
+    SCOPED_TRACE(step.name);
+    tour.PlayUntilStep(step.name);
+    Look(std::string("guide-") + step.name);
+    CheckPlacement(step);
+  }
+  tour.PlayUntil(GuideTour::IsOver);
+  EXPECT_FALSE(hub.IsShowGuide());
+  for (const auto& [key, last] : {std::pair(1, 7), {2, 4}, {3, 4}, {4, 5}, {5, 3}, {106, 4}})
+    EXPECT_TRUE(hub.IsSaveGuide(key, last)) << key;
+}
+
+INSTANTIATE_LOOKS(SlowGuideLooks);
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,239 @@
+#include <set>
+
+#include "battle/world/battle_world.h"
+#include "battle/world/game_world_manager.h"
+#include "config/setting_tables.h"
+#include "config/task_tables.h"
+#include "data/hub_test.h"
+#include "data/hubs/equip_hub.h"
+#include "data/hubs/level_hub.h"
+#include "data/hubs/task_hub.h"
+#include "data/hubs/user_hub.h"
+#include "engine/core/application.h"
+#include "engine/input/pointer.h"
+#include "engine/ui/canvas.h"
+#include "play/player/gestures.h"
+#include "play/player/guide_follower.h"
+#include "play/player/rack.h"
+#include "shell/game_test.h"
+#include "shell/settings.h"
+#include "ui/battle/guide/game_guide_hub.h"
+#include "ui/battle/guide/game_guide_view.h"
+#include "ui/battle/guide/guide_mask.h"
+#include "ui/battle/guide/guide_tour.h"
+#include "ui/battle/prepare/piece_arrangement.h"
+#include "ui/framework/popups/prompt_view.h"
+#include "ui/framework/qb_button.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/home/levels/level_view.h"
+
+namespace test {
+namespace {
+
+using namespace tarnwick;
+using enum GameGuideType;
+
+constexpr const char* kStart = "LevelView/SafeArea/DownInfo/StartBtn";
+
+class GuideTest : public GameTest {
+ public:
+  GuideTest() { BootWithGuides(); }
+
+  void BootWithGuides() {
+    Settings::Get().guide = true;
+    BootGame();
+  }
+  void QuitAndReturn() {
+    Relaunch();
+    BootWithGuides();
+  }
+  // Comes home with the chapters before it passed.
+  void ComeHomeAt(int chapter) {
+    for (int level = 1; level < chapter; ++level) LevelHub::Ins().SetPassNode(level, 3);
+    GoHome();
+    RunFor(1);
+  }
+  void TapTheDark() {
+    RunFor(1);
+    play::TapAt(tour.player, {20, App().screenSize.y / 2});
+  }
+
+  static GameGuideHub& Hub() { return GameGuideHub::Ins(); }
+  static std::string Shown() { return GuideTour::ShownStep(); }
+
+  GuideTour tour;
+};
+
+TEST_F(GuideTest, AGuideRunsDuringOneChapterOnly) {
+  const auto running = [] {
+    std::set<int> guides;
+    for (int id = 101; id <= 106; ++id) {
+      if (Hub().IsFirstGameGuide(GameGuideType{id})) guides.insert(id);
+    }
+    return guides;
+  };
+  const std::set<int> byChapter[] = {{101, 104}, {103, 105}, {102}, {106}, {}};
+  for (int chapter = 1; const auto& expected : byChapter) {
+    EXPECT_EQ(running(), expected) << "chapter " << chapter;
+    LevelHub::Ins().SetPassNode(chapter++, 3);
+  }
+}
+
+TEST_F(GuideTest, TheMaskIsDrawnAndHitEverywhereButInItsHole) {
+  tour.PlayUntilStep("1-1");
+  const auto window = Hub().GetOrShowGuideWinCtrl();
+  window->ShowInfo(1, 3);
+  GuideMask& mask = *At("GameGuideView/Mask")->Get<GuideMask>();
+  const Vec2 half = mask.Host().Size() / 2.f;
+  const struct {
+    Vec2 middle, size;
+    size_t vertices;
+  } holes[] = {{{50, 80}, {200, 200}, 16}, {{-half.x, 0}, {200, 200}, 12}, {{0, 0}, half * 3.f, 0},
+               {half * 2.f, {200, 200}, 4}};
+  Time::SetScale(0);
+  for (const auto& hole : holes) {
+    window->SetCheckPosAndSize(hole.middle, hole.size);
+    EXPECT_EQ(ThePointer().HitAt(App().screenSize / 2.f), At("GameGuideView/AnimMask"));
+    RunFor(0.5f);
+    EXPECT_EQ(At("GameGuideView/Mask/Check")->Size(), hole.size);
+    EXPECT_EQ(mask.CurrentMesh().vertices.size(), hole.vertices);
+    EXPECT_FALSE(mask.Contains(hole.middle));
+    EXPECT_EQ(mask.Contains(half * 0.9f), hole.vertices > 0);
+  }
+}
+
+TEST_F(GuideTest, PauseIsRefusedAndTheDarkDoesNothingInTheFirstGuide) {
+  tour.PlayUntilStep("1-1");
+  const size_t windows = UIManager::Ins().ShownWindows().size();
+  Tap(At("GameTopView")->GetInChildren<QbButton>()->Host());
+  EXPECT_EQ(UIManager::Ins().ShownWindows().size(), windows);
+  tour.PlayUntilStep("1-3");
+  TapTheDark();
+  EXPECT_EQ(Shown(), "1-3");
+}
+
+TEST_F(GuideTest, ALockedFirstGuideLeavesTheFirstChapterPlayable) {
+  HubTest::Edit(AllTabs().TbFunction[101]).Unlock = {2, 5};
+  Hub().InitGameGuideData();
+  GoHome();
+  EnterBattle(1);
+  RunFor(3);
+  EXPECT_EQ(Shown(), "");
+  EXPECT_FALSE(At("GameMainView/SafeArea/Bottom/BtnStart")->Get<QbButton>()->IsLocked());
+}
+
+TEST_F(GuideTest, TheEquipmentGuideCanBeSkippedAndReplaysThreeTimesForAnEmptySlot) {
+  ComeHomeAt(3);
+  for (int showing = 0; showing < 4; ++showing) {
+    ASSERT_EQ(Shown(), "2-1") << showing;
+    TapTheDark();
+    EXPECT_EQ(Shown(), "");
+    EXPECT_TRUE(Hub().GuideIsEnd(NewEquip));
+    Tap(kStart);
+  }
+  EXPECT_EQ(Shown(), "");
+  EXPECT_TRUE(UIManager::Ins().GetWindow<PromptViewController>());
+}
+
+struct Obstacle {
+  const char* name;
+  void (*raise)();
+};
+
+class GuideWithoutAStartTest : public GuideTest, public testing::WithParamInterface<Obstacle> {};
+
+TEST_P(GuideWithoutAStartTest, TheLastGuidePaysAndClosesInsteadOfBlockingTheScreen) {
+  ComeHomeAt(4);
+  tour.PlayUntilStep("106-2");
+  auto& reward = HubTest::Edit(AllTabs().TbFunction[106]).Reward.at(0);
+  reward.Id = ItemID::Coin;
+  const int coins = UserHub::Ins().GetCoinNum();
+  GetParam().raise();
+  play::FollowGuideStep(tour.player);
+  EXPECT_EQ(Shown(), "");
+  EXPECT_FALSE(Hub().IsShowGuide());
+  EXPECT_TRUE(Hub().IsSaveGuide(MainTask, 3));
+  EXPECT_EQ(UserHub::Ins().GetCoinNum(), coins + reward.Num);
+}
+
+auto& CurrentTask() { return HubTest::Edit(*TaskHub::Ins().GetCurrMainTaskTb()); }
+
+const Obstacle kObstacles[] = {
+    {"NoPower", [] { UserHub::Ins().SetPowerNum(0); }},
+    {"LockedChapter", [] { CurrentTask().Param1 = {5}; }},
+    {"OtherTab", [] { CurrentTask().Goui = static_cast<int>(FuncType::Equip); }},
+    {"EmptySlot", [] { EquipHub::Ins().EquipPackData().SetEquipPackCapacity(8); }}};
+
+INSTANTIATE_TEST_SUITE_P(Obstacles, GuideWithoutAStartTest, testing::ValuesIn(kObstacles),
+                         [](const auto& info) { return info.param.name; });
+
+using SlowGuideTest = GuideTest;
+
+TEST_F(SlowGuideTest, TheGuidesPiecesWinTheFirstChapterWhichPaysForTheFirstUpgrade) {
+  tour.fightsFirstChapter = true;
+  tour.PlayUntilStep("3-3");
+  play::FollowGuide(tour.player);
+  EXPECT_TRUE(EquipHub::Ins().GetCurrEquipDic().contains(10002));
+}
+
+TEST_F(SlowGuideTest, LosingTheFirstBattleLeadsHomeAndOnToTheOtherGuides) {
+  tour.PlayUntilStep("1-7");
+  play::FollowGuide(tour.player);
+  RunUntil([] { return CurrentBattle().GetIsBattleStart(); });
+  tour.fightsFirstChapter = true;
+  GameWorldManager::Ins().GetBattleWorld()->PlayerDead();
+  tour.PlayUntil([] { return static_cast<bool>(UIManager::Ins().GetWindow<LevelViewController>()); });
+  ASSERT_EQ(LevelHub::Ins().GetCurrLevel(), 1);
+  tour.fightsFirstChapter = false;
+  tour.PlayUntil([] { return !Shown().empty(); });
+  EXPECT_EQ(Shown(), "4-2");
+  tour.PlayUntil(GuideTour::IsOver);
+}
+
+// The three first pieces are bars, so each lies in one of the rack's rows, at its left or right.
+TEST_F(SlowGuideTest, TheFirstGuideCanBeFinishedHoweverTheFirstPiecesAreLaid) {
+  std::array rows{0, 1, 2};
+  do {
+    for (int sides = 0; sides < 8; ++sides) {
+      tour.PlayUntilStep("1-1");
+      RunFor(1);
+      const auto offers = play::Arrangement().Offers();
+      for (int i = 0; i < 3; ++i) play::DragPieceTo(tour.player, offers.at(i), {rows[i], 1 + (sides >> i & 1)});
+      ASSERT_EQ(Shown(), "1-3");
+      tour.PlayUntilStep("1-6");
+      GoHome();
+      Hub().ResetGuideData();
+      EnterBattle(1);
+    }
+  } while (std::ranges::next_permutation(rows).found);
+}
+
+// Each run quits once in every guide, at the step of its parameter, or at the last if the guide is shorter.
+class SlowGuideQuitTest : public GuideTest, public testing::WithParamInterface<size_t> {};
+
+TEST_P(SlowGuideQuitTest, QuittingAtAStepNeverTrapsThePlayerOrPaysTwice) {
+  const std::vector<std::string> guides[] = {{"1-1", "1-3", "1-4", "1-5", "1-6", "1-7"},
+                                             {"4-2", "4-3", "4-4"},
+                                             {"3-1", "3-2", "3-3"},
+                                             {"5-1", "5-2"},
+                                             {"2-1", "2-2", "2-3"},
+                                             {"106-1", "106-2", "106-3"}};
+  for (const auto& steps : guides) {
+    const std::string& step = steps[std::min(GetParam(), steps.size() - 1)];
+    SCOPED_TRACE(step);
+    tour.PlayUntilStep(step);
+    const int coupons = UserHub::Ins().GetAdCoupon();
+    QuitAndReturn();
+    if (&steps == &guides[1] || &steps == &guides[3]) {
+      tour.PlayUntil([] { return GameWorldManager::Ins().GetBattleWorld() && CurrentBattle().GetIsBattleStart(); });
+      EXPECT_EQ(UserHub::Ins().GetAdCoupon(), coupons);
+    }
+  }
+  tour.PlayUntil(GuideTour::IsOver);
+  EXPECT_FALSE(Hub().IsShowGuide());
+}
+
+INSTANTIATE_TEST_SUITE_P(Slow, SlowGuideQuitTest, testing::Range<size_t>(0, 6));
+
+}  // namespace
+}  // namespace test
