@@ -1,5 +1,7 @@
 #include "ui/battle/guide/game_guide_view.h"
 
+#include "engine/core/application.h"
+#include "engine/ui/canvas.h"
 #include "framework/frame_helper.h"
 #include "framework/log.h"
 #include "ui/battle/guide/game_guide_hub.h"
@@ -7,8 +9,6 @@
 #include "ui/battle/guide/guide_mask.h"
 #include "ui/framework/qb_button.h"
 #include "ui/framework/qb_text.h"
-#include "engine/core/application.h"
-#include "engine/ui/canvas.h"
 
 namespace tarnwick {
 namespace {

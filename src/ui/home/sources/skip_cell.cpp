@@ -8,7 +8,9 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/home/garage/garage_view.h"
 #include "ui/home/levels/level_view.h"
+#include "ui/home/login/login_view.h"
 #include "ui/home/sources/skip_view.h"
+#include "ui/home/tasks/main_task_view.h"
 
 namespace tarnwick {
 
@@ -21,13 +23,13 @@ void SkipToWindowOf(FuncType function) {
   switch (function) {
     // TODO(join): case FuncType::Equip: case FuncType::Shop: return ui.SkipWindow<ShopViewController>();
     case FuncType::Garage: return ui.SkipWindow<GarageViewController>();
-    // TODO(join): case FuncType::Login: return ui.SkipWindow<LoginViewController>();
+    case FuncType::Login: return ui.SkipWindow<LoginViewController>();
     // TODO(join): case FuncType::Activity: return ui.SkipWindow<ActivityViewController>();
     case FuncType::Level: return ui.SkipWindow<LevelViewController>();
     // TODO(join): case FuncType::TaskDay, TaskWeek and TaskOnline: return
     // ui.SkipWindow<TaskViewController>();
     // TODO(join): case FuncType::Endless: return ui.SkipWindow<EndlessPopController>();
-    // TODO(join): case FuncType::MainTask: return ui.SkipWindow<MainTaskController>();
+    case FuncType::MainTask: return ui.SkipWindow<MainTaskController>();
     // TODO(join): case FuncType::PrizeWheel: return ui.SkipWindow<PrizeWheelController>();
     default: return;
   }

@@ -88,7 +88,9 @@ TEST_F(GuideTest, TheMaskIsDrawnAndHitEverywhereButInItsHole) {
   const struct {
     Vec2 middle, size;
     size_t vertices;
-  } holes[] = {{{50, 80}, {200, 200}, 16}, {{-half.x, 0}, {200, 200}, 12}, {{0, 0}, half * 3.f, 0},
+  } holes[] = {{{50, 80}, {200, 200}, 16},
+               {{-half.x, 0}, {200, 200}, 12},
+               {{0, 0}, half * 3.f, 0},
                {half * 2.f, {200, 200}, 4}};
   Time::SetScale(0);
   for (const auto& hole : holes) {
@@ -198,7 +200,8 @@ TEST_F(SlowGuideTest, TheFirstGuideCanBeFinishedHoweverTheFirstPiecesAreLaid) {
       tour.PlayUntilStep("1-1");
       RunFor(1);
       const auto offers = play::Arrangement().Offers();
-      for (int i = 0; i < 3; ++i) play::DragPieceTo(tour.player, offers.at(i), {rows[i], 1 + (sides >> i & 1)});
+      for (int i = 0; i < 3; ++i)
+        play::DragPieceTo(tour.player, offers.at(i), {rows[i], 1 + (sides >> i & 1)});
       ASSERT_EQ(Shown(), "1-3");
       tour.PlayUntilStep("1-6");
       GoHome();
@@ -225,7 +228,8 @@ TEST_P(SlowGuideQuitTest, QuittingAtAStepNeverTrapsThePlayerOrPaysTwice) {
     const int coupons = UserHub::Ins().GetAdCoupon();
     QuitAndReturn();
     if (&steps == &guides[1] || &steps == &guides[3]) {
-      tour.PlayUntil([] { return GameWorldManager::Ins().GetBattleWorld() && CurrentBattle().GetIsBattleStart(); });
+      tour.PlayUntil(
+          [] { return GameWorldManager::Ins().GetBattleWorld() && CurrentBattle().GetIsBattleStart(); });
       EXPECT_EQ(UserHub::Ins().GetAdCoupon(), coupons);
     }
   }

@@ -27,25 +27,28 @@ bool GuideTour::IsOver() {
 void GuideTour::PlayUntil(const std::function<bool()>& condition) {
   constexpr int kMostActions = 1500;
   for (int action = 0; !condition(); ++action) {
-    if (action == kMostActions) throw std::runtime_error("stuck in " + player.Run("windows").json + ShownStep());
-    Act();
+    if (action == kMostActions)
+      throw std::runtime_error("stuck in " + player.Run("windows").json + ShownStep());
+    if (play::IsGuideShown()) {
+      play::FollowGuideStep(player);
+      continue;
+    }
+    player.Wait(0.5);
+    if (!play::IsGuideShown() && !condition()) HeadOn();
   }
 }
 
 bool GuideTour::TryTap(const char* window, const std::string& path) {
   const auto windows = UIManager::Ins().ShownWindows();
-  if (std::ranges::none_of(windows, [&](auto shown) { return shown->Config().ViewName == window; })) return false;
+  if (std::ranges::none_of(windows, [&](auto shown) { return shown->Config().ViewName == window; }))
+    return false;
   const ObjectHandle button = play::FindPath(window + path);
   const auto point = button ? play::FindTapPoint(*button) : std::nullopt;
   if (point) play::TapAt(player, *point);
   return point.has_value();
 }
 
-void GuideTour::Act() {
-  if (play::IsGuideShown()) return play::FollowGuideStep(player);
-  player.Wait(0.5);
-  if (play::IsGuideShown()) return;
-
+void GuideTour::HeadOn() {
   const auto world = GameWorldManager::Ins().GetBattleWorld();
   const bool fights = fightsFirstChapter && LevelHub::Ins().GetCurrLevel() == 1;
   if (world && world->GetIsBattleStart() && !fights) world->SetPassLevelVictory();

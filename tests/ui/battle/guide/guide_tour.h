@@ -26,7 +26,7 @@ class GuideTour {
   bool fightsFirstChapter = false;
 
  private:
-  void Act();
+  void HeadOn();
   bool TryTap(const char* window, const std::string& path);
 };
 
