@@ -5,6 +5,7 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/home/rewards/box_gacha_view.h"
 #include "ui/home/rewards/get_reward_view.h"
+#include "ui/home/shop/box_anim_view.h"
 #include "ui/home/sources/skip_view.h"
 
 namespace tarnwick {
@@ -17,12 +18,12 @@ void WindowPresenter::ShowGetReward(const ItemCounts& items, RewardHelp help) {
   UIManager::Ins().Show<GetRewardViewController>({items, help});
 }
 
-void WindowPresenter::ShowBoxAnim(const ItemCounts& /*items*/, ShopType /*boxType*/, RewardHelp /*help*/) {
-  // TODO(join): UIManager::Ins().Show<BoxAnimViewController>({items, boxType, help});
+void WindowPresenter::ShowBoxAnim(const ItemCounts& items, ShopType boxType, RewardHelp help) {
+  UIManager::Ins().Show<BoxAnimViewController>({items, boxType, help});
 }
 
 bool WindowPresenter::IsBoxAnimShown() const {
-  return false;  // TODO(join): whether UIManager::Ins().GetWindow<BoxAnimViewController>() is set
+  return static_cast<bool>(UIManager::Ins().GetWindow<BoxAnimViewController>());
 }
 
 void WindowPresenter::ShowItemSources(int itemID, bool isCarFragment) {

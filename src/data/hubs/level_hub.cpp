@@ -5,6 +5,7 @@
 #include "data/db/db_extension.h"
 #include "data/db/local_db_manager.h"
 #include "data/hub_presenter.h"
+#include "data/period_stamp.h"
 #include "framework/log.h"
 #include "framework/messages/level_event_define.h"
 #include "framework/messages/red_point_event_define.h"
@@ -125,8 +126,8 @@ bool LevelHub::IsGetAllEndlessReward() {
 }
 
 void LevelHub::GetEndlessReward(int node, Action action) {
-  const auto claim = [this, node, action = std::move(action)] {
-    DB_Extension::AddChange(LevelData().EndlessGetNodeList(), node, LevelData());
+  const auto claim = [this, node, action = std::move(action), offered = PeriodStamp()] {
+    if (offered.IsSameWeek()) DB_Extension::AddChange(LevelData().EndlessGetNodeList(), node, LevelData());
     action();
     RedPointEventDefine::ActivityRedPoint::SendEventMessage();
   };

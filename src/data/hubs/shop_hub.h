@@ -42,6 +42,8 @@ class ShopHub : public BaseSingleton<ShopHub> {
   bool IsLittleCoinAdCD() { return ShopData().LittleCoinRecordTime() > DateTime::Now(); }
   bool IsDailyGoodsAdCD() { return ShopData().DailyGoodsRecordTime() > DateTime::Now(); }
 
+  // Null if the table has no such box.
+  static const cfg::gacha::Gacha* FindBox(ShopType type, int level);
   // True when a popup was opened or a video asked for. The action runs once the box is paid for.
   bool BuyBox(ShopType boxType, bool isAd, Action action = {});
   int GetBoxLevel() { return ShopData().BoxLevel(); }

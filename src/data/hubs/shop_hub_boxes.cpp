@@ -15,13 +15,6 @@ namespace {
 constexpr const char* kNoBoxData = "无法获取宝箱数据";
 constexpr const char* kPaidWithDiamonds = "{0}消耗钻石开宝箱";
 
-const cfg::gacha::Gacha* FindBox(ShopType type, int level) {
-  for (const auto& row : AllTabs().TbGacha.DataList) {
-    if (ShopType{row.BoxType} == type && row.Boxlevel == level) return &row;
-  }
-  return nullptr;
-}
-
 const std::vector<cfg::item::list>* PoolOf(const cfg::gacha::Gacha& box, int quality) {
   switch (static_cast<cfg::item::EQuality>(quality)) {
     case cfg::item::EQuality::GREEN: return &box.Itemlist2;
@@ -34,6 +27,13 @@ const std::vector<cfg::item::list>* PoolOf(const cfg::gacha::Gacha& box, int qua
 void ReportSuperBox() { TaskEventDefine::CompleteTask::SendEventMessage(TaskEventType::SuperBox, 1); }
 
 }  // namespace
+
+const cfg::gacha::Gacha* ShopHub::FindBox(ShopType type, int level) {
+  for (const auto& row : AllTabs().TbGacha.DataList) {
+    if (ShopType{row.BoxType} == type && row.Boxlevel == level) return &row;
+  }
+  return nullptr;
+}
 
 bool ShopHub::BuyBox(ShopType boxType, bool isAd, Action action) {
   if (boxType != ShopType::BigBox && boxType != ShopType::SuperBox) {

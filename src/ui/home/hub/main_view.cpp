@@ -11,6 +11,7 @@
 #include "ui/framework/qb_text.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/home/equip/equip_view.h"
+#include "ui/home/events/activity_view.h"
 #include "ui/home/garage/garage_view.h"
 #include "ui/home/hub/event_hub.h"
 #include "ui/home/hub/get_power_view.h"
@@ -19,6 +20,9 @@
 #include "ui/home/login/login_view.h"
 #include "ui/home/rewards/fly_manager.h"
 #include "ui/home/settings/setting_view.h"
+#include "ui/home/shop/shop_view.h"
+#include "ui/home/tasks/task_view.h"
+#include "ui/home/wheel/prize_wheel_view.h"
 
 namespace tarnwick {
 namespace {
@@ -48,13 +52,13 @@ void MainView::OpenWindow() {
 void MainView::BindWindows() {
   BindTab<EquipViewController>(equipBtn);
 
-  // TODO(join): BindTab<ShopViewController>(shopBtn);
+  BindTab<ShopViewController>(shopBtn);
 
   BindTab<LevelViewController>(levelBtn);
 
   BindTab<GarageViewController>(garageBtn);
 
-  // TODO(join): BindTab<ActivityViewController>(activityBtn);
+  BindTab<ActivityViewController>(activityBtn);
 
   BindPopup<GetPowerViewController>(PowerObj->Require<QbButton>("PowerAddBtn"));
 
@@ -62,9 +66,9 @@ void MainView::BindWindows() {
 
   BindPopup<LoginViewController>(LoginBtn);
 
-  // TODO(join): BindPopup<TaskViewController>(TaskBtn);
+  BindPopup<TaskViewController>(TaskBtn);
 
-  // TODO(join): BindPopup<PrizeWheelController>(PrizeWheelBtn);
+  BindPopup<PrizeWheelController>(PrizeWheelBtn);
 }
 
 void MainView::OnInit() {
@@ -119,7 +123,7 @@ void MainView::Update() {
 }
 
 void MainView::CurrencyJump() {
-  // TODO(join): OpenWindow<ShopViewController>();
+  OpenWindow<ShopViewController>();
   ClickCatalogue(shopBtn);
   ShopEventDefine::MoveCoinPos::SendEventMessage();
 }

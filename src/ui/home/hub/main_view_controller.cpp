@@ -15,6 +15,8 @@
 #include "ui/framework/qb_button.h"
 #include "ui/framework/qb_text.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/home/countdown_text.h"
+#include "ui/home/events/endless_pop_view.h"
 #include "ui/home/hub/main_view.h"
 #include "ui/home/tasks/main_task_view.h"
 
@@ -104,7 +106,7 @@ void MainViewController::SkipView(FuncType funcType) {
       return;
     case FuncType::Endless:
       view.activityBtn->Invoke();
-      // TODO(join): UIManager::Ins().SkipWindow<EndlessPopController>();
+      UIManager::Ins().SkipWindow<EndlessPopController>();
       return;
     case FuncType::MainTask:
       view.levelBtn->Invoke();
@@ -134,7 +136,7 @@ void MainViewController::RefreshPowerTime() {
   countdown->Host().SetActive(isCounting);
   if (!isCounting) return;
   const TimeSpan left = user.PowerTime - TimeManager::Ins().GetServerDateTime(true);
-  countdown->SetText(Format("{0}h:{1}m:{2}s", left.Hours(), left.Minutes(), left.Seconds()));
+  countdown->SetText(CountdownText(left));
 }
 
 }  // namespace tarnwick

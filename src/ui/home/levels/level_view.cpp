@@ -6,11 +6,11 @@
 #include "engine/ui/image.h"
 #include "framework/extensions/scene_object_extension.h"
 #include "shell/global_config.h"
-#include "ui/framework/item_cell.h"
 #include "ui/framework/qb_button.h"
 #include "ui/framework/qb_text.h"
 #include "ui/framework/rich_text.h"
 #include "ui/home/levels/main_task_button.h"
+#include "ui/home/rewards/reward_preview.h"
 
 namespace tarnwick {
 namespace {
@@ -19,7 +19,6 @@ constexpr int kWaveText = 2035;
 constexpr int kBestWaveText = 40022;
 constexpr int kSweepsLeftText = 40092;
 constexpr Vec2 kDioramaPosition{-20, -345};
-constexpr float kPreviewCellScale = 0.7f;
 
 }  // namespace
 
@@ -35,7 +34,6 @@ void LevelView::OnInit() {
   m_LevelName = Require<RichText>("SafeArea/UpInfo/LevelName");
   m_HighWave = Require<RichText>("SafeArea/UpInfo/HighWave");
   LevelIcon = Require("SafeArea/Middle/LevelIcon");
-  m_ItemCell = LoadAsset<Template>(ItemCell::kTemplate);
   for (int node = 1; node <= kBoxes; ++node) {
     m_Nodes[node - 1] = BindButton(Format("SafeArea/Middle/Progress/Node{0}", node),
                                    {this, [this, node] { GetReward(node); }});
@@ -118,15 +116,10 @@ void LevelView::SetRewardItemShow(int node) {
   const bool wasOpen = panel->IsActive();
   CloseNodeInfo();
   if (wasOpen) return;
-  panel->SetActive(true);
   const auto& chapter = winCtrl->Chapter();
   const RewardList& rewards =
       *std::array{&chapter.BoxReward1, &chapter.BoxReward2, &chapter.BoxReward3}[node - 1];
-  for (const auto& reward : rewards) {
-    const ObjectHandle cell = SceneObject_Extension::Instantiate(m_ItemCell, panel);
-    cell->Get<ItemCell>()->Init(reward.Id, reward.Num, true, kPreviewCellScale);
-  }
-  panel->Get<Image>()->SetSprite(LoadSprite("ItemIcon", rewards.size() == 1 ? "SingleRewardBG" : "RewardBG"));
+  ShowRewardPreview(*this, panel, rewards, "RewardBG");
 }
 
 void LevelView::CloseNodeInfo() {

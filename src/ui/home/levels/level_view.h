@@ -12,7 +12,6 @@ struct Chapter;
 
 namespace engine {
 class Image;
-class Template;
 }  // namespace engine
 
 namespace tarnwick {
@@ -62,7 +61,6 @@ class LevelView : public BaseView {
   Handle<RichText> m_HighWave;
   ObjectHandle LevelIcon;
   ObjectHandle m_Diorama;
-  AssetPtr<Template> m_ItemCell;
 };
 
 // Knows which chapter is shown, and what may be done with it.

@@ -15,32 +15,19 @@
 #include "framework/messages/task_event_define.h"
 #include "shell/global_config.h"
 #include "shell/table_manager.h"
-#include "ui/battle/guide/game_guide_hub.h"
-#include "ui/framework/popups/prompt_view.h"
 #include "ui/framework/qb_button.h"
 #include "ui/framework/qb_text.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/home/hub/get_power_view.h"
+#include "ui/home/levels/departure_checks.h"
 #include "ui/home/levels/level_view.h"
 
 namespace tarnwick {
 namespace {
 
-constexpr int kEmptySlotText = 2088;
 constexpr int kGuideStepAfterStart = 4;
 constexpr Vec2 kStartAlone{0, 180};
 constexpr Vec2 kStartBesideSweep{-210, 180};
-
-void PromptToFillSlots() {
-  if (GameGuideHub::Ins().CanPromptNewEquip()) return GameGuideEventDefine::OnEquipEmpty::SendEventMessage();
-  UIManager::Ins().Show<PromptViewController>({kEmptySlotText});
-}
-
-bool RefuseWithoutPower(int cost) {
-  const bool isShort = UserHub::Ins().GetPowerNum() < cost;
-  if (isShort) Log::Info("体力数量不够");
-  return isShort;
-}
 
 // A piece's id changes with its level, so any level of it counts.
 bool IsFamilyEquipped(int equipID) {
@@ -92,7 +79,7 @@ bool LevelViewController::CanStartGame() const {
 }
 
 void LevelViewController::StartGame() {
-  if (!EquipHub::Ins().IsEquipedFill()) return PromptToFillSlots();
+  if (!EquipHub::Ins().IsEquipedFill()) return GuideToFillSlots();
   if (RefuseWithoutPower(Chapter().CostAp)) return;
   UserHub::Ins().SubPowerNum(Chapter().CostAp);
   TaskEventDefine::CompleteTask::SendEventMessage(TaskEventType::PassLevel, 1);

@@ -19,8 +19,6 @@ constexpr Vec2 kInterval{194, -231};
 constexpr float kFlyInDelay = 0.3f;
 constexpr float kFlyInSeconds = 0.4f;
 
-Vec2 PlaceOf(int index) { return kFirstPlace + kInterval * Vec2(index % kColumns, index / kColumns); }
-
 ItemCounts OpenGifts(const ItemCounts& items) {
   ItemCounts opened;
   for (const auto& [id, count] : items) {
@@ -36,7 +34,8 @@ ItemCounts OpenGifts(const ItemCounts& items) {
 void RewardPopup::OnInit() {
   content = Require("Content");
   itemCell = LoadAsset<Template>(ItemCell::kTemplate);
-  BindButton("GetBtn", {this, &RewardPopup::Get})->SetBtnLanguage(kGetText);
+  getBtn = BindButton("GetBtn", {this, &RewardPopup::Get});
+  getBtn->SetBtnLanguage(kGetText);
 }
 
 void RewardPopup::OnEnable(const WindowArgs& args) {
@@ -46,15 +45,23 @@ void RewardPopup::OnEnable(const WindowArgs& args) {
   m_ItemDic = OpenGifts(items);
   rewardHelp = help && !items.empty() ? *help : RewardHelp{};
   if (items.empty()) return CloseSelf();
-  ShowItems();
-  OnItemsShown();
+  ClearCells();
+  ShowItems(kSource, kFirstPlace);
 }
 
 // Cells of the last opening that never arrived are not below the content, hence the list.
-void RewardPopup::ShowItems() {
+void RewardPopup::ClearCells() {
   for (const ObjectHandle cell : std::exchange(ItemList, {})) cell->Destroy();
-  for (const auto& [id, count] : m_ItemDic) AddCell(id, count, PlaceOf(static_cast<int>(ItemList.size())));
-  ShowSlots(static_cast<int>(ItemList.size()));
+}
+
+void RewardPopup::ShowItems(Vec2 source, Vec2 firstPlace) {
+  int index = 0;
+  for (const auto& [id, count] : m_ItemDic) {
+    AddCell(id, count, source, firstPlace + kInterval * Vec2(index % kColumns, index / kColumns));
+    ++index;
+  }
+  ShowSlots(index);
+  OnItemsShown();
 }
 
 // The panel is as tall as the rows of slots that it shows.
@@ -68,17 +75,20 @@ void RewardPopup::ShowSlots(int count) {
   }
 }
 
-void RewardPopup::AddCell(int id, int count, Vec2 place) {
+void RewardPopup::AddCell(int id, int count, Vec2 source, Vec2 place) {
   const ObjectHandle cell = SceneObject_Extension::Instantiate(itemCell, Root());
   ItemList.push_back(cell);
   cell->Get<ItemCell>()->Init(id, count, false, 1);
-  cell->SetAnchoredPosition(kSource);
+  cell->SetAnchoredPosition(source);
   cell->SetLocalScale(0);
   TweenScale(cell, 1, kFlyInSeconds).Delay(kFlyInDelay).Unscaled();
   TweenAnchoredPosition(cell, place, kFlyInSeconds)
       .Delay(kFlyInDelay)
       .Unscaled()
-      .OnComplete({this, [this, cell] { cell->SetParent(content, Keep::LocalPose); }});
+      .OnComplete({this, [this, cell] {
+                     cell->SetParent(content, Keep::LocalPose);
+                     OnCellArrived();
+                   }});
 }
 
 void RewardPopup::Get() {

@@ -21,15 +21,20 @@ class RewardPopup : public BaseView {
   void OnEnable(const WindowArgs& args) override;
   // The cells have set off.
   virtual void OnItemsShown() {}
+  virtual void OnCellArrived() {}
+
+  void ClearCells();
+  // Flies a cell for each item from the source into the grid that begins at the first place.
+  void ShowItems(Vec2 source, Vec2 firstPlace);
 
   // Both are emptied when the reward is taken.
   ItemCounts m_ItemDic;
   RewardHelp rewardHelp;
+  Handle<QbButton> getBtn;
 
  private:
-  void ShowItems();
   void ShowSlots(int count);
-  void AddCell(int id, int count, Vec2 place);
+  void AddCell(int id, int count, Vec2 source, Vec2 place);
   void Get();
 
   AssetPtr<Template> itemCell;

@@ -6,11 +6,16 @@
 #include "ui/framework/qb_button.h"
 #include "ui/framework/rich_text.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/home/events/activity_view.h"
+#include "ui/home/events/endless_pop_view.h"
 #include "ui/home/garage/garage_view.h"
 #include "ui/home/levels/level_view.h"
 #include "ui/home/login/login_view.h"
+#include "ui/home/shop/shop_view.h"
 #include "ui/home/sources/skip_view.h"
 #include "ui/home/tasks/main_task_view.h"
+#include "ui/home/tasks/task_view.h"
+#include "ui/home/wheel/prize_wheel_view.h"
 
 namespace tarnwick {
 
@@ -21,16 +26,18 @@ namespace {
 void SkipToWindowOf(FuncType function) {
   UIManager& ui = UIManager::Ins();
   switch (function) {
-    // TODO(join): case FuncType::Equip: case FuncType::Shop: return ui.SkipWindow<ShopViewController>();
+    case FuncType::Equip:
+    case FuncType::Shop: return ui.SkipWindow<ShopViewController>();
     case FuncType::Garage: return ui.SkipWindow<GarageViewController>();
     case FuncType::Login: return ui.SkipWindow<LoginViewController>();
-    // TODO(join): case FuncType::Activity: return ui.SkipWindow<ActivityViewController>();
     case FuncType::Level: return ui.SkipWindow<LevelViewController>();
-    // TODO(join): case FuncType::TaskDay, TaskWeek and TaskOnline: return
-    // ui.SkipWindow<TaskViewController>();
-    // TODO(join): case FuncType::Endless: return ui.SkipWindow<EndlessPopController>();
     case FuncType::MainTask: return ui.SkipWindow<MainTaskController>();
-    // TODO(join): case FuncType::PrizeWheel: return ui.SkipWindow<PrizeWheelController>();
+    case FuncType::Activity: return ui.SkipWindow<ActivityViewController>();
+    case FuncType::TaskDay:
+    case FuncType::TaskWeek:
+    case FuncType::TaskOnline: return ui.SkipWindow<TaskViewController>();
+    case FuncType::Endless: return ui.SkipWindow<EndlessPopController>();
+    case FuncType::PrizeWheel: return ui.SkipWindow<PrizeWheelController>();
     default: return;
   }
 }

@@ -1,0 +1,145 @@
+#include "ui/home/events/endless_pop_view.h"
+
+#include "config/chapter_tables.h"
+#include "data/hubs/equip_hub.h"
+#include "data/hubs/level_hub.h"
+#include "data/hubs/user_hub.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "framework/messages/red_point_event_define.h"
+#include "framework/messages/scene_event_define.h"
+#include "framework/messages/task_event_define.h"
+#include "framework/messages/user_event_define.h"
+#include "shell/table_manager.h"
+#include "ui/framework/qb_button.h"
+#include "ui/framework/qb_text.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/home/hub/main_view.h"
+#include "ui/home/levels/departure_checks.h"
+#include "ui/home/levels/level_view.h"
+#include "ui/home/rewards/reward_preview.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr int kEndlessLevel = 1;
+constexpr int kWaveText = 2035;
+constexpr int kBestWaveText = 40022;
+constexpr int kWaveIdBase = 10000;
+constexpr int kBelowOtherPopups = -1;
+
+int PowerCost() { return AllTabs().TbLevelEndless[kEndlessLevel].CostAp; }
+
+int HighestBox() { return LevelHub::Ins().GetEndlessHighNode(); }
+
+int LastPage() { return std::max(HighestBox() - 1, 0) / EndlessPopView::kBoxesPerPage; }
+
+bool IsAnyWaiting(int firstBox, int lastBox) {
+  for (int box = firstBox; box <= lastBox; ++box) {
+    if (LevelHub::Ins().CanGetEndlessReward(box)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+REGISTER_WINDOW(EndlessPopController);
+
+void EndlessPopController::OnEnable(const WindowArgs&) {
+  m_EventGroup.Listen<UserEventDefine::CurrencyChanged, RedPointEventDefine::ActivityRedPoint,
+                      UserEventDefine::RefrashAllDaily>(this, [this] { TurnTo(_currWavePage); });
+  _currWavePage = LastPage();
+}
+
+void EndlessPopController::TurnTo(int page) {
+  _currWavePage = std::clamp(page, 0, LastPage());
+  View()->RefrashView();
+}
+
+void EndlessPopController::StartGame() {
+  if (!EquipHub::Ins().IsEquipedFill()) return PromptToFillSlots();
+  if (RefuseWithoutPower(PowerCost())) return;
+  UserHub::Ins().SubPowerNum(PowerCost());
+  TaskEventDefine::CompleteTask::SendEventMessage(TaskEventType::PassEndlessLevel, 1);
+  TaskEventDefine::CompleteMainTask::SendEventMessage(TaskEventType::PassEndlessLevel, 1, 0);
+  TaskEventDefine::CompleteTask::SendEventMessage(TaskEventType::PassLevel, 1);
+  SceneEventDefine::ChangeToBattleScene::SendEventMessage(kEndlessLevel, GameMode::Endless);
+}
+
+void EndlessPopView::OnInit() {
+  winCtrl = Ctrl<EndlessPopController>();
+  for (int place = 1; place <= kBoxesPerPage; ++place) {
+    nodesDic[place - 1] = BindButton(Format("SafeArea/Middle/Progress/Node{0}", place),
+                                     {this, [this, place] { OnClickNode(place); }});
+  }
+  BoxLeft = BindButton("SafeArea/Middle/BoxLeft", {this, [this] { winCtrl->LevelCtrl(false); }});
+  BoxRight = BindButton("SafeArea/Middle/BoxRight", {this, [this] { winCtrl->LevelCtrl(true); }});
+  BindButton("NullClick", {this, &EndlessPopView::CloseNodeInfo});
+  BindClose("SafeArea/CloseBtn");
+  const auto StartBtn = BindButton("SafeArea/DownInfo/StartBtn", {winCtrl, &EndlessPopController::StartGame});
+  StartBtn->Host().Require<QbText>("Cost/Text")->SetText(PowerCost());
+  StartBtn->SetLock(UserHub::Ins().GetPowerNum() < PowerCost());
+}
+
+void EndlessPopView::OnEnable(const WindowArgs&) {
+  RootCanvas()->sortingOrder = kBelowOtherPopups;
+  MainView::SetPowerObj(true);
+  RefrashView();
+}
+
+void EndlessPopView::OnDisable() {
+  MainView::SetPowerObj(static_cast<bool>(UIManager::Ins().GetWindow<LevelViewController>()));
+}
+
+void EndlessPopView::RefrashView() {
+  CloseNodeInfo();
+  RefrashNodeBox();
+  RefrashCtrlBtn();
+  Require<QbText>("SafeArea/UpInfo/HighWave")
+      ->SetLanguage(kBestWaveText, LevelHub::Ins().LevelData().EndlessHighWave());
+}
+
+int EndlessPopView::BoxAt(int place) const { return winCtrl->CurrWavePage() * kBoxesPerPage + place; }
+
+void EndlessPopView::RefrashNodeBox() {
+  // The bar runs from the page's first box to its last.
+  Require<Image>("SafeArea/Middle/Progress/Slider")
+      ->SetFillAmount(static_cast<float>(HighestBox() - BoxAt(1)) / (kBoxesPerPage - 1));
+  for (int place = 1; place <= kBoxesPerPage; ++place) {
+    QbButton& button = *nodesDic[place - 1];
+    const auto* row = AllTabs().TbLevelEndlessbox.GetOrDefault(BoxAt(place));
+    button.Host().SetActive(row != nullptr);
+    if (!row) continue;
+    const bool isClaimed = LevelHub::Ins().IsGetEndlessReward(row->ID);
+    button.Host().Require<QbText>("Text")->SetLanguage(kWaveText, row->Type - kWaveIdBase);
+    button.ChangeImg(LoadSprite("ItemIcon", isClaimed ? "LevelBoxNode_On" : "LevelBoxNode_Off"));
+    button.Host().Require("Tick")->SetActive(isClaimed);
+    button.SetRedPointActive(LevelHub::Ins().CanGetEndlessReward(row->ID));
+  }
+}
+
+void EndlessPopView::RefrashCtrlBtn() {
+  BoxLeft->Host().SetActive(winCtrl->CurrWavePage() > 0);
+  BoxRight->Host().SetActive(winCtrl->CurrWavePage() < LastPage());
+  BoxLeft->SetRedPointActive(IsAnyWaiting(1, BoxAt(1) - 1));
+  BoxRight->SetRedPointActive(IsAnyWaiting(BoxAt(kBoxesPerPage) + 1, HighestBox()));
+}
+
+void EndlessPopView::OnClickNode(int place) {
+  if (!LevelHub::Ins().CanGetEndlessReward(BoxAt(place))) return SetRewardItemShow(place);
+  LevelHub::Ins().GetEndlessReward(BoxAt(place), {this, &EndlessPopView::RefrashNodeBox});
+}
+
+void EndlessPopView::SetRewardItemShow(int place) {
+  CloseNodeInfo();
+  ShowRewardPreview(*this, nodesDic[place - 1]->Host().Require("RewardItem"),
+                    AllTabs().TbLevelEndlessbox[BoxAt(place)].BoxReward, "RewardBG");
+  Require("NullClick")->SetActive(true);
+}
+
+void EndlessPopView::CloseNodeInfo() {
+  for (const auto& button : nodesDic) button->Host().Require("RewardItem")->SetActive(false);
+  Require("NullClick")->SetActive(false);
+}
+
+}  // namespace tarnwick
