@@ -11,6 +11,8 @@
 
 namespace test {
 
+inline constexpr int kMostDrawCalls = 40;
+
 struct Screen {
   const char* name;
   engine::Vec2 size;
@@ -38,13 +40,16 @@ class LooksTest : public GameTest, public testing::WithParamInterface<std::tuple
     EXPECT_TRUE(reply.ok) << command << ": " << reply.json;
     return reply.json;
   }
-  // Audits what is shown, and leaves its picture in shots/.
+  // Audits what is shown, counts its draw calls and leaves its picture in shots/.
   void Look(const std::string& what) {
     const auto& [screen, language] = GetParam();
     Run("wait 1");
     Run("audit");
     Run(engine::Format("shot {0}/shots/{1}-{2}-{3}.png", BuildFolder().string(), what, screen.name,
                        language));
+    const std::string stats = Run("stats");
+    const std::string key = "\"draw_calls\":";
+    EXPECT_LE(std::stoi(stats.substr(stats.find(key) + key.size())), kMostDrawCalls) << what;
   }
 
  private:
