@@ -210,9 +210,9 @@ TEST_F(WorldTest, AGroupCountsOnlyItsOwnLivingMonsters) {
   EXPECT_EQ(Run().KillCount(), 0);
 }
 
-TEST_F(WorldTest, ShowsEighteenUnitsOfRoadOnATallScreenAndMoreOnAWideOne) {
+TEST_F(WorldTest, ShowsTwentyTwoUnitsOfRoadOnATallScreenAndMoreOnAWideOne) {
   QuietFight();
-  for (const auto& [screen, view] : {std::pair<Vec2, Vec2>{{900, 2100}, {18, 42}}, {{768, 1024}, {24, 32}}}) {
+  for (const auto& [screen, view] : {std::pair<Vec2, Vec2>{{900, 1800}, {22, 44}}, {{768, 1024}, {24, 32}}}) {
     App().screenSize = screen;
     EXPECT_LT(Distance(Camera::Main()->View().Size(), view), 0.01);
   }

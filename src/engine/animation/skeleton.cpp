@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-constexpr float kFlashStrength = 0.85f;
+constexpr float kFlashStrength = 0.6f;
 constexpr float kBoundsMargin = 2;
 
 // Advances every enabled skeleton in the animation phase.
