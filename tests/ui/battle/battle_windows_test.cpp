@@ -7,6 +7,7 @@
 #include "engine/core/application.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "framework/messages/event_name_define.h"
 #include "framework/messages/task_event_define.h"
 #include "shell/game_test.h"
@@ -27,6 +28,8 @@ namespace {
 using namespace tarnwick;
 
 constexpr auto kFirstCard = "BattleChooseView/SafeArea/Middle/Grid/Card1/Bg";
+constexpr auto kDealAgain = "BattleChooseView/SafeArea/Middle/ChangeOne/ChangeOneBtn";
+constexpr auto kTakeAll = "BattleChooseView/SafeArea/Middle/All/ChangeOneBtn";
 constexpr auto kPause = "GameTopView/SafeArea/Top/Pause/Btn";
 constexpr auto kTopUp = "GameBattleView/SafeArea/Bottom/GasolineVolume/Icon";
 constexpr auto kOil = "GameBattleView/SafeArea/Bottom/GasolineVolume/Text";
@@ -153,6 +156,43 @@ TEST_F(BattleWindowsTest, ARefusedTopUpLeavesTheFightRunning) {
   ASSERT_TRUE(Advertisement::Instance().ShowRewardAd({}));
   At(kTopUp)->Get<QbButton>()->Invoke();
   EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(BattleWindowsTest, SpendingTheLastCouponTurnsTheBadgesIntoVideos) {
+  UnlockUltimate();
+  UserHub::Ins().SubAdCoupon(UserHub::Ins().GetAdCoupon());
+  UserHub::Ins().AddAdCoupon(1);
+  Fight();
+  LevelUp();
+  const auto oilBadge = At(kTopUp)->Require<Image>("Icon/Ad");
+  const auto takeAllBadge = At(kTakeAll)->Require<Image>("Image");
+  ASSERT_EQ(takeAllBadge->GetSprite(), UserHub::Ins().GetCouponSpite(true));
+  Tap(kDealAgain);
+  ASSERT_EQ(UserHub::Ins().GetAdCoupon(), 0);
+  EXPECT_EQ(takeAllBadge->GetSprite(), UserHub::Ins().GetCouponSpite(true));
+  EXPECT_EQ(oilBadge->GetSprite(), UserHub::Ins().GetCouponSpite(false));
+}
+
+TEST_F(BattleWindowsTest, TheChoicesVideosRunOutAndOneThatIsCutShortGivesNothing) {
+  UserHub::Ins().SubAdCoupon(UserHub::Ins().GetAdCoupon());
+  Fight();
+  LevelUp();
+  Tap(kTakeAll);
+  RunFor(1);
+  Tap("LocalVideo/SafeArea/CloseBtn");
+  RunUntil([] { return !Advertisement::Instance().IsBusy(); });
+  RunFor(0.5f);
+  EXPECT_TRUE(World().GetSkills().empty());
+  EXPECT_EQ(Time::Scale(), 0);
+
+  UserHub::Ins().AddAdCoupon(20);
+  for (int tap = 0; tap < 11; ++tap) Tap(kDealAgain);
+  EXPECT_EQ(UserHub::Ins().GetAdCoupon(), 10);
+  for (int level = 0; level < 4; ++level) {
+    Tap(kTakeAll);
+    LevelUp();
+  }
+  EXPECT_EQ(World().GetSkills().size(), 9u);
 }
 
 TEST_F(BattleWindowsTest, ASkillChosenInALaterNodeGoesToThatNodesCar) {

@@ -142,6 +142,17 @@ TEST_F(Preparation, AQuitRunResumesExactly) {
   EXPECT_NE(TextAt("GameEquipInfoView/SafeArea/BG_2/Info"), "");
 }
 
+TEST_F(Preparation, AResumedRunFightsWithItsSavedOilAndTopUps) {
+  Saved().SetOilCount(60);
+  Saved().SetOilAdCount(0);
+  ResumeWith({kGun});
+  Press("BtnStart");
+  RunUntil([] { return CurrentBattle().GetGameStart(); });
+  const ObjectHandle gauge = At("GameBattleView/SafeArea/Bottom/GasolineVolume");
+  EXPECT_GE(std::stoi(gauge->Require<Text>("Text")->GetText()), 60);
+  EXPECT_TRUE(gauge->Require<QbButton>("Icon")->IsLocked());
+}
+
 TEST_F(Preparation, DamagedEntriesOfASavedRunAreSkipped) {
   const auto placedAt = [](int row, int cell) {
     UseEquipData entry = Entry(kSoldier);
