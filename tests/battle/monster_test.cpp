@@ -88,6 +88,7 @@ TEST_F(MonsterTest, ASelfDestructedMonsterStaysDeadAndCountsOnce) {
   ASSERT_TRUE(RunUntilIn(bomb, RoleStateType::Dead));
   RunFor(0.3f);
   EXPECT_TRUE(IsIn(bomb, RoleStateType::Dead));
+  EXPECT_FALSE(bomb->GetHealthBarNode()->IsActive());
   Hurt(*bomb->entity(), 1000);
   RunFor(1);
   EXPECT_THAT(World().GetMonsterList(), testing::IsEmpty());

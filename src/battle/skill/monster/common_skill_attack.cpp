@@ -18,6 +18,7 @@ class SelfDestructionSkillAttack : public CommonSkillAttack {
   void SkillStart() override {
     CommonSkillAttack::SkillStart();
     ShowWeapon();
+    _commonEntityObject->GetHealthBarNode()->SetActive(false);  // no loss of health will hide it
     _commonEntityObject->ChangeState(RoleStateType::Dead);
   }
 };
