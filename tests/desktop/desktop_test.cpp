@@ -53,10 +53,12 @@ TEST_F(DesktopTest, AnswersRealClicksAlsoAfterAResize) {
 }
 
 TEST_F(DesktopTest, TheGameOpensItsWindowAndQuitsCleanlyWhenTerminated) {
-  EXPECT_EQ(Shell("$game --size 270x480 & timeout 60 xdotool search --sync --name '^Tarnwick$'; found=$?;"
+  EXPECT_EQ(Shell("SDL_AUDIODRIVER=alsa $game --size 270x480 2>\"$HOME/said\" &"
+                  "timeout 60 xdotool search --sync --name '^Tarnwick$'; found=$?;"
                   "sleep 1; kill -TERM $!; wait $! && exit $found"),
             0);
   EXPECT_TRUE(std::filesystem::exists(DataFolder() / ".local/state/tarnwick/tarnwick.log"));
+  EXPECT_EQ(Shell("grep ALSA \"$HOME/said\""), 1) << "a missing sound card is no news";
 }
 
 TEST_F(DesktopTest, WithoutADisplayTheGameSaysSoAndFails) {

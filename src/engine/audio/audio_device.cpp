@@ -2,13 +2,41 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
 namespace engine {
 namespace {
 
 constexpr int kBufferFrames = 1024;
 constexpr double kShortestMusicSeconds = 10;
+
+// Discards standard error while it exists. The system's sound libraries print there as they look for a card.
+class MutedStandardError {
+ public:
+  MutedStandardError() {
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    dup2(nowhere, STDERR_FILENO);
+    close(nowhere);
+  }
+  ~MutedStandardError() {
+    dup2(_original, STDERR_FILENO);
+    close(_original);
+  }
+  MutedStandardError(const MutedStandardError&) = delete;
+  MutedStandardError& operator=(const MutedStandardError&) = delete;
+
+ private:
+  int _original = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+};
+
+bool OpenSoundCard() {
+  constexpr int kNoOtherFormat = 0;
+  const MutedStandardError muted;
+  return Mix_OpenAudioDevice(VoiceMixer::kRate, AUDIO_S16SYS, VoiceMixer::kChannels, kBufferFrames, nullptr,
+                             kNoOtherFormat) == 0;
+}
 
 SDL_RWops* ReaderOf(const std::string& bytes) {
   return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -31,11 +59,7 @@ struct AudioDevice::Music {
 };
 
 std::unique_ptr<AudioDevice> AudioDevice::Open() {
-  constexpr int kNoOtherFormat = 0;
-  if (Mix_OpenAudioDevice(VoiceMixer::kRate, AUDIO_S16SYS, VoiceMixer::kChannels, kBufferFrames, nullptr,
-                          kNoOtherFormat) == 0) {
-    return std::unique_ptr<AudioDevice>(new AudioDevice());
-  }
+  if (OpenSoundCard()) return std::unique_ptr<AudioDevice>(new AudioDevice());
   LogInfo(fmt::format("Playing without sound: {}", Mix_GetError()));
   return nullptr;
 }
