@@ -60,11 +60,8 @@ void FsmInitGame::InitManagers() {
 }
 
 void FsmInitGame::InitAtlas() {
-  for (const std::string name : kStartAtlases) {
-    const std::string path = ResPathDefine::ATLAS_PREFIX + name;
-    if (!Assets().Contains(path)) continue;  // TODO(join): drop this line once all 18 atlases exist
-    ResManager::Ins().LoadAsset<Atlas>(path);
-  }
+  for (const std::string name : kStartAtlases)
+    ResManager::Ins().LoadAsset<Atlas>(ResPathDefine::ATLAS_PREFIX + name);
 }
 
 void FsmInitGame::InitTableData() {
