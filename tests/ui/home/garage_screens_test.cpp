@@ -27,10 +27,6 @@ class GarageScreensTest : public WorkshopTest {
 
   static GarageData& Garage() { return GarageHub::Ins().GarageData(); }
   static CarData& Car() { return *GarageHub::Ins().GetCarData(kFirstCar); }
-  void PassMidnight() {
-    Play("clock 86400");
-    Play("wait 61");
-  }
 };
 
 TEST_F(GarageScreensTest, ACarIsUnlockedWithShardsAndDriven) {

@@ -4,9 +4,12 @@
 
 #include "data/hubs/level_hub.h"
 #include "data/hubs/user_hub.h"
+#include "engine/input/pointer.h"
+#include "engine/ui/canvas.h"
 #include "play/player/paths.h"
 #include "play/player/player.h"
 #include "shell/game_test.h"
+#include "shell/time_manager.h"
 #include "ui/framework/qb_button.h"
 #include "ui/framework/ui_manager.h"
 
@@ -31,6 +34,21 @@ class WorkshopTest : public GameTest {
   void Press(const std::string& path) {
     Play("tap " + path);
     RunFor(0.4f);
+  }
+  // Two taps on one spot of the screen, whatever the first has put there.
+  void DoubleTap(const std::string& path) {
+    const engine::Vec2 spot = engine::ScreenRectOf(*play::RequirePath(path)).Center();
+    for (int tap = 0; tap < 2; ++tap) {
+      engine::ThePointer().Press(spot);
+      Step();
+      engine::ThePointer().Release(spot);
+      Step();
+    }
+  }
+  void PassMidnight(int days = 1) {
+    engine::Service<engine::WallClock>().Advance(engine::TimeSpan::FromDays(days));
+    tarnwick::TimeManager::Ins().RefreshDailyState();
+    Step();
   }
   void Expect(const std::string& path, const std::string& text) { Play("expect " + path + " " + text); }
   void Reboot() {

@@ -1,0 +1,103 @@
+#include "data/hubs/equip_hub.h"
+#include "data/hubs/task_hub.h"
+#include "engine/ui/image.h"
+#include "framework/messages/user_event_define.h"
+#include "ui/framework/popups/prompt_view.h"
+#include "ui/home/events/endless_pop_view.h"
+#include "ui/home/workshop_test.h"
+
+namespace test {
+namespace {
+
+using namespace tarnwick;
+
+const std::string kEnter = "ActivityView/SafeArea/ActivityCell/StartBtn";
+const std::string kStart = "EndlessPopView/SafeArea/DownInfo/StartBtn";
+const std::string kClose = "EndlessPopView/SafeArea/CloseBtn";
+const std::string kBoxes = "EndlessPopView/SafeArea/Middle/";
+const std::string kPowerBar = "MainView/SafeArea/UpInfo/Currency/Power";
+
+class EndlessEntryTest : public WorkshopTest {
+ public:
+  void OpenEvents() {
+    LevelHub::Ins().SetPassNode(4, 3);
+    EquipHub::Ins().AutoEquip();
+    OpenTab("Activity");
+    RunFor(0.1f);
+  }
+  float Filled() const { return At(kBoxes + "Progress/Slider")->Get<Image>()->FillAmount(); }
+};
+
+TEST_F(EndlessEntryTest, ARunNeedsFullSlotsAndPower) {
+  OpenEvents();
+  EquipHub::Ins().UnloadEquip(10001);
+  Press(kEnter);
+  EXPECT_TRUE(IsShown<PromptViewController>());
+  UIManager::Ins().HideWindow<PromptViewController>();
+  EquipHub::Ins().AutoEquip();
+  RunFor(0.5f);
+
+  User().SetPowerNum(4);
+  Press(kEnter);
+  EXPECT_TRUE(IsLocked(kStart));
+  EXPECT_TRUE(IsOn(kPowerBar));
+  Press(kClose);
+  EXPECT_FALSE(IsOn(kPowerBar));
+  RunFor(1.1f);
+
+  User().SetPowerNum(10);
+  Press(kEnter);
+  DoubleTap(kStart);
+  EXPECT_EQ(User().GetPowerNum(), 5);
+  EXPECT_EQ(TaskHub::Ins().GetWeekTaskNum(TaskEventType::PassEndlessLevel), 1);
+  Play("until GameMainView");
+}
+
+TEST_F(EndlessEntryTest, BoxesArePagedClaimedOnceAndGoneWithTheWeek) {
+  OpenEvents();
+  EXPECT_FALSE(IsOn(kEnter + "/RedPoint"));
+  LevelHub::Ins().SetEndlessWave(15);
+  EXPECT_TRUE(IsOn(kEnter + "/RedPoint"));
+  Press(kEnter);
+  Expect(kBoxes + "Progress/Node1/Text", "Wave 12");
+  EXPECT_EQ(Filled(), 0.5f);
+  EXPECT_FALSE(IsOn(kBoxes + "BoxRight"));
+  EXPECT_TRUE(IsOn(kBoxes + "BoxLeft/RedPoint"));
+
+  const int diamonds = User().GetDiamondNum();
+  DoubleTap(kBoxes + "Progress/Node1");
+  Tap("BoxGachaView/GetBtn");
+  Press(kBoxes + "Progress/Node1");
+  EXPECT_TRUE(IsOn(kBoxes + "Progress/Node1/RewardItem"));
+  EXPECT_EQ(User().GetDiamondNum(), diamonds + 70);
+  Press(kBoxes + "BoxLeft");
+  EXPECT_EQ(Filled(), 1);
+  Press(kBoxes + "BoxRight");
+
+  Press(kBoxes + "Progress/Node2");
+  PassMidnight(7);
+  Tap("BoxGachaView/GetBtn");
+  EXPECT_FALSE(LevelHub::Ins().IsGetEndlessReward(5));
+  Expect(kBoxes + "Progress/Node1/Text", "Wave 3");
+  EXPECT_EQ(Filled(), 0);
+  EXPECT_FALSE(IsOn(kEnter + "/RedPoint"));
+}
+
+TEST_F(EndlessEntryTest, ClosingItOverTheLevelsTabLeavesThePowerBar) {
+  Play("open EndlessPopView");
+  RunFor(0.4f);
+  Press(kClose);
+  EXPECT_TRUE(IsOn(kPowerBar));
+}
+
+TEST_F(EndlessEntryTest, AJumpOpensItOverTheEventsTab) {
+  LevelHub::Ins().SetPassNode(4, 3);
+  UserEventDefine::SkipView::SendEventMessage(FuncType::Endless, {});
+  RunFor(0.4f);
+  Press(kClose);
+  Play("until ActivityView 1");
+  EXPECT_FALSE(IsOn(kPowerBar));
+}
+
+}  // namespace
+}  // namespace test

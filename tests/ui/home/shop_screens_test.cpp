@@ -1,0 +1,146 @@
+#include "data/hubs/shop_hub.h"
+#include "data/hubs/task_hub.h"
+#include "ui/home/shop/box_anim_view.h"
+#include "ui/home/workshop_test.h"
+
+namespace test {
+namespace {
+
+using namespace tarnwick;
+
+const std::string kList = "ShopView/SafeArea/ShopScroll/Viewport/Content/";
+const std::string kBigBox = kList + "Box/Goods/BigBox/BuyBtn";
+const std::string kSuperBox = kList + "Box/Goods/SuperBox/";
+const std::string kRefresh = kList + "Daily/Prompt/RefreshBtn";
+const std::string kCoins = kList + "Coin/Goods/";
+const std::string kOpened = "BoxAnimView/GetBtn";
+
+class ShopScreensTest : public WorkshopTest {
+ public:
+  ShopScreensTest() { OpenTab("Shop"); }
+
+  static ShopData& Shop() { return ShopHub::Ins().ShopData(); }
+  static std::string Goods(int id) { return Format("{0}Daily/Goods/#{1}/BuyBtn", kList, id - 1); }
+  void ScrollToCoins() { Press("MainView/SafeArea/UpInfo/Currency/Coin/AddBtn"); }
+  void OpenBox(const std::string& button) {
+    DoubleTap(button);
+    RunFor(1.3f);
+    DoubleTap(kOpened);
+    OpenTab("Shop");  // the second tap fell on the tab bar
+  }
+  void Buy(const std::string& button) {
+    DoubleTap(button);
+    DoubleTap("BoxGachaView/GetBtn");
+  }
+};
+
+TEST_F(ShopScreensTest, TheBigBoxIsFreeOnceAndThenPaidForWhenItsItemsAreTaken) {
+  User().SetDiamondNum(100);
+  Shop().SetBigBoxFreeNum(1);
+  Press(kBigBox);
+  RunFor(0.6f);
+  Tap(kOpened);
+  ASSERT_TRUE(IsShown<BoxAnimViewController>());
+  EXPECT_FALSE(IsOn("BoxAnimView/SuperBoxAnim"));
+  RunFor(0.3f);
+  EXPECT_EQ(play::RequirePath("BoxAnimView/Content/#4")->AnchoredPosition(), Vec2(-291, 355.5f));
+  Tap(kOpened);
+  EXPECT_EQ(User().GetDiamondNum(), 100);
+  Expect(kBigBox + "/Cost", "70");
+
+  const int coins = User().GetCoinNum();
+  OpenBox(kBigBox);
+  EXPECT_TRUE(IsLocked(kBigBox));
+  Expect(kList + "Box/Prompt/Level/BG/Slider/Text", "20/50");
+  Reboot();
+  EXPECT_EQ(User().GetDiamondNum(), 30);
+  EXPECT_EQ(User().GetCoinNum(), coins + 100);
+}
+
+TEST_F(ShopScreensTest, SuperBoxesRaiseTheLevelAndTheFreeOneComesBackAtMidnight) {
+  User().SetDiamondNum(200);
+  User().AddAdCoupon(1);
+  Shop().SetSuperBoxFreeNum(1);
+  OpenBox(kSuperBox + "ADBtn");
+  OpenBox(kSuperBox + "BuyBtn");
+  EXPECT_EQ(User().GetDiamondNum(), 0);
+  EXPECT_TRUE(IsLocked(kSuperBox + "ADBtn"));
+  EXPECT_TRUE(IsLocked(kSuperBox + "BuyBtn"));
+  Expect(kList + "Box/Prompt/Level/BG/LevelText", "LV2");
+
+  const std::string pages = "BoxDropView/SafeArea/BoxInfoShow/BG/";
+  Press(kList + "Box/Prompt/BoxInfoBtn");
+  Expect(pages + "Content/BigBox/Drop/#0/Num", "X10");
+  Press(pages + "PageCtrl/Left");
+  Press(pages + "PageCtrl/Left");
+  Expect(pages + "PageCtrl/LevelText", "Lv.1");
+  Expect(pages + "Content/BigBox/Drop/#0/Num", "X8");
+
+  EXPECT_TRUE(IsOn(kSuperBox + "RefrashTime"));
+  PassMidnight();
+  EXPECT_FALSE(IsLocked(kSuperBox + "ADBtn"));
+  EXPECT_FALSE(IsOn(kSuperBox + "RefrashTime"));
+}
+
+TEST_F(ShopScreensTest, AnEmptyBoxCanStillBeClosed) {
+  int payments = 0;
+  UIManager::Ins().Show<BoxAnimViewController>(
+      {ItemCounts{}, ShopType::BigBox, RewardHelp{Action::Unowned([&] { ++payments; })}});
+  RunFor(0.6f);
+  Tap(kOpened);
+  EXPECT_FALSE(IsShown<BoxAnimViewController>());
+  EXPECT_EQ(payments, 1);
+}
+
+TEST_F(ShopScreensTest, GoodsSellOnceToWhoeverCanPayAndReturnAtMidnight) {
+  ScrollToCoins();
+  const auto goods = ShopHub::Ins().GetGoodsData(4);
+  const int item = goods->ItemID();
+  const int held = User().GetItemNum(item);
+  User().SetCoinNum(goods->ItemPrice() - 1);
+  Press(Goods(4));
+  EXPECT_FALSE(IsShown<BoxGachaViewController>());
+
+  User().AddItemNum(ItemID::Coin, 1);
+  Buy(Goods(4));
+  EXPECT_EQ(User().GetCoinNum(), 0);
+  EXPECT_EQ(User().GetItemNum(item), held + 8);
+  EXPECT_FALSE(IsOn(Goods(4)));
+  PassMidnight();
+  EXPECT_TRUE(IsOn(Goods(4)));
+}
+
+TEST_F(ShopScreensTest, WhatAVideoBuysCoolsDown) {
+  User().AddAdCoupon(5);
+  const int coupons = User().GetItemNum(ItemID::AdCoupon);
+  DoubleTap(kRefresh);
+  Expect(kRefresh + "/Text", "Refresh 19/20");
+  EXPECT_EQ(TaskHub::Ins().GetDayTaskNum(TaskEventType::RefrashShop), 1);
+  ScrollToCoins();
+  const std::string littleCoin = kCoins + "LittleCoin/BuyBtn";
+  Buy(Goods(1));
+  Buy(littleCoin);
+  EXPECT_EQ(User().GetItemNum(ItemID::AdCoupon), coupons - 3);
+
+  const auto locks = [&] { return std::array{IsLocked(kRefresh), IsLocked(littleCoin), IsLocked(Goods(1))}; };
+  EXPECT_EQ(locks(), (std::array{true, true, true}));
+  Play("clock 60");
+  RunFor(1.1f);
+  EXPECT_EQ(locks(), (std::array{false, false, true}));
+  Play("clock 60");
+  RunFor(1.1f);
+  EXPECT_EQ(locks(), (std::array{false, false, false}));
+}
+
+TEST_F(ShopScreensTest, CoinPacksCostTheirDiamonds) {
+  User().SetDiamondNum(199);
+  ScrollToCoins();
+  const int coins = User().GetCoinNum();
+  Press(kCoins + "LargeCoin/BuyBtn");
+  Buy(kCoins + "MediumCoin/BuyBtn");
+  EXPECT_EQ(User().GetDiamondNum(), 139);
+  EXPECT_EQ(User().GetCoinNum(), coins + 1500);
+}
+
+}  // namespace
+}  // namespace test
