@@ -27,6 +27,8 @@ class AssetCheck {
                   [&](const auto& entry, const RowCheck& row) { Sprite(row, "Icon", atlas, entry.Icon); });
   }
 
+  const std::set<std::string>& Seen() const { return _seen; }
+
  private:
   std::set<std::string> _seen;
 };
@@ -82,13 +84,13 @@ void CheckWorld(TableCheck& check, AssetCheck& assets) {
 
 }  // namespace
 
-std::vector<std::string> CheckNamedAssets(const cfg::Tables& tables) {
+NamedAssets CheckNamedAssets(const cfg::Tables& tables) {
   TableCheck check(tables);
   AssetCheck assets;
   CheckIcons(check, assets);
   CheckCarsAndPieces(check, assets);
   CheckWorld(check, assets);
-  return check.faults;
+  return {assets.Seen(), check.faults};
 }
 
 }  // namespace test

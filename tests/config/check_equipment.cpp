@@ -17,6 +17,7 @@ constexpr int kLaser = 10801;
 constexpr int kMergeLevels = 4;
 constexpr int kFragment = 2;
 constexpr int kSlots = 8;
+constexpr int kShapes = 8;
 constexpr int kFirstOffers = 3;
 constexpr int kExtraCellsPool = 1, kNormalPool = 2, kSeniorPool = 3;
 constexpr int kGridOffer = 1, kPieceOffer = 2;
@@ -41,7 +42,8 @@ void CheckWeapon(const cfg::Tables& tables, const Weapon& weapon, const RowCheck
     if (id != 0) row.Text(key, id);
   }
   row.Within("Quality", +weapon.Quality, 2, 4);
-  row.Within("shape", weapon.Shape, 1, 9);
+  if (const WeaponMerge* piece = tables.TbWeaponMerge.GetOrDefault(MergeId(weapon.WeaponId, 1)))
+    row.Require(weapon.Shape == piece->Shape, "shape", "must be that of its piece on the grid");
   if (weapon.WeaponId != EquipType::qiandan) row.Positive("cdtime", weapon.Cdtime);
   if (weapon.WeaponId == kFlamer) row.Require(weapon.AtkDis > 3, "atk_dis", "must be above 3 to give a cone");
   if (weapon.Atk > 0) row.Within("atk_type", weapon.AtkType, 1, 2);
@@ -65,6 +67,7 @@ void CheckPiece(const cfg::Tables& tables, const WeaponMerge& piece, const RowCh
   row.Require(piece.ID == MergeId(piece.Weaponid, level), "ID", "must be 99999 + kind + level");
   row.Require(piece.NextLevel == (level < kMergeLevels ? piece.ID + 1 : 0), "next_level",
               "must lead up to level 4");
+  row.Within("shape", piece.Shape, 1, kShapes);
   row.Text("Name", piece.Name);
   row.Text("text1", piece.Text1);
   row.Text("text2", piece.Text2);
@@ -103,7 +106,7 @@ void CheckOffer(const cfg::Tables& tables, const BagPool& offer, const RowCheck&
   row.Within("rewardtype", offer.Rewardtype, kGridOffer,
              offer.Pooltype == kExtraCellsPool ? kGridOffer : kPieceOffer);
   row.Positive("value3", offer.Value3);
-  if (offer.Rewardtype == kGridOffer) row.Within("value", offer.Value, 1, 8);
+  if (offer.Rewardtype == kGridOffer) row.Within("value", offer.Value, 1, kShapes);
   if (offer.Rewardtype == kPieceOffer) row.Names("value", offer.Value, tables.TbWeaponMerge);
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -94,7 +95,12 @@ void CheckUnlocks(TableCheck& check);
 // Runs all of the above.
 std::vector<std::string> CheckTables(const cfg::Tables& tables);
 
+struct NamedAssets {
+  std::set<std::string> paths;  // a sprite's is its atlas's followed by its name
+  std::vector<std::string> faults;
+};
+
 // Looks in the mounted packages for every template, picture and sound that a row names.
-std::vector<std::string> CheckNamedAssets(const cfg::Tables& tables);
+NamedAssets CheckNamedAssets(const cfg::Tables& tables);
 
 }  // namespace test

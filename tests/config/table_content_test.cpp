@@ -1,7 +1,10 @@
 #include <nlohmann/json.hpp>
 
 #include "config/table_check.h"
+#include "config/unused_assets.h"
+#include "engine/assets/package.h"
 #include "support/engine_test.h"
+#include "support/paths.h"
 
 namespace test {
 namespace {
@@ -33,12 +36,29 @@ using TableContent = EngineTest;
 
 TEST_F(TableContent, KeepsEveryRuleThatTheGameReliesOn) { ExpectNone(CheckTables(LoadTables())); }
 
-// TODO(join): drop DISABLED_ once all the art and sound that rows name exists.
-TEST_F(TableContent, DISABLED_NamesOnlyAssetsThatExist) { ExpectNone(CheckNamedAssets(LoadTables())); }
+TEST_F(TableContent, NamesOnlyAssetsThatExist) { ExpectNone(CheckNamedAssets(LoadTables()).faults); }
 
 TEST_F(TableContent, ReportsAnAssetThatIsMissing) {
-  EXPECT_THAT(CheckNamedAssets(LoadTables({"monster_tbmonster", "/0/path", R"("Prefab/Nobody")"})),
+  EXPECT_THAT(CheckNamedAssets(LoadTables({"monster_tbmonster", "/0/path", R"("Prefab/Nobody")"})).faults,
               Contains(R"(monster_tbmonster, row 11, key "path": needs the asset Prefab/Nobody)"));
+}
+
+using SlowShippedContent = EngineTest;
+
+// The two made-up templates show that the search finds what is unused, even if one unused asset names another.
+TEST_F(SlowShippedContent, HoldsNoAssetThatNothingUses) {
+  AddAsset("Prefab/Stray", R"({"next": "Prefab/StraysChild"})");
+  AddAsset("Prefab/StraysChild", "{}");
+  const std::vector<std::string> strays{"Prefab/Stray", "Prefab/StraysChild"};
+
+  std::vector<std::string> paths = strays;
+  for (const char* package : {"Builtin", "DefaultPackage"}) {
+    for (const std::string& path : engine::Package(BuildFolder() / "share/tarnwick" / package).Paths()) {
+      if (!path.starts_with("Tables/")) paths.push_back(path);
+    }
+  }
+  const auto unused = FindUnusedAssets(paths, CheckNamedAssets(LoadTables()).paths, SourceFolder() / "src");
+  EXPECT_TRUE(unused == strays) << fmt::format("nothing uses:\n{}", fmt::join(unused, "\n"));
 }
 
 struct Fault {
@@ -61,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(, SpoiltTable,
                                                R"(chapter_tbchapter, row 2, key "pass_reward")"},
                                          Fault{{"unlockplace_tbunlockplace", "/4/need_chapter", "0"},
                                                "opens 5 slots for 4 pieces at level 1"},
-                                         Fault{{"local_tblanguage", "/0/Kr", R"("{7}")"},
+                                         Fault{{"weapon_tbweapon", "/1/shape", "4"}, R"(row 10002, key "shape")"},
+Fault{{"local_tblanguage", "/0/Kr", R"("{7}")"},
                                                R"(key "Kr": must have the placeholders)"},
                                          Fault{{"chapter_tbchapter", "/0/pass_reward",
                                                 R"([{"id": 1, "num": 5}])"},
