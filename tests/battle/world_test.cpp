@@ -1,4 +1,6 @@
 #include "battle/battle_test.h"
+#include "data/db/data_name_define.h"
+#include "data/db/local_db_manager.h"
 #include "data/hubs/level_hub.h"
 #include "data/hubs/level_progress_hub.h"
 #include "data/hubs/task_hub.h"
@@ -165,6 +167,17 @@ TEST_F(WorldTest, EndlessRepeatsItsLastWaveUntilDefeat) {
   (*Shown().reviveAnswer)(false, 0);
   RunFor(kWreckSeconds);
   EXPECT_EQ(LevelHub::Ins().GetEndlessID(), 10004);
+}
+
+TEST_F(WorldTest, AnEndlessRunIsNotSaved) {
+  auto& save = LocalDbManager::Ins();
+  LevelProgressHub::Ins().LevelProgressData().SetNode(3);
+  save.Flush();
+  Fight({.endless = true});
+  Run().AddCoin(7);
+  save.Flush();
+  const auto stored = save.GetData<LevelProgressData>(DataNameDefine::LevelProgressData);
+  EXPECT_EQ(std::pair(stored->Node(), stored->Coin()), std::pair(3, 0));
 }
 
 TEST_F(WorldTest, ResumesOnlyTheChapterThatWasSaved) {

@@ -188,5 +188,15 @@ TEST_F(Arranging, EveryTemplateHasTheShapeOfItsRow) {
   for (int id = 1; id <= 8; ++id) expectShape(Format("UIGrid/Grid-{0}", id - 1), id);
 }
 
+// A picture is stretched over its piece, so one drawn for another footprint would be squashed.
+TEST_F(Arranging, EveryPictureHasTheSizeOfItsPiece) {
+  for (const auto& row : AllTabs().TbWeaponMerge.DataList) {
+    const engine::Json size = Assets().ReadJson(Format("Prefab/Equip/UIWeapon/{0}", row.ID / 100))["size"];
+    const Vec2 drawn = Assets().Load<Sprite>(Format("WeaponAtlas/{0}", row.ID))->Size();
+    EXPECT_NEAR(drawn.x, size[0].Float(), 2) << row.ID;
+    EXPECT_NEAR(drawn.y, size[1].Float(), 2) << row.ID;
+  }
+}
+
 }  // namespace
 }  // namespace test
