@@ -27,6 +27,9 @@ class AssetCheck {
                   [&](const auto& entry, const RowCheck& row) { Sprite(row, "Icon", atlas, entry.Icon); });
   }
 
+  // For what only some of the rows need.
+  void Optional(const std::string& path) { _seen.insert(path); }
+
   const std::set<std::string>& Seen() const { return _seen; }
 
  private:
@@ -54,6 +57,7 @@ void CheckCarsAndPieces(TableCheck& check, AssetCheck& assets) {
   });
   check.EachRow(tables.TbWeaponMerge, [&](const auto& piece, const RowCheck& row) {
     assets.Sprite(row, "ID", "WeaponAtlas", std::to_string(piece.ID));
+    assets.Optional(fmt::format("Atlas/WeaponBullet/{}_{}", piece.ID / 100, piece.ID % 10));
     for (const char* folder : {"UIWeapon", "SkeletonWeapon"})
       assets.File(row, "ID", fmt::format("Prefab/Equip/{}/{}", folder, piece.ID / 100));
   });

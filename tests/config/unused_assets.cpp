@@ -13,10 +13,6 @@ using namespace engine;
 
 constexpr std::string_view kRigParts = "/Parts";
 
-std::string_view WithoutTrailing(std::string_view text, std::string_view characters) {
-  return text.substr(0, text.find_last_not_of(characters) + 1);
-}
-
 std::vector<std::string> SpritesOf(const std::string& atlasPath) {
   const AtlasPtr atlas = Assets().Load<Atlas>(atlasPath);
   std::vector<std::string> paths;
@@ -40,13 +36,22 @@ class UsageSearch {
     }
   }
 
-  void Mention(std::string_view name) { ReachAll(_byName, name); }
-  void MentionSeries(std::string_view stem) { ReachAll(_byStem, stem); }
+  void Mention(std::string_view name) {
+    for (auto [entry, end] = _byName.equal_range(name); entry != end; ++entry) Reach(entry->second);
+  }
+
+  // A folder alone does not count: the rows or other strings must say what is in it.
+  void MentionStart(std::string_view start) {
+    if (start.empty() || start.ends_with('/')) return;
+    for (auto entry = _byName.lower_bound(start); entry != _byName.end(); ++entry) {
+      if (!entry->first.starts_with(start)) break;
+      if (entry->first.find('/', start.size()) == std::string::npos) Reach(entry->second);
+    }
+  }
+
   std::vector<std::string> Unreached() const { return {_unreached.begin(), _unreached.end()}; }
 
  private:
-  using Index = std::multimap<std::string, std::string, std::less<>>;
-
   void Add(const std::string& path) {
     _unreached.insert(path);
     for (size_t start = 0; start != std::string::npos;) {
@@ -60,8 +65,6 @@ class UsageSearch {
     _byName.emplace(name, path);
     const std::string_view rigSuffix = Rig::kPathSuffix;
     if (name.ends_with(rigSuffix)) _byName.emplace(name.substr(0, name.size() - rigSuffix.size()), path);
-    const std::string_view stem = WithoutTrailing(name, "0123456789_");
-    if (stem != name && !stem.empty() && !stem.ends_with('/')) _byStem.emplace(stem, path);
   }
 
   // Parts have names such as "head", so only their whole paths count.
@@ -72,19 +75,16 @@ class UsageSearch {
     }
   }
 
-  void ReachAll(const Index& index, std::string_view name) {
-    for (auto [entry, end] = index.equal_range(name); entry != end; ++entry) {
-      if (_unreached.erase(entry->second) > 0 && Assets().Contains(entry->second)) Follow(entry->second);
-    }
-  }
-
-  void Follow(const std::string& path) {
+  void Reach(const std::string& path) {
+    if (_unreached.erase(path) == 0 || !Assets().Contains(path)) return;
     const std::string bytes = Assets().Read(path);
     if (bytes.starts_with('{')) MentionPathsIn(Json::Parse(bytes, path));
     if (path.ends_with(Rig::kPathSuffix)) MentionPartsOf(*Assets().Load<Rig>(path));
   }
 
+  // A template that was copied into another shows as the place where those objects were written.
   void MentionPathsIn(const Json& json) {
+    Mention(json.Place().substr(0, json.Place().rfind(".yaml")));
     if (json.IsString() && json.String().find('/') != std::string::npos) Mention(json.String());
     for (const Json& item : json.Items()) MentionPathsIn(item);
   }
@@ -99,20 +99,24 @@ class UsageSearch {
   }
 
   std::set<std::string> _unreached;
-  Index _byName;
-  Index _byStem;
+  std::multimap<std::string, std::string, std::less<>> _byName;
 };
 
-// The string literals of one line of C++, up to its comment.
-std::vector<std::string_view> LiteralsOf(std::string_view line) {
-  std::vector<std::string_view> literals;
+// Mentions the string literals of one line of C++, up to its comment.
+void MentionLiterals(std::string_view line, UsageSearch& search) {
   for (size_t at = 0; at < line.size() && line.substr(at, 2) != "//"; ++at) {
     if (line[at] != '"') continue;
     const size_t start = ++at;
     while (at < line.size() && line[at] != '"') at += line[at] == '\\' ? 2 : 1;
-    literals.push_back(line.substr(start, at - start));
+    if (at >= line.size()) return;
+    const std::string_view literal = line.substr(start, at - start);
+    const size_t placeholder = literal.find('{');
+    if (placeholder != std::string_view::npos || line.substr(at + 1).starts_with(" +")) {
+      search.MentionStart(literal.substr(0, placeholder));
+    } else {
+      search.Mention(literal);
+    }
   }
-  return literals;
 }
 
 void MentionNamesIn(const std::filesystem::path& source, UsageSearch& search) {
@@ -123,10 +127,7 @@ void MentionNamesIn(const std::filesystem::path& source, UsageSearch& search) {
       const std::string rest = line.substr(kClass.size());
       search.Mention("Prefab/UI/" + rest.substr(0, rest.find(' ')));
     }
-    for (const std::string_view literal : LiteralsOf(line)) {
-      search.Mention(literal);
-      search.MentionSeries(WithoutTrailing(literal.substr(0, literal.find('{')), "_"));
-    }
+    MentionLiterals(line, search);
   }
 }
 
