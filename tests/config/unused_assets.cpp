@@ -84,7 +84,8 @@ class UsageSearch {
 
   // A template that was copied into another shows as the place where those objects were written.
   void MentionPathsIn(const Json& json) {
-    Mention(json.Place().substr(0, json.Place().rfind(".yaml")));
+    const std::string_view file = json.Place().substr(0, json.Place().rfind(".yaml"));
+    if (const size_t start = file.rfind("Prefab/"); start != file.npos) Mention(file.substr(start));
     if (json.IsString() && json.String().find('/') != std::string::npos) Mention(json.String());
     for (const Json& item : json.Items()) MentionPathsIn(item);
   }
@@ -125,7 +126,8 @@ void MentionNamesIn(const std::filesystem::path& source, UsageSearch& search) {
   for (std::string line; std::getline(file, line);) {
     if (line.starts_with(kClass)) {
       const std::string rest = line.substr(kClass.size());
-      search.Mention("Prefab/UI/" + rest.substr(0, rest.find(' ')));
+      for (const char* folder : {"Prefab/UI/", "Prefab/UI/Cell/"})
+        search.Mention(folder + rest.substr(0, rest.find(' ')));
     }
     MentionLiterals(line, search);
   }

@@ -34,7 +34,7 @@ class RendererTest : public test::EngineTest {
     const ObjectHandle object = SceneObject::Create("Square", parent);
     object->SetPosition(position);
     const auto square = object->Add<SpriteRenderer>();
-    square->sprite = Assets().Load<Sprite>("CommonAtlas/white");
+    square->sprite = Assets().Load<Sprite>("Samples/white");
     square->SetSize(Vec2(10));
     square->color = color;
     return square;
