@@ -45,7 +45,8 @@ TEST_F(TableContent, ReportsAnAssetThatIsMissing) {
 
 using SlowShippedContent = EngineTest;
 
-// The two made-up templates show that the search finds what is unused, even if one unused asset names another.
+// The two made-up templates show that the search finds what is unused, even if one unused asset names
+// another.
 TEST_F(SlowShippedContent, HoldsNoAssetThatNothingUses) {
   AddAsset("Prefab/Stray", R"({"next": "Prefab/StraysChild"})");
   AddAsset("Prefab/StraysChild", "{}");
@@ -74,19 +75,18 @@ TEST_P(SpoiltTable, IsReportedWithItsPlace) {
   EXPECT_THAT(CheckTables(LoadTables(GetParam().edit)), Contains(HasSubstr(GetParam().report)));
 }
 
-INSTANTIATE_TEST_SUITE_P(, SpoiltTable,
-                         testing::Values(Fault{{"monstergroup_tbmonstergroup", "/0/monster_id", "[999]"},
-                                               R"(row 11, key "monster_id": names 999)"},
-                                         Fault{{"chapter_tbchapter", "/1/pass_reward", "[]"},
-                                               R"(chapter_tbchapter, row 2, key "pass_reward")"},
-                                         Fault{{"unlockplace_tbunlockplace", "/4/need_chapter", "0"},
-                                               "opens 5 slots for 4 pieces at level 1"},
-                                         Fault{{"weapon_tbweapon", "/1/shape", "4"}, R"(row 10002, key "shape")"},
-Fault{{"local_tblanguage", "/0/Kr", R"("{7}")"},
-                                               R"(key "Kr": must have the placeholders)"},
-                                         Fault{{"chapter_tbchapter", "/0/pass_reward",
-                                                R"([{"id": 1, "num": 5}])"},
-                                               "the gun's first upgrade"}));
+INSTANTIATE_TEST_SUITE_P(
+    , SpoiltTable,
+    testing::Values(
+        Fault{{"monstergroup_tbmonstergroup", "/0/monster_id", "[999]"},
+              R"(row 11, key "monster_id": names 999)"},
+        Fault{{"chapter_tbchapter", "/1/pass_reward", "[]"},
+              R"(chapter_tbchapter, row 2, key "pass_reward")"},
+        Fault{{"unlockplace_tbunlockplace", "/4/need_chapter", "0"}, "opens 5 slots for 4 pieces at level 1"},
+        Fault{{"weapon_tbweapon", "/1/shape", "4"}, R"(row 10002, key "shape")"},
+        Fault{{"local_tblanguage", "/0/Kr", R"("{7}")"}, R"(key "Kr": must have the placeholders)"},
+        Fault{{"chapter_tbchapter", "/0/pass_reward", R"([{"id": 1, "num": 5}])"},
+              "the gun's first upgrade"}));
 
 }  // namespace
 }  // namespace test
