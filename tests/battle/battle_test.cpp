@@ -1,6 +1,5 @@
 #include "battle/battle_test.h"
 
-#include "battle/ai/btree_component.h"
 #include "battle/entity/damage_mng.h"
 
 namespace test {
@@ -18,11 +17,7 @@ void BattleTest::NextNode() {
 }
 
 BattleTest::Monster BattleTest::AddDummy(Vec2 position, float health, int id, bool isBoss) {
-  const Monster dummy = AddMonster(id, position, isBoss);
-  dummy->getBTreeComponent()->SetStart(false);
-  dummy->Host().Require("Physics2D")->layer = LayerNamed("Monster");  // as its entrance would have done
-  dummy->GetMonsterEntity()->InitEntityData(1, health / static_cast<float>(dummy->Row().Hp));
-  return dummy;
+  return Skirmish::AddDummy(id, position, health, isBoss);
 }
 
 void BattleTest::Hurt(const Entity& victim, float damage) {

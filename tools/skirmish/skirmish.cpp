@@ -2,6 +2,8 @@
 
 #include "battle/entity/player_entity.h"
 #include "battle/grid/bag_pool_hub.h"
+#include "battle/ai/btree_component.h"
+#include "battle/entity/monster_entity.h"
 #include "battle/view/monster_entity_object.h"
 #include "battle/view/player_entity_object.h"
 #include "battle/world/battle_world.h"
@@ -124,6 +126,14 @@ Handle<MonsterEntityObject> Skirmish::AddMonster(int id, std::optional<Vec2> pos
   const auto monster = EntitySpawnFactory::Instance().CreateAI(AllTabs().TbMonster.Get(id), 1, 1, isBoss);
   if (position) monster->Host().SetPosition(*position);
   return monster;
+}
+
+Handle<MonsterEntityObject> Skirmish::AddDummy(int id, Vec2 position, float health, bool isBoss) {
+  const auto dummy = AddMonster(id, position, isBoss);
+  dummy->getBTreeComponent()->SetStart(false);
+  dummy->Host().Require("Physics2D")->layer = LayerNamed("Monster");  // as its entrance would have done
+  dummy->GetMonsterEntity()->InitEntityData(1, health / static_cast<float>(dummy->Row().Hp));
+  return dummy;
 }
 
 void Skirmish::StartNode() {

@@ -39,6 +39,8 @@ class Skirmish final : public DamageNumberScreens {
   // Adds a monster of that row at the row's own strength, at `position` or else where a wave would put it.
   static Handle<MonsterEntityObject> AddMonster(int id, std::optional<Vec2> position = {},
                                                 bool isBoss = false);
+  // A target that never moves or attacks, with that much health.
+  static Handle<MonsterEntityObject> AddDummy(int id, Vec2 position, float health, bool isBoss = false);
 
   // Does what the preparation screen's start button does.
   void StartNode();

@@ -1,44 +1,15 @@
-#include "engine/ui/canvas.h"
 #include "play/player/command.h"
+#include "play/player/windows.h"
 #include "ui/framework/ui_manager.h"
 
 namespace play {
 namespace {
 
 using namespace tarnwick;
-using Windows = std::vector<Handle<BaseController>>;
 
 constexpr double kDefaultPatience = 30;
 
-// Before start-up has made the window manager there are none.
-Windows Shown() { return UIManager::Exists() ? UIManager::Ins().ShownWindows() : Windows(); }
-Windows Cached() { return UIManager::Exists() ? UIManager::Ins().CachedWindows() : Windows(); }
-
-Handle<BaseController> Named(const Windows& windows, const std::string& view) {
-  const auto found =
-      std::ranges::find(windows, view, [](const auto& window) { return window->Config().ViewName; });
-  return found == windows.end() ? nullptr : *found;
-}
-
-bool IsAtRest(const std::string& view) {
-  const auto window = Named(Shown(), view);
-  return window && !window->View()->IsFading();
-}
-
-bool IsGone(const std::string& view) {
-  const auto hidden = Named(Cached(), view);
-  return !Named(Shown(), view) && !(hidden && hidden->View()->IsFading());
-}
-
-void ListWindows(Player&, Arguments&, Answer& answer) {
-  Windows windows = Shown();
-  std::ranges::stable_sort(windows, {}, [](const auto& window) {
-    const Canvas& canvas = *window->View()->RootCanvas();
-    return std::tuple(canvas.sortingLayer, canvas.sortingOrder, canvas.Host().SiblingIndex());
-  });
-  Answer& names = answer["windows"] = Answer::array();
-  for (const auto& window : windows) names.push_back(window->Config().ViewName);
-}
+void ListWindows(Player&, Arguments&, Answer& answer) { answer["windows"] = ShownViews(); }
 
 void Await(Player& player, const std::string& view, bool gone, double seconds) {
   if (player.WaitUntil([&] { return gone ? IsGone(view) : IsAtRest(view); }, seconds)) return;
@@ -67,7 +38,7 @@ void Open(Player& player, Arguments& arguments, Answer&) {
 
 void Close(Player& player, Arguments& arguments, Answer&) {
   const std::string view = arguments.Word();
-  const auto window = Named(Shown(), view);
+  const auto window = FindWindow(view);
   if (!window) Fail("{} is not shown", view);
   window->CloseSelf();
   Await(player, view, true, kDefaultPatience);

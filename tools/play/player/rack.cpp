@@ -1,5 +1,7 @@
 #include "play/player/rack.h"
 
+#include <bitset>
+
 #include "engine/ui/canvas.h"
 #include "play/player/gestures.h"
 #include "play/player/player.h"
@@ -15,6 +17,7 @@ using namespace tarnwick;
 using Cells = std::vector<GridCoordinate>;
 
 constexpr double kGlideSeconds = 0.4;
+constexpr int kMostTries = 5000;
 
 const BackpackGrid& Rack() { return *Arrangement().Stage().grid; }
 
@@ -25,27 +28,56 @@ std::optional<GridCoordinate> PlaceOf(Piece piece) {
                         std::ranges::min(covered, {}, &GridCoordinate::cellIndex).cellIndex};
 }
 
-bool AreFree(const Cells& cells, const Cells& taken) {
-  return std::ranges::all_of(cells, [&](GridCoordinate cell) {
-    return Rack().gridBgArray.At(cell) && std::ranges::find(taken, cell) == taken.end();
-  });
+// A place at which a piece lies wholly on unlocked cells, and the positions that it then covers.
+struct Berth {
+  GridCoordinate place;
+  std::bitset<kGridPositions.size()> cells;
+};
+
+// Its present place comes first.
+std::vector<Berth> BerthsOf(Piece piece) {
+  std::vector<Berth> berths;
+  for (const GridCoordinate place : kGridPositions) {
+    const Cells cells = CellsAt(piece, place);
+    if (!std::ranges::all_of(cells, IsUnlocked)) continue;
+    Berth& berth = berths.emplace_back(place);
+    for (const GridCoordinate cell : cells) berth.cells.set(cell.rowIndex * kGridCells + cell.cellIndex);
+  }
+  std::ranges::stable_partition(berths, [now = PlaceOf(piece)](const Berth& berth) { return berth.place == now; });
+  return berths;
 }
 
-// Adds a place for each of the pieces that has none yet.
-bool FindPlaces(const std::vector<Piece>& pieces, const Cells& taken, Cells& places) {
-  if (places.size() == pieces.size()) return true;
-  const Piece piece = pieces[places.size()];
-  Cells candidates(kGridPositions.begin(), kGridPositions.end());
-  std::ranges::stable_partition(candidates, [now = PlaceOf(piece)](GridCoordinate at) { return at == now; });
-  for (const GridCoordinate place : candidates) {
-    Cells cells = CellsAt(piece, place);
-    if (!AreFree(cells, taken)) continue;
-    cells.insert(cells.end(), taken.begin(), taken.end());
-    places.push_back(place);
-    if (FindPlaces(pieces, cells, places)) return true;
-    places.pop_back();
+struct PlaceSearch {
+  // Adds a place for each of the pieces that has none yet.
+  bool Complete(decltype(Berth::cells) taken = {}) {
+    if (places.size() == berths.size()) return true;
+    for (const Berth& berth : berths[places.size()]) {
+      if ((berth.cells & taken).any() || --triesLeft < 0) continue;
+      places.push_back(berth.place);
+      if (Complete(taken | berth.cells)) return true;
+      places.pop_back();
+    }
+    return false;
   }
-  return false;
+
+  std::vector<std::vector<Berth>> berths;  // for each piece
+  Cells places;
+  int triesLeft = kMostTries;
+};
+
+// Sorts the pieces, the largest first, and gives their places in that order.
+std::optional<Cells> FindPlaces(std::vector<Piece>& pieces) {
+  std::ranges::stable_sort(pieces, std::greater(), [](Piece piece) { return piece->Squares().size(); });
+  PlaceSearch search;
+  for (const Piece piece : pieces) search.berths.push_back(BerthsOf(piece));
+  return search.Complete() ? std::optional(search.places) : std::nullopt;
+}
+
+// A piece in the tray is drawn smaller and grows about its middle, so it is the middle that is aimed.
+void DragMiddleTo(Player& player, Piece piece, Vec2 point) {
+  const Vec2 grip = ScreenRectOf(*piece->Squares().front().Item).Center();
+  Drag(player, grip, point + grip - ScreenRectOf(*piece->GetRoot()).Center());
+  player.Wait(kGlideSeconds);
 }
 
 }  // namespace
@@ -56,6 +88,8 @@ const PieceArrangement& Arrangement() {
   return screen->View()->Arrangement();
 }
 
+bool IsUnlocked(GridCoordinate cell) { return Rack().gridBgArray.At(cell) != nullptr; }
+
 Cells CellsAt(Piece piece, GridCoordinate place) {
   Cells cells;
   for (const EquipGridItem& square : piece->Squares()) {
@@ -65,7 +99,6 @@ Cells CellsAt(Piece piece, GridCoordinate place) {
   return cells;
 }
 
-// A piece in the tray is drawn smaller and grows about its middle, so it is the middle that is aimed.
 void DragPieceTo(Player& player, Piece piece, GridCoordinate place) {
   std::optional<Rect> span;
   for (const GridCoordinate cell : CellsAt(piece, place)) {
@@ -74,23 +107,28 @@ void DragPieceTo(Player& player, Piece piece, GridCoordinate place) {
     const Rect rect = ScreenRectOf(*position->Item);
     span = span ? span->Union(rect) : rect;
   }
-  const Vec2 grip = ScreenRectOf(*piece->Squares().front().Item).Center();
-  Drag(player, grip, span->Center() + grip - ScreenRectOf(*piece->GetRoot()).Center());
-  player.Wait(kGlideSeconds);
+  DragMiddleTo(player, piece, span->Center());
 }
 
+void DragPieceOnto(Player& player, Piece piece, Piece target) {
+  DragMiddleTo(player, piece, ScreenRectOf(*target->GetRoot()).Center());
+}
+
+bool FitOnRack(std::vector<Piece> pieces) { return FindPlaces(pieces).has_value(); }
+
 // A piece that lies in the way goes back to the tray by itself, and its turn comes later.
-bool PackRack(Player& player) {
-  std::vector<Piece> pieces(Arrangement().Placed().begin(), Arrangement().Placed().end());
-  for (const Piece offer : Arrangement().Offers()) {
-    if (offer->GetGridItemType() == GridItemType::Equip) pieces.push_back(offer);
-  }
-  Cells places;
-  if (!FindPlaces(pieces, {}, places)) return false;
+bool PackRack(Player& player, std::vector<Piece> pieces) {
+  const std::optional<Cells> places = FindPlaces(pieces);
+  if (!places) return false;
   for (size_t i = 0; i < pieces.size(); ++i) {
-    if (pieces[i] && PlaceOf(pieces[i]) != places[i]) DragPieceTo(player, pieces[i], places[i]);
+    if (pieces[i] && PlaceOf(pieces[i]) != (*places)[i]) DragPieceTo(player, pieces[i], (*places)[i]);
   }
   return true;
+}
+
+bool PackRack(Player& player) {
+  const auto equipment = Arrangement().OfferedThenPlaced();
+  return PackRack(player, {equipment.rbegin(), equipment.rend()});
 }
 
 }  // namespace play

@@ -12,6 +12,7 @@ class BattleChooseView;
 class SkillChooseCell : public Component {
  public:
   void Init(const cfg::skill::Skill& skill, Handle<BattleChooseView> battleChooseView);
+  const cfg::skill::Skill& Skill() const { return *_skill; }
 
  private:
   void OnChoose();

@@ -55,6 +55,8 @@ void EquipCell::Init(std::shared_ptr<EquipData> equipData, bool islock) {
   SetShape(row.Shape);
 }
 
+int EquipCell::EquipID() const { return m_EquipData->EquipID(); }
+
 void EquipCell::FindWidgets() {
   m_EquipName = Require<RichText>("Name/Text");
   m_LevelText = Require<RichText>("Level/Text");

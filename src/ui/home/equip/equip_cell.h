@@ -27,6 +27,7 @@ class EquipCell : public BaseCell {
   // Enters swap mode, if its own piece is equipped.
   void OfferSwap(std::shared_ptr<EquipData> replacement);
   void OnClick() override;
+  int EquipID() const;
 
  protected:
   void Disable() override { m_EventGroup.RemoveAllListeners(); }

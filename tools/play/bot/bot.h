@@ -1,0 +1,61 @@
+#pragma once
+
+#include <vector>
+
+#include "play/bot/hands.h"
+#include "play/bot/screens.h"
+
+namespace play {
+
+// Plays the campaign as a sensible player would who sits down once a day, by taps and drags alone. It looks at
+// which window is up, does what that one calls for, and looks again.
+class Bot {
+ public:
+  struct Habits {
+    bool upgrades = true;       // without, it buys and upgrades nothing at home
+    bool watchesVideos = true;  // without, it still spends its coupons
+  };
+
+  // One attempt at a chapter.
+  struct Run {
+    int chapter;
+    int day;
+    int node;  // the last that it fought
+    bool isVictory;
+    int lowestHealth;  // per cent
+  };
+
+  Bot(Player& player, Habits habits);
+
+  // Ends at home. Throws if the game gets stuck, or if a chapter holds it up for kMostDaysOnAChapter.
+  void Pass(int chapters);
+
+  const std::vector<Run>& Runs() const { return _runs; }
+  int Victories() const;
+  // How often it ran out of power and came back the next morning.
+  int Days() const { return _days; }
+
+ private:
+  static constexpr int kMostDaysOnAChapter = 5;
+  static constexpr int kFullHealth = 100;
+
+  void Act();
+  void Fight();
+  void EndRun();
+  bool DismissPopup();
+  void StayHome();
+  void DoErrands();
+  bool FindPower();
+  void Sleep();
+
+  Hands _hands;
+  Habits _habits;
+  Arsenal _arsenal;
+  std::vector<Run> _runs;
+  int _lowestHealth = kFullHealth;
+  int _days = 0;
+  int _daysOnChapter = 0;
+  int _defeatsToday = 0;
+};
+
+}  // namespace play
