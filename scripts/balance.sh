@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Usage: scripts/balance.sh [weapons|opening|idler|campaign|frugal]...
+# Measures the game's balance with the scripted player (all of it by default), and exits 1 if a figure misses its
+# target. PRESET (release), SEEDS ("1 2 3") and JOBS (the number of processors) may be set in the environment.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+preset=${PRESET:-release}
+seeds=${SEEDS:-1 2 3}
+player=build/$preset/bin/tarnwick-play
+missed=0
+
+# play COMMAND SEED...: the answers, in the order of the seeds. A bot that is held up fails, and still answers.
+play() {
+  local command=$1
+  shift
+  printf '%s\n' "$@" | xargs -P "${JOBS:-$(nproc)}" -I{} \
+    sh -c "echo '$command' | $player --seed {} | jq -c '.seed = {}'" | jq -s 'sort_by(.seed)'
+}
+
+# judge ANSWERS REPORT TARGET: both are jq filters.
+judge() {
+  jq -r "$2" <<<"$1"
+  jq -e "$3" <<<"$1" >/dev/null || { echo "MISSED"; missed=1; }
+}
+
+weapons() {
+  echo "Damage a second for each cell; the better fight's is half to twice the median"
+  local answer
+  answer=$(echo trial | "$player" --no-boot | jq '.weapons | map(.best = ([.boss, .crowd] | max))
+    | (map(.best) | sort | (.[(length - 1) / 2 | floor] + .[length / 2 | floor]) / 2) as $median
+    | map(.ratio = .best / $median)')
+  judge "$answer" '.[] | "  \(.name): boss \(.boss), crowd \(.crowd), \(.ratio * 100 | round) % of the median"' \
+    'all(.ratio >= 0.5 and .ratio <= 2)'
+}
+
+opening() {
+  echo "Chapter 1 is passed at the first try on at least 19 of 20 seeds"
+  local wins='(map(select(.ok and .defeats == 0)) | length)'
+  judge "$(play 'bot 1' {1..20})" "\"  \\($wins) of 20; lowest health \\(map(.runs[0].health) | sort) %\"" "$wins >= 19"
+}
+
+idler() {
+  echo "A player who never upgrades is stopped by chapter 6"
+  judge "$(play 'bot 6 no-upgrades' $seeds)" '.[] | "  seed \(.seed): \(.error // "passed chapter 6")"' \
+    'all(.error // "" | test("still not passed"))'
+}
+
+# The days that a chapter takes are the nights between the victory before it and its own.
+journey() {
+  local chapters='map(.chapters = (.runs | group_by(.chapter) | map({defeats: map(select(.won | not)) | length,
+    day: last.day, health: last.health})) | .waits = ([0, .chapters[].day] | [.[1:], .[:-1]] | transpose | map(.[0] - .[1])))'
+  judge "$(play "$1" $seeds | jq "$chapters")" '.[] |
+    "  seed \(.seed): \(.passed) chapters, \(.days) days, \(.defeats) defeats \(.error // "")",
+    "    days by chapter    \(.waits)",
+    "    defeats by chapter \(.chapters | map(.defeats))",
+    "    lowest health, %   \(.chapters | map(.health))"' "$2"
+}
+
+campaign() {
+  echo "A player who spends what they earn passes chapter 20 in 7 to 21 days, and no chapter takes more than 3"
+  journey 'bot 20' 'all(.ok and .days >= 7 and .days <= 21 and (.waits | max) <= 3)'
+}
+
+frugal() {
+  echo "A player who watches no video gets there too"
+  journey 'bot 20 no-videos' 'all(.ok)'
+}
+
+scripts/build.sh "$preset" tarnwick-play >/dev/null
+for figure in ${@:-weapons opening idler campaign frugal}; do "$figure"; done
+exit $missed
