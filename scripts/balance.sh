@@ -37,7 +37,7 @@ weapons() {
 opening() {
   echo "Chapter 1 is passed at the first try on at least 19 of 20 seeds"
   local wins='(map(select(.ok and .defeats == 0)) | length)'
-  judge "$(play 'bot 1' {1..20})" "\"  \\($wins) of 20; lowest health \\(map(.runs[0].health) | sort) %\"" "$wins >= 19"
+  judge "$(play 'bot 1' {1..20})" "\"  \\($wins) of 20; lowest health \\(map(.runs[0].health | min) | sort) %\"" "$wins >= 19"
 }
 
 idler() {
@@ -49,7 +49,7 @@ idler() {
 # The days that a chapter takes are the nights between the victory before it and its own.
 journey() {
   local chapters='map(.chapters = (.runs | group_by(.chapter) | map({defeats: map(select(.won | not)) | length,
-    day: last.day, health: last.health})) | .waits = ([0, .chapters[].day] | [.[1:], .[:-1]] | transpose | map(.[0] - .[1])))'
+    day: last.day, health: (last.health | min)})) | .waits = ([0, .chapters[].day] | [.[1:], .[:-1]] | transpose | map(.[0] - .[1])))'
   judge "$(play "$1" $seeds | jq "$chapters")" '.[] |
     "  seed \(.seed): \(.passed) chapters, \(.days) days, \(.defeats) defeats \(.error // "")",
     "    days by chapter    \(.waits)",

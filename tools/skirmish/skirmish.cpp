@@ -1,9 +1,9 @@
 #include "skirmish/skirmish.h"
 
-#include "battle/entity/player_entity.h"
-#include "battle/grid/bag_pool_hub.h"
 #include "battle/ai/btree_component.h"
 #include "battle/entity/monster_entity.h"
+#include "battle/entity/player_entity.h"
+#include "battle/grid/bag_pool_hub.h"
 #include "battle/view/monster_entity_object.h"
 #include "battle/view/player_entity_object.h"
 #include "battle/world/battle_world.h"

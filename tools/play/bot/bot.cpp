@@ -22,6 +22,7 @@ using namespace tarnwick;
 constexpr double kLookSeconds = 1;         // a guide or a popup may follow a screen's arrival
 constexpr double kLongestOnAScreen = 600;  // seconds
 constexpr int kMorningHour = 9;
+constexpr int kFullHealth = 100;
 
 // What the home screen may open by itself or a guide may leave open, and the way out of each.
 constexpr std::pair<const char*, const char*> kPopups[] = {
@@ -31,7 +32,10 @@ constexpr std::pair<const char*, const char*> kPopups[] = {
     {"SkipView", "SkipView/SafeArea/Panel/CloseBtn"}};
 
 bool IsLoading() { return !GameManager::Exists() || IsShown("LoadingView"); }
-bool IsCarParked() { return IsShown("GameMainView") && IsOffered("GameMainView/SafeArea/Bottom/BtnStart") && !GameWorldManager::Ins().isCarAnim; }
+bool IsCarParked() {
+  return IsShown("GameMainView") && IsOffered("GameMainView/SafeArea/Bottom/BtnStart") &&
+         !GameWorldManager::Ins().isCarAnim;
+}
 
 bool HasPowerForARun() {
   LevelHub& levels = LevelHub::Ins();
@@ -73,13 +77,16 @@ void Bot::Act() {
 
 void Bot::Fight() {
   WatchFight(_hands);
-  if (const PlayerEntity* car = IsShown("GameBattleView") ? CurrentBattle().GetPlayerEntity() : nullptr)
-    _lowestHealth = std::clamp(ToInt(kFullHealth * car->GetHP() / car->GetMaxHP()), 0, _lowestHealth);
+  if (!IsShown("GameBattleView") || !CurrentBattle().GetIsBattleStart()) return;
+  const PlayerEntity& car = *CurrentBattle().GetPlayerEntity();
+  _lowestHealth.resize(GameWorldManager::Ins().GetLevelNode(), kFullHealth);
+  int& lowest = _lowestHealth.back();
+  lowest = std::clamp(ToInt(kFullHealth * car.GetHP() / car.GetMaxHP()), 0, lowest);
 }
 
 void Bot::EndRun() {
   const GameWorldManager& world = GameWorldManager::Ins();
-  const Run run{world.GetLevel(), _days, world.GetLevelNode(), world.GetVectory(), std::exchange(_lowestHealth, kFullHealth)};
+  const Run run{world.GetLevel(), _days, world.GetVectory(), std::exchange(_lowestHealth, {})};
   if (!world.IsEndlessMode()) {
     _runs.push_back(run);
     if (run.isVictory) _daysOnChapter = 0;
@@ -102,7 +109,7 @@ void Bot::StayHome() {
   }
   DoErrands();
   if (!FindPower()) return Sleep();
-  kShopLanded && MainTaskAsks(TaskEventType::PassEndlessLevel) ? StartEndless(_hands) : StartChapter(_hands);
+  MainTaskAsks(TaskEventType::PassEndlessLevel) ? StartEndless(_hands) : StartChapter(_hands);
   _hands.Await("the run to begin", [] { return !IsShown("MainView"); });
 }
 
@@ -110,7 +117,7 @@ void Bot::DoErrands() {
   ClaimChapterBoxes(_hands);
   ClaimGifts(_hands);
   if (_habits.upgrades) {
-    if (kShopLanded) GoShopping(_hands);
+    GoShopping(_hands);
     UpgradePieces(_hands);
     UpgradeCar(_hands);
     ChooseCar(_hands);

@@ -7,8 +7,8 @@
 
 namespace play {
 
-// Plays the campaign as a sensible player would who sits down once a day, by taps and drags alone. It looks at
-// which window is up, does what that one calls for, and looks again.
+// Plays the campaign as a sensible player would who sits down once a day, by taps and drags alone. It looks
+// at which window is up, does what that one calls for, and looks again.
 class Bot {
  public:
   struct Habits {
@@ -20,9 +20,8 @@ class Bot {
   struct Run {
     int chapter;
     int day;
-    int node;  // the last that it fought
     bool isVictory;
-    int lowestHealth;  // per cent
+    std::vector<int> lowestHealth;  // per cent, for each node that it fought
   };
 
   Bot(Player& player, Habits habits);
@@ -37,7 +36,6 @@ class Bot {
 
  private:
   static constexpr int kMostDaysOnAChapter = 5;
-  static constexpr int kFullHealth = 100;
 
   void Act();
   void Fight();
@@ -52,7 +50,7 @@ class Bot {
   Habits _habits;
   Arsenal _arsenal;
   std::vector<Run> _runs;
-  int _lowestHealth = kFullHealth;
+  std::vector<int> _lowestHealth;
   int _days = 0;
   int _daysOnChapter = 0;
   int _defeatsToday = 0;

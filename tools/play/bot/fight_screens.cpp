@@ -52,7 +52,8 @@ void ChooseSkill(Hands& hands, const Arsenal& arsenal) {
 
 // Going on where the car fell keeps the damage that it has dealt.
 void AnswerRevive(Hands& hands) {
-  if (!hands.PressVideo("GameReviveView/SafeArea/BtnSkip")) hands.Press("GameReviveView/SafeArea/Panel/BtnClose");
+  if (!hands.PressVideo("GameReviveView/SafeArea/BtnSkip"))
+    hands.Press("GameReviveView/SafeArea/Panel/BtnClose");
 }
 
 void Settle(Hands& hands, bool isVictory) {

@@ -40,8 +40,11 @@ bool IsAtEnd(int upgrade) { return AllTabs().TbCarUp.Get(upgrade).NextLevelid ==
 // It saves up for the best buy rather than spend on a worse one.
 std::string BestBuy() {
   const CarData& car = *GarageHub::Ins().GetCarData(FavouriteCar());
-  const auto cost = [](int upgrade, int factor) { return IsAtEnd(upgrade) ? INT_MAX : PriceAt(upgrade) * factor; };
-  std::vector<std::pair<int, const char*>> tracks{{cost(car.AttackID(), 1), "Attack"}, {cost(car.HealthID(), 1), "Health"}};
+  const auto cost = [](int upgrade, int factor) {
+    return IsAtEnd(upgrade) ? INT_MAX : PriceAt(upgrade) * factor;
+  };
+  std::vector<std::pair<int, const char*>> tracks{{cost(car.AttackID(), 1), "Attack"},
+                                                  {cost(car.HealthID(), 1), "Health"}};
   if (car.StarNum() >= AllTabs().TbCar.Get(car.CarID()).CarskillUnlock) {
     tracks.emplace_back(cost(car.UltiSkillAtkID(), kUltimateDiscount), "UltimateAttack");
     tracks.emplace_back(cost(car.UltiSkillCDID(), kUltimateDiscount), "UltimateCooldown");

@@ -1,3 +1,4 @@
+#include "data/hubs/prize_wheel_hub.h"
 #include "data/hubs/task_hub.h"
 #include "play/bot/hands.h"
 #include "play/bot/screens.h"
@@ -5,6 +6,8 @@
 
 namespace play {
 namespace {
+
+using namespace tarnwick;
 
 const std::string kTopButtons = "MainView/SafeArea/UpInfo/Level/";
 
@@ -36,14 +39,15 @@ void ClaimTasks(Hands& hands) {
 }
 
 void SpinTheWheel(Hands& hands) {
-  if (!IsFreeSpinDue() || !hands.PressIfMarked(kTopButtons + "PrizeWheelBtn")) return;
+  if (PrizeWheelHub::Ins().PrizeWheelData().IsAD() || !hands.PressIfMarked(kTopButtons + "PrizeWheelBtn"))
+    return;
   if (hands.PressVideo("PrizeWheelView/SafeArea/Down/RightBtn"))
     hands.Await("the wheel's prize", [&] { return hands.TakeRewards(); });
   hands.Press("PrizeWheelView/SafeArea/BG/CloseBtn");
 }
 
 void ClaimMainTasks(Hands& hands) {
-  auto& tasks = tarnwick::TaskHub::Ins();
+  auto& tasks = TaskHub::Ins();
   if (!tasks.IsCompleteMainTask() || tasks.IsMainTaskOver()) return;
   if (!hands.PressIfOffered("LevelView/SafeArea/Middle/MainTaskBtn")) return;
   while (hands.PressIfMarked("MainTaskView/SafeArea/BG/GetBtn")) continue;
@@ -55,8 +59,8 @@ void ClaimMainTasks(Hands& hands) {
 void ClaimGifts(Hands& hands) {
   OpenTab(hands, "Level");
   SignIn(hands);
-  if (kShopLanded) ClaimTasks(hands);
-  if (kShopLanded) SpinTheWheel(hands);
+  ClaimTasks(hands);
+  SpinTheWheel(hands);
   ClaimMainTasks(hands);
 }
 

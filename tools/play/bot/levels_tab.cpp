@@ -18,7 +18,8 @@ int ShownChapter() { return UIManager::Ins().GetWindow<LevelViewController>()->C
 
 void TurnTo(Hands& hands, int chapter) {
   OpenTab(hands, "Level");
-  while (ShownChapter() != chapter) hands.Press(kMiddle + (ShownChapter() < chapter ? "LevelRight" : "LevelLeft"));
+  while (ShownChapter() != chapter)
+    hands.Press(kMiddle + (ShownChapter() < chapter ? "LevelRight" : "LevelLeft"));
 }
 
 int NewestChapter() { return std::min(LevelHub::Ins().GetCurrLevel(), LevelHub::Ins().GetMaxLevelNum()); }

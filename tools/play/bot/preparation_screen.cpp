@@ -23,7 +23,8 @@ bool HasCoupon() { return UserHub::Ins().GetAdCoupon() > 0; }
 
 float WorthPerCell(Equip piece) {
   const auto& row = piece->WeaponMerge();
-  return (100 + static_cast<float>(row.AtkAdd)) * (cfg::EquipType::IsSupport(row.Weaponid) ? kSupportWorth : 1);
+  return (100 + static_cast<float>(row.AtkAdd)) *
+         (cfg::EquipType::IsSupport(row.Weaponid) ? kSupportWorth : 1);
 }
 
 // How many sides the new cells would share with the rack; 0 where they cannot go.

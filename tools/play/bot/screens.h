@@ -6,9 +6,6 @@ namespace play {
 
 class Hands;
 
-inline constexpr bool kShopLanded = false;
-inline bool IsFreeSpinDue() { return true; }
-
 // What the bot does on each screen. It reads whatever it likes, but acts only through its hands.
 
 // The kinds of piece that are on the rack, as Weapon::WeaponId has them.

@@ -25,7 +25,8 @@ void Report(const Bot& bot, Answer& answer) {
   answer["days"] = bot.Days();
   Answer& runs = answer["runs"] = Answer::array();
   for (const Bot::Run& run : bot.Runs())
-    runs.push_back({{"chapter", run.chapter}, {"day", run.day}, {"node", run.node}, {"won", run.isVictory}, {"health", run.lowestHealth}});
+    runs.push_back(
+        {{"chapter", run.chapter}, {"day", run.day}, {"won", run.isVictory}, {"health", run.lowestHealth}});
 }
 
 void PlayChapters(Player& player, Arguments& arguments, Answer& answer) {

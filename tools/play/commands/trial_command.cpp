@@ -33,7 +33,8 @@ double DamagePerCell(Player& player, int mergeId, const std::vector<Target>& tar
     dummies.push_back(Skirmish::AddDummy(monster, position, kDummyHealth, monster == kBoss));
   player.Wait(kTrialSeconds);
   double damage = 0;
-  for (const auto dummy : dummies) damage += dummy->GetMonsterEntity()->GetMaxHP() - dummy->GetMonsterEntity()->GetHP();
+  for (const auto dummy : dummies)
+    damage += dummy->GetMonsterEntity()->GetMaxHP() - dummy->GetMonsterEntity()->GetHP();
   const auto cells = static_cast<double>(skirmish->pieces.front().euipGridItems.size());
   return std::round(10 * damage / kTrialSeconds / cells) / 10;
 }

@@ -43,7 +43,8 @@ std::vector<Berth> BerthsOf(Piece piece) {
     Berth& berth = berths.emplace_back(place);
     for (const GridCoordinate cell : cells) berth.cells.set(cell.rowIndex * kGridCells + cell.cellIndex);
   }
-  std::ranges::stable_partition(berths, [now = PlaceOf(piece)](const Berth& berth) { return berth.place == now; });
+  std::ranges::stable_partition(berths,
+                                [now = PlaceOf(piece)](const Berth& berth) { return berth.place == now; });
   return berths;
 }
 

@@ -29,10 +29,11 @@ std::vector<tarnwick::GridCoordinate> CellsAt(Piece piece, tarnwick::GridCoordin
 void DragPieceTo(Player& player, Piece piece, tarnwick::GridCoordinate place);
 void DragPieceOnto(Player& player, Piece piece, Piece target);
 
-// Whether there is room for all of these at once. The search gives up on puzzles that a player would not solve.
+// Whether there is room for all of these at once. The search gives up on puzzles that a player would not
+// solve.
 bool FitOnRack(std::vector<Piece> pieces);
-// Gets them all onto the rack, leaving pieces where they lie if that can be done. False, with nothing moved, if
-// they do not fit.
+// Gets them all onto the rack, leaving pieces where they lie if that can be done. False, with nothing moved,
+// if they do not fit.
 bool PackRack(Player& player, std::vector<Piece> pieces);
 // The same for all offered and placed equipment.
 bool PackRack(Player& player);

@@ -12,7 +12,8 @@ class BaseController;
 
 namespace play {
 
-// The game's windows, by the names of their views. Before start-up has made the window manager there are none.
+// The game's windows, by the names of their views. Before start-up has made the window manager there are
+// none.
 
 // Bottom first.
 std::vector<std::string> ShownViews();
