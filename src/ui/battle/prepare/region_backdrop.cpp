@@ -36,8 +36,6 @@ class RegionBackdrop : public Component {
     const GameWorldManager& run = GameWorldManager::Ins();
     const std::string path =
         "Prefab/SenceObj/" + (run.IsEndlessMode() ? run.GetLevelEndless().Path : run.GetChapter().Path);
-    if (!Assets().Contains(path))
-      return nullptr;  // TODO(join): drop this line once every region has its scenery
     return ResManager::Ins().LoadAsset<Template>(path);
   }
 
