@@ -138,6 +138,18 @@ TEST_F(PackTest, DocumentsOverrideWhatTheyUseAndFillInParameters) {
       R"({"/S1":{"pos":[1.0,1.0]},"/S2":{"pos":[11.0,1.0],"on":true},"/T#1":{"v":1},"/T#2":{"v":"x"}})");
 }
 
+TEST_F(PackTest, AnotherFileIsDrawnWholeWithItsOwnRampsAndDefinitions) {
+  Write("Skeleton/Imp/parts.svg", R"(<svg><ramp name="skin" tones="#0f0"/>
+    <defs><rect id="limb" width="20" height="20" fill="skin"/></defs>
+    <use id="left" href="#limb"/><use id="right" href="#limb" x="20"/></svg>)");
+  Write("Image/still.svg", R"(<svg viewBox="0 0 80 20"><use href="Skeleton/Imp/parts.svg" x="40"/></svg>)");
+  Pack();
+  const auto still = Assets().Load<Sprite>("Image/still");
+  EXPECT_EQ(PixelAt(*still, {10, 10}), "00000000");
+  EXPECT_EQ(PixelAt(*still, {50, 10}), "00ff00ff");
+  EXPECT_EQ(PixelAt(*still, {70, 10}), "00ff00ff");
+}
+
 TEST_F(PackTest, FaultySourcesAreReportedWithFileAndLine) {
   const std::vector<std::array<std::string, 3>> cases = {
       {"a.yaml", "x: 1\ny: {use: Nothing}", "no style or template 'Nothing'"},
@@ -146,6 +158,8 @@ TEST_F(PackTest, FaultySourcesAreReportedWithFileAndLine) {
       {"a.yaml", "x: 1\ny: {Button: null}", "no 'Button' to remove"},
       {"a.yaml", "x: 1\ny: a: b", "illegal map value"},
       {"a.svg", "<svg>\n<use href='#nothing'/></svg>", "no drawing 'nothing'"},
+      {"a.svg", "<svg>\n<use href='nothing.svg'/></svg>", "no file 'nothing.svg'"},
+      {"a.svg", "<svg>\n<use href='a.svg'/></svg>", "refers to itself"},
       {"a.svg", "<svg>\n<circle r='5' solid='golf'/></svg>", "no colour 'golf'"},
       {"a.svg", "<svg>\n<g id='a'/></svg>", "draws nothing"},
       {"a.svg", "<svg>\n<g id='a'><use href='#b'/></g><g id='b'><use href='#a'/></g></svg>",

@@ -58,6 +58,14 @@ class HomeScreenTest : public GameTest {
   static int Power() { return UserHub::Ins().GetPowerNum(); }
 };
 
+TEST_F(HomeScreenTest, EachLaterRegionHasItsOwnDioramaWithItsBoss) {
+  const std::pair<int, std::string> regions[] = {{5, "Dunes"}, {9, "Frost"}, {13, "Bog"}, {17, "Foundry"}};
+  for (const auto& [chapter, region] : regions) {
+    Reach(chapter);
+    EXPECT_TRUE(IsOn(kMiddle + "LevelIcon/" + region + "/Boss")) << region;
+  }
+}
+
 TEST_F(HomeScreenTest, StartNeedsFullSlotsAndPower) {
   UserHub::Ins().SetPowerNum(5);
   EquipHub::Ins().UnloadEquip(10001);

@@ -23,7 +23,7 @@ bool Encloses(pugi::xml_node outer, pugi::xml_node inner) {
 
 }  // namespace
 
-ArtLibrary::ArtLibrary(const std::vector<fs::path>& roots) {
+ArtLibrary::ArtLibrary(const std::vector<fs::path>& roots) : _roots(roots) {
   for (const fs::path& root : roots) {
     for (const fs::path& path : ListFiles(root / "Art", ".svg")) {
       const SvgFile& file = _files.emplace_back(path);
@@ -45,6 +45,13 @@ SvgElement ArtLibrary::Find(const std::string& id, const SvgElement& user) const
                 second->second.Place());
   }
   return first->second;
+}
+
+fs::path ArtLibrary::Locate(const std::string& path, const SvgElement& user) const {
+  for (const fs::path& root : _roots) {
+    if (fs::exists(root / path)) return root / path;
+  }
+  throw Error(user.Place(), "there is no file '{}'", path);
 }
 
 Palette ArtLibrary::PaletteFor(const SvgFile& file) const {

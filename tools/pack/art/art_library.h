@@ -26,10 +26,14 @@ class ArtLibrary {
   // encloses `user` is passed over, so a sprite may bear the name of the drawing it shows.
   SvgElement Find(const std::string& id, const SvgElement& user) const;
 
+  // The file that `user` means by a path from a content folder.
+  fs::path Locate(const std::string& path, const SvgElement& user) const;
+
   // The library's ramps and those that the file defines for itself.
   Palette PaletteFor(const SvgFile& file) const;
 
  private:
+  std::vector<fs::path> _roots;
   std::deque<SvgFile> _files;
   std::multimap<std::string, SvgElement> _drawings;
   Palette _palette;

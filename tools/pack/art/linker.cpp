@@ -75,6 +75,8 @@ class Linker {
       if (IsOneOf(name, {"id", "swap"}) || name.starts_with("xmlns")) continue;
       if (IsOneOf(name, {"href", "xlink:href"}) && value.starts_with('#')) {
         SetAttribute(copy, "href", '#' + Fetch(value.substr(1), source, colors));
+      } else if (name == "href" && value.ends_with(".svg")) {
+        SetAttribute(copy, "href", '#' + FetchFile(value, source));
       } else if (value.starts_with(kUrlStart)) {
         const std::string id = value.substr(kUrlStart.size(), value.find(')') - kUrlStart.size());
         SetAttribute(copy, attribute.name(), fmt::format("url(#{})", Fetch(id, source, colors)));
@@ -120,11 +122,22 @@ class Linker {
 
   // Copies what an id names into the definitions, unless it is there already, and returns its new id.
   std::string Fetch(const std::string& id, const SvgElement& user, const Colors& colors) {
-    const SvgElement target = _library.Find(id, user);
+    return Define(_library.Find(id, user), id, user, colors);
+  }
+
+  // The same for all that another file draws, in that file's own colours.
+  std::string FetchFile(const std::string& path, const SvgElement& user) {
+    const SvgFile& file = _files.try_emplace(path, _library.Locate(path, user)).first->second;
+    return Define({&file, file.Root()}, path, user, {_library.PaletteFor(file), path});
+  }
+
+  std::string Define(const SvgElement& target, const std::string& id, const SvgElement& user,
+                     const Colors& colors) {
     const std::pair key(target.node, colors.history);
     if (const auto known = _fetched.find(key); known != _fetched.end()) return known->second;
     if (++_depth > kDeepestReference) throw Error(user.Place(), "'{}' refers to itself", id);
-    const pugi::xml_node copy = Copy(target, _defs, colors);
+    pugi::xml_node copy = Copy(target, _defs, colors);
+    if (target.node == target.file->Root()) copy.set_name("g");
     --_depth;
     const std::string newId = fmt::format("d{}", _fetched.size());
     SetAttribute(copy, "id", newId);
@@ -136,6 +149,7 @@ class Linker {
   pugi::xml_node _root;
   pugi::xml_node _defs;
   std::map<std::pair<pugi::xml_node, std::string>, std::string> _fetched;
+  std::map<std::string, SvgFile> _files;
   int _depth = 0;
 };
 
