@@ -1,8 +1,13 @@
 #include "battle/battle_test.h"
+#include "battle/skill/monster/bullet_pool.h"
+#include "battle/skill/monster/monster_weapons.h"
 #include "battle/skill/skill_info.h"
 #include "battle/ultimate/drag_move_to_target.h"
+#include "battle/ultimate/ultimate_bullet.h"
 #include "battle/view/change_skeleton_component.h"
 #include "engine/animation/world_skeleton.h"
+#include "engine/audio/audio_system.h"
+#include "engine/render/line_renderer.h"
 #include "engine/scene/scene.h"
 
 namespace tarnwick {
@@ -10,6 +15,7 @@ namespace {
 
 class Ultimate : public test::BattleTest {
  public:
+  static constexpr int kShower = 1001;
   static constexpr int kBreath = 1002;
   static constexpr int kStorm = 1003;
   static constexpr int kCharge = 1004;
@@ -17,11 +23,13 @@ class Ultimate : public test::BattleTest {
 
   void Drive(int car) { Fight({.car = car, .quiet = true}); }
   static void Fire() { CarView().StartSkill(); }
+  static SceneObject& Projectiles() { return *CarGenerate::Instance()->BulletParent; }
   static float Hits(Monster monster) { return HealthLost(monster) / Car().GetATK(); }
 };
 
 struct Case {
   int car;
+  const char* sound;
   float fewestHits;
   float mostHits;
   float bossFactor;
@@ -29,9 +37,11 @@ struct Case {
 
 class EachUltimate : public Ultimate, public testing::WithParamInterface<Case> {};
 
-INSTANTIATE_TEST_SUITE_P(Cars, EachUltimate,
-                         testing::Values(Case{1001, 1, 16, 2}, Case{1002, 7, 9, 2}, Case{1003, 7, 7, 1},
-                                         Case{1004, 1, 1, 2}, Case{1005, 9, 10, 2}, Case{1006, 2, 3, 2}));
+INSTANTIATE_TEST_SUITE_P(
+    Cars, EachUltimate,
+    testing::Values(Case{1001, "Audio/ShellShower", 1, 16, 2}, Case{1002, "Audio/DragonBreath", 7, 9, 2},
+                    Case{1003, "Audio/ChainStorm", 7, 7, 1}, Case{1004, "Audio/IronCharge", 1, 1, 2},
+                    Case{1005, "Audio/BlackHole", 9, 10, 2}, Case{1006, "Audio/TidalWall", 2, 3, 2}));
 
 TEST_P(EachUltimate, HitsForItsAttackAndLeavesNothingBehind) {
   Drive(GetParam().car);
@@ -39,13 +49,14 @@ TEST_P(EachUltimate, HitsForItsAttackAndLeavesNothingBehind) {
     const Monster monster = AddDummy({5, kGround}, 100000, kGloop, isBoss);
     const size_t roots = CurrentScene().Roots().size();
     Fire();
+    EXPECT_EQ(Audio().CountPlaying(GetParam().sound), 1);
     RunFor(6);
     const float hits = Hits(monster) / (isBoss ? GetParam().bossFactor : 1);
     EXPECT_NEAR(hits, std::round(hits), 0.01);
     EXPECT_THAT(std::round(hits),
                 testing::AllOf(testing::Ge(GetParam().fewestHits), testing::Le(GetParam().mostHits)));
     EXPECT_EQ(CurrentScene().Roots().size(), roots);
-    EXPECT_EQ(CarGenerate::Instance()->BulletParent->ChildCount(), 0);
+    EXPECT_EQ(Projectiles().ChildCount(), 0);
     World().RemoveMonster(monster->entity()->GetId());
   }
 }
@@ -65,7 +76,42 @@ TEST_P(EachUltimate, SurvivesAPauseADeathAndLeaving) {
   Hurt(Car(), 1e9);
   RunFor(0.3f);
   World().GameExit();
+  Step();
+  EXPECT_TRUE(std::ranges::none_of(CurrentScene().Roots(), [](ObjectHandle root) {
+    return root->GetInChildren<UltimateBullet>().IsSet();
+  }));
   RunFor(6);
+}
+
+TEST_F(Ultimate, AShellThatIsTouchedAgainStartsItsBurstOverAndBlastsOnceForIt) {
+  Edit(AllTabs().TbCarSkill.Get(1)).BulletNum = 1;
+  Drive(kShower);
+  Fire();
+  Step();
+  const ObjectHandle shell = Projectiles().Children().at(0);
+  ASSERT_TRUE(RunUntil([&] { return shell->Require("Effect")->IsActive(); }, 2));
+  const Monster early = AddDummy(shell->Position());  // before the first blast has struck
+  RunFor(0.4f);
+  EXPECT_FLOAT_EQ(Hits(early), 1);
+  const Monster late = AddDummy(shell->Position());
+  RunFor(0.4f);
+  EXPECT_TRUE(shell);
+  EXPECT_FLOAT_EQ(Hits(late), 1);
+  RunFor(0.3f);
+  EXPECT_FALSE(shell);
+}
+
+TEST_F(Ultimate, TheStormLetsGoOfAMonsterThatIsGone) {
+  Drive(kStorm);
+  const Monster near = AddDummy({5, kGround});
+  const Monster far = AddDummy({9, kGround});
+  Fire();
+  Step();
+  const auto& bolt = CarView().GetSkillInfo()->Host().Require<LineRenderer>("Storm")->points;
+  ASSERT_THAT(bolt, testing::Contains(far->BeatenPoint->Position()));
+  World().RemoveMonster(far->entity()->GetId());
+  Step();
+  EXPECT_EQ(bolt.back(), near->BeatenPoint->Position());
 }
 
 TEST_F(Ultimate, AMonsterBornFromAVictimsObjectTakesNoneOfItsDamage) {
@@ -98,6 +144,31 @@ TEST_F(Ultimate, TheVortexLiftsWalkersButNotBossesAndLetsThemDownAgain) {
   EXPECT_FALSE(walker->Host().Get<DragMoveToTarget>());
 }
 
+TEST_F(Ultimate, TheVortexSwallowsPlainShotsWhichFlyAgainInTheirNextUse) {
+  Drive(kVortex);
+  const Monster shooter = AddDummy({13, kGround + 1}, 10000, kCapper);
+  SkillInfo& skill = *shooter->Host().Require<SkillInfo>("Skill");
+  skill.SetCommonEntityObject(shooter);
+  shooter->TargetPos = CarView().Host().Position() + Vec2(0, 1);
+  const auto shoot = [&](BulletType type) {
+    return BulletPool::Instance().Fire(skill, type, BulletOf(shooter->Row()));
+  };
+  Fire();
+  const Vec2 eye = Projectiles().Children().at(0)->Position();
+  const ObjectHandle shot = shoot(BulletType::NormalBullet)->Host();
+  const ObjectHandle lob = shoot(BulletType::GrenadeBullet)->Host();
+  ASSERT_TRUE(RunUntil([&] { return !shot->IsActive(); }, 2));
+  EXPECT_LT(Distance(shot->Position(), eye), 0.1f);
+  EXPECT_EQ(HealthLost(Car()), 0);
+  EXPECT_TRUE(RunUntil([] { return HealthLost(Car()) > 0; }, 2));
+  EXPECT_FALSE(lob->IsActive());
+
+  RunFor(3);
+  const float lost = HealthLost(Car());
+  ASSERT_EQ(&shoot(BulletType::NormalBullet)->Host(), &*shot);
+  EXPECT_TRUE(RunUntil([&] { return HealthLost(Car()) > lost; }, 2));
+}
+
 TEST_F(Ultimate, TheChargeShieldsTheCarWhileItLasts) {
   Drive(kCharge);
   const float before = Car().GetHP();
@@ -106,6 +177,24 @@ TEST_F(Ultimate, TheChargeShieldsTheCarWhileItLasts) {
   RunFor(4.2f);
   Hurt(Car(), 100);
   EXPECT_NEAR(before - Car().GetHP(), 200 - AllTabs().TbBuff.Get(103).BuffValue[0], 0.01);
+}
+
+// No car has a weapon to touch with, so a monster lends its own.
+TEST_F(Ultimate, AContactSkillKeepsItsWeaponOutAndLetsItHitAgain) {
+  QuietFight();
+  const Monster owner = AddDummy({9, kGround});
+  const auto skill = Spawn(R"({"CarSkillAttack": {}})")->Get<SkillInfo>();
+  skill->SetCommonEntityObject(owner);
+  skill->SkillStart();
+  Step();
+  WeaponBase& weapon = *owner->getWeapon();
+  EXPECT_TRUE(weapon.IsActiveAndEnabled());
+  EXPECT_EQ(weapon.skillInfo, skill);
+  weapon.AddBeatenList(CarView().GetId());
+  RunFor(0.25f);
+  EXPECT_TRUE(weapon.IsBeaten(CarView()));
+  RunFor(0.1f);
+  EXPECT_FALSE(weapon.IsBeaten(CarView()));
 }
 
 using SkinChange = test::EngineTest;

@@ -52,11 +52,9 @@ class Bullet_Tank5 final : public UltimateBullet {
 };
 
 class Tank5ExSkill final : public UltimateSkill {
-  WeaponSound Sound() const override { return WeaponSound::CannonWindUp; }
-
   void Launch(const cfg::bulletconfig::BulletConfig& bulletConfig) override {
     constexpr float kScale = 0.056f;
-    Spawn("Bullet_Tank5", {}, Host().Position(), kScale)->Require<Bullet_Tank5>(".")->Init(bulletConfig);
+    Spawn("Bullet_Tank5", Host().Position(), kScale)->Require<Bullet_Tank5>(".")->Init(bulletConfig);
   }
 };
 

@@ -8,6 +8,7 @@
 #include "battle/view/monster_entity_object.h"
 #include "battle/view/target_priority.h"
 #include "battle/weapon/lightning/tank3_uv_chain_lightning.h"
+#include "battle/weapon/weapon_sound.h"
 #include "battle/world/battle_world.h"
 #include "battle/world/game_world_manager.h"
 #include "engine/scene/fields.h"
@@ -92,8 +93,6 @@ class Tank3ExSkill final : public UltimateSkill {
   }
 
  private:
-  WeaponSound Sound() const override { return WeaponSound::Zap; }
-
   void Launch(const cfg::bulletconfig::BulletConfig& row) override {
     BulletTank3->Arm(*this);
     BulletTank3->Reset();

@@ -49,7 +49,6 @@ class Tank2ExSkill final : public UltimateSkill {
   }
 
  private:
-  WeaponSound Sound() const override { return WeaponSound::Flame; }
   void Launch(const cfg::bulletconfig::BulletConfig& bulletConfig) override { bullet->Init(bulletConfig); }
 
   Handle<Bullet_Tank2> bullet;

@@ -45,7 +45,6 @@ class Tank4ExSkill final : public UltimateSkill {
   }
 
  private:
-  WeaponSound Sound() const override { return WeaponSound::CannonWindUp; }
   void Launch(const cfg::bulletconfig::BulletConfig&) override { bullet->Init(); }
 
   Handle<Bullet_Tank4> bullet;

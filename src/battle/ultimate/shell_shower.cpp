@@ -4,7 +4,7 @@
 #include "battle/ultimate/ultimate_bullet.h"
 #include "battle/ultimate/ultimate_skill.h"
 #include "battle/view/monster_entity_object.h"
-#include "battle/world/car_generate.h"
+#include "battle/weapon/weapon_sound.h"
 #include "engine/animation/tween.h"
 #include "engine/animation/world_skeleton.h"
 #include "engine/core/random.h"
@@ -80,8 +80,6 @@ class Bullet_Tank1 final : public UltimateBullet {
 class Tank1ExSkill final : public UltimateSkill {
   using Row = cfg::bulletconfig::BulletConfig;
 
-  WeaponSound Sound() const override { return WeaponSound::RocketLaunch; }
-
   void Launch(const Row& bulletConfig) override {
     StartRoutine(this, Volley(&bulletConfig, _commonEntityObject->entity()->GetBullet_num()));
   }
@@ -103,8 +101,7 @@ class Tank1ExSkill final : public UltimateSkill {
     constexpr float kDepth = -2.5f;
     const Vec2 target =
         Host().Parent()->Position() + Vec2{Random::RangeInclusive(kNearest, kFarthest), kDepth};
-    Spawn("Bullet_Tank1", CarGenerate::Instance()->BulletParent, Host().Position(),
-          bulletConfig.SizeValue * size)
+    Spawn("Bullet_Tank1", Host().Position(), bulletConfig.SizeValue * size)
         ->Require<Bullet_Tank1>(".")
         ->Init(target, bulletConfig.Boomrange, index);
   }

@@ -36,13 +36,11 @@ class Tank6ExSkill final : public UltimateSkill {
   }
 
  private:
-  WeaponSound Sound() const override { return WeaponSound::ShieldThrow; }
-
   void Launch(const cfg::bulletconfig::BulletConfig& bulletConfig) override {
     constexpr float kSpacing = 1.2f;
     const Vec2 startPoint = Host().Require("Points")->Position();
     for (int i = 0; i < bulletCount; ++i) {
-      Spawn("Bullet_Tank6", {}, startPoint + Vec2{0, kSpacing * i}, 1)
+      Spawn("Bullet_Tank6", startPoint + Vec2{0, kSpacing * i}, 1)
           ->Require<Bullet_Tank6>(".")
           ->Init(bulletConfig);
     }

@@ -63,7 +63,9 @@ class LaserCannonSkillAttack final : public EquipSkill {
 
   void SkillExit() override {
     EquipSkill::SkillExit();
-    _hum.Stop();
+    if (!_end.IsRunning()) return;
+    _end.Stop();
+    AttackEnd();
   }
 
  private:

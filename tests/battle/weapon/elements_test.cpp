@@ -116,12 +116,18 @@ TEST_F(Elements, TheLasersSkillsHastenStrengthenThickenAndSlow) {
   EXPECT_FLOAT_EQ(dummy->moveSpeed, speed * (1 - ValueOf(110804)));
 }
 
-TEST_F(Elements, AChargeCutShortLaysNoBeamAndADestroyedLaserIsSilent) {
+TEST_F(Elements, AStoppedLaserHasNoBeamAndADestroyedOneIsSilent) {
   QuietFight({kLaser});
   AddGiant();
   SecondsUntil([] { return Piece().getSkeletonAnimation()->State().NameOn(0) == "loop"; });
   Piece().ChangeState(RoleStateType::Idle);
   EXPECT_FALSE(RunUntil([] { return Beam().IsActive() || LoopsPlaying() > 0; }, 2));
+
+  Piece().ChangeState(RoleStateType::Skill);
+  SecondsUntil([] { return LoopsPlaying() == 1; });
+  Piece().ChangeState(RoleStateType::Idle);
+  RunFor(0.15f);
+  EXPECT_FALSE(Beam().IsActive());
 
   Piece().ChangeState(RoleStateType::Skill);
   SecondsUntil([] { return LoopsPlaying() == 1; });
