@@ -1,6 +1,8 @@
 #include "battle/battle_test.h"
+#include "engine/core/application.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/template.h"
 
 namespace test {
 namespace {
@@ -32,6 +34,15 @@ class SceneryTest : public BattleTest {
 TEST_F(SceneryTest, ALayerRepeatsForEver) {
   EXPECT_TRUE(CoversTheDrive(Spawn(R"({"SpriteRenderer": {"sprite": "Effects/shadow", "pivot": [0, 0]},
                                        "ParallaxLayer": {"speed": 0.5}})")));
+}
+
+TEST_F(SceneryTest, EverySkyReachesTheTopOfTheTallestPhone) {
+  App().screenSize = {900, 2100};
+  for (const std::string region : {"Meadow", "Dunes", "Frost", "Bog", "Foundry"}) {
+    const ObjectHandle scenery = Assets().Load<Template>("Prefab/SenceObj/" + region)->Instantiate();
+    EXPECT_GE(scenery->Require<SpriteRenderer>("Sky")->WorldBounds().max.y, Camera::Main()->View().max.y)
+        << region;
+  }
 }
 
 TEST_F(SceneryTest, AStripPutsWhatItLeavesBehindAhead) {

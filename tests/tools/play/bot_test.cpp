@@ -1,7 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "shell/settings.h"
-#include "ui/battle/guide/game_guide_hub.h"
+#include "ui/battle/guide/guide_tour.h"
 #include "ui/looks_test.h"
 
 namespace test {
@@ -41,9 +41,7 @@ TEST_P(BotOnEachScreen, FourChaptersFinishEveryGuide) {
   App().screenInsets = GetParam().insets;
   BootGame();
   EXPECT_EQ(Run("bot 4")["passed"], 4);
-  using enum GameGuideType;
-  for (const GameGuideType guide : {FirstGame, NewEquip, UpgradeEquip, AddGrid, AddSecondaryEquip, MainTask})
-    EXPECT_TRUE(GameGuideHub::Ins().GuideIsEnd(guide)) << EnumName(guide);
+  EXPECT_EQ(GuideTour::UnfinishedGuides(), std::vector<int>());
 }
 
 INSTANTIATE_TEST_SUITE_P(Slow, BotOnEachScreen, testing::ValuesIn(kScreens),

@@ -67,8 +67,7 @@ TEST_P(SlowGuideLooks, EveryStepHasItsHoleOnItsTargetAndItsTextClearOfIt) {
   }
   tour.PlayUntil(GuideTour::IsOver);
   EXPECT_FALSE(hub.IsShowGuide());
-  for (const auto& [key, last] : {std::pair(1, 7), {2, 4}, {3, 4}, {4, 5}, {5, 3}, {106, 4}})
-    EXPECT_TRUE(hub.IsSaveGuide(key, last)) << key;
+  EXPECT_EQ(GuideTour::UnfinishedGuides(), std::vector<int>());
 }
 
 INSTANTIATE_LOOKS(SlowGuideLooks);

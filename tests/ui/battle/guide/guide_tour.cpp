@@ -24,6 +24,14 @@ bool GuideTour::IsOver() {
          UIManager::Ins().GetWindow<GameMainViewController>();
 }
 
+std::vector<int> GuideTour::UnfinishedGuides() {
+  std::vector<int> keys;
+  for (const auto& [key, last] : {std::pair(1, 7), {2, 4}, {3, 4}, {4, 5}, {5, 3}, {106, 4}}) {
+    if (!GameGuideHub::Ins().IsSaveGuide(key, last)) keys.push_back(key);
+  }
+  return keys;
+}
+
 void GuideTour::PlayUntil(const std::function<bool()>& condition) {
   constexpr int kMostActions = 1500;
   for (int action = 0; !condition(); ++action) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "play/player/player.h"
 
@@ -15,6 +16,9 @@ class GuideTour {
   static std::string ShownStep();
   // Whether the last guide's battle has been started.
   static bool IsOver();
+  // The keys of those whose last step is not saved. The hub counts a guide as ended once its chapter is
+  // passed, whether it was played or not.
+  static std::vector<int> UnfinishedGuides();
 
   // Throws if the game stops leading anywhere before the condition holds.
   void PlayUntil(const std::function<bool()>& condition);
