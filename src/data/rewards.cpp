@@ -2,6 +2,7 @@
 
 #include "data/db/db_extension.h"
 #include "data/hubs/user_hub.h"
+#include "data/saturate.h"
 
 namespace tarnwick {
 
@@ -17,6 +18,11 @@ ItemCounts RollRewards(const RewardList& rewards) {
     for (const auto& [id, num] : UserHub::Ins().ClassifyItem(reward.Id, reward.Num))
       DB_Extension::NewOrAdd(items, id, num);
   }
+  return items;
+}
+
+ItemCounts Doubled(ItemCounts items) {
+  for (auto& [id, count] : items) count = SaturatingAdd(count, count);
   return items;
 }
 

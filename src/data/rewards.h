@@ -15,4 +15,7 @@ ItemCounts SumRewards(const RewardList& rewards);
 // The same, with every gift box rolled into its contents now.
 ItemCounts RollRewards(const RewardList& rewards);
 
+// What a video makes of a reward.
+ItemCounts Doubled(ItemCounts items);
+
 }  // namespace tarnwick

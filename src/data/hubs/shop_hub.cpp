@@ -5,6 +5,7 @@
 #include "data/db/local_db_manager.h"
 #include "data/hub_presenter.h"
 #include "data/hubs/user_hub.h"
+#include "data/period_stamp.h"
 #include "data/weighted_pick.h"
 #include "framework/messages/equip_event_define.h"
 #include "framework/messages/red_point_event_define.h"
@@ -28,7 +29,9 @@ int Discounted(int price, int percent) {
   return Saturate((int64_t{price} * percent + kFullPercent - 1) / kFullPercent);
 }
 
-void TakeOneBuy(GoodsData& slot) {
+// Goods that were offered yesterday use up nothing of today's slot.
+void TakeOneBuy(GoodsData& slot, const PeriodStamp& offered) {
+  if (!offered.IsSameDay()) return;
   if (slot.BuyNum() > 0) slot.SetBuyNum(slot.BuyNum() - 1);
   if (slot.BuyNum() <= 0) slot.SetIsSell(true);
 }
@@ -141,8 +144,8 @@ bool ShopHub::BuyGoods(int goodID) {
     Log::Info("货币不够，无法购买");
     return false;
   }
-  const auto book = [slot, currency, price] {
-    TakeOneBuy(*slot);
+  const auto book = [slot, currency, price, offered = PeriodStamp()] {
+    TakeOneBuy(*slot, offered);
     Pay(currency, price);
     AnnounceGoodsSold();
   };
@@ -152,8 +155,8 @@ bool ShopHub::BuyGoods(int goodID) {
 }
 
 bool ShopHub::ADTime(const std::shared_ptr<GoodsData>& goodsData) {
-  const auto book = [this, goodsData] {
-    TakeOneBuy(*goodsData);
+  const auto book = [this, goodsData, offered = PeriodStamp()] {
+    TakeOneBuy(*goodsData, offered);
     RecordGoodsAd(goodsData->GoodsID());
     AnnounceGoodsSold();
     RedPointEventDefine::RefreshShopRedPoint::SendEventMessage();

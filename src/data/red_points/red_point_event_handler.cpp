@@ -29,10 +29,14 @@ void RefreshCarAdvance() {
 }
 void RefreshGarage() { SetRedPointActive(FuncType::Garage, RedPointID::CarAttrAd, IsHasGarageAd()); }
 
+void RefreshMainTask() {
+  SetRedPointActive(FuncType::MainTask, RedPointID::MainTaskView, TaskHub::Ins().IsCompleteMainTask());
+}
+
 void RefreshLevelTab() {
   SetRedPointActive(FuncType::None, RedPointID::LevelNode, IsHasLevelBoxReward());
   SetRedPointActive(FuncType::PrizeWheel, RedPointID::PrizeWheelView, IsHasPrizeWheel());
-  SetRedPointActive(FuncType::MainTask, RedPointID::MainTaskView, TaskHub::Ins().IsCompleteMainTask());
+  RefreshMainTask();
 }
 
 }  // namespace
@@ -43,6 +47,8 @@ RedPointEventHandler::RedPointEventHandler() {
   m_EventGroup.Listen<Requests::ActivityRedPoint>(this, RefreshActivity);
   m_EventGroup.Listen<Requests::RefreshLoginRedPoint>(this, RefreshLogin);
   m_EventGroup.Listen<Requests::RefreshTaskRedPoint, TaskEventDefine::OnTaskChanged>(this, RefreshTasks);
+  m_EventGroup.Listen<TaskEventDefine::OnTaskChanged, TaskEventDefine::OnGetTaskReward>(this,
+                                                                                        RefreshMainTask);
   m_EventGroup.Listen<Requests::RefreshLevelView>(this, RefreshLevelTab);
   m_EventGroup.Listen<Requests::RefreshShopRedPoint>(this, RefreshShop);
   m_EventGroup.Listen<Requests::RefreshCarAdvanceRedPoint>(this, RefreshCarAdvance);

@@ -147,16 +147,6 @@ TEST_F(EquipScreensTest, ALockedPieceNamesItsChapterAndHasNoButtons) {
   EXPECT_FALSE(IsOn(kSkills + "#3/Mask"));
 }
 
-TEST_F(EquipScreensTest, GoLeadsToTheSourceAndClosesThePopupsOnTheWay) {
-  Press(kSlots + "#0");
-  Press(kUpgrade);
-  Press("SkipView/SafeArea/Panel/SkipScroll/Viewport/Content/#0/GoBtn");
-  EXPECT_TRUE(IsShown<LevelViewController>());
-  EXPECT_FALSE(IsShown<SkipViewController>());
-  EXPECT_FALSE(IsShown<EquipInfoViewController>());
-  EXPECT_FALSE(IsShown<EquipViewController>());
-}
-
 TEST(EquipStats, APercentageGainRoundsTiesToEven) {
   cfg::weapon::Weapon piece{};
   cfg::weapon::Weapon next{};

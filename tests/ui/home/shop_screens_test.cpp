@@ -110,6 +110,16 @@ TEST_F(ShopScreensTest, GoodsSellOnceToWhoeverCanPayAndReturnAtMidnight) {
   EXPECT_TRUE(IsOn(Goods(4)));
 }
 
+TEST_F(ShopScreensTest, GoodsTakenAfterMidnightArePaidForAndLeaveTodaysOnSale) {
+  ScrollToCoins();
+  User().SetCoinNum(ShopHub::Ins().GetGoodsData(4)->ItemPrice());
+  Press(Goods(4));
+  PassMidnight();
+  Press("BoxGachaView/GetBtn");
+  EXPECT_EQ(User().GetCoinNum(), 0);
+  EXPECT_TRUE(IsOn(Goods(4)));
+}
+
 TEST_F(ShopScreensTest, WhatAVideoBuysCoolsDown) {
   User().AddAdCoupon(5);
   const int coupons = User().GetItemNum(ItemID::AdCoupon);

@@ -6,7 +6,7 @@
 #include "data/hubs/level_progress_hub.h"
 #include "data/hubs/user_hub.h"
 #include "data/red_points/red_point_util.h"
-#include "data/saturate.h"
+#include "data/rewards.h"
 #include "engine/animation/ui_skeleton.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas_group.h"
@@ -109,10 +109,7 @@ void GameSettlementView::OnGetDouble() {
 }
 
 void GameSettlementView::OnDoubleVideo(bool success) {
-  if (!success) return;
-  ItemCounts doubled;
-  for (const auto& [id, count] : itemDic) doubled[id] = SaturatingAdd(count, count);
-  Grant(doubled);
+  if (success) Grant(Doubled(itemDic));
 }
 
 // The window stays in view while the rewards fly, but must not pay a second time.

@@ -11,6 +11,7 @@
 #include "framework/messages/game_guide_event_define.h"
 #include "shell/color_config.h"
 #include "shell/table_manager.h"
+#include "ui/battle/guide/game_guide_hub.h"
 #include "ui/battle/guide/game_guide_util.h"
 #include "ui/framework/celebration.h"
 #include "ui/framework/qb_button.h"
@@ -35,8 +36,6 @@ constexpr int kUpgradeText = 2085;
 constexpr int kRemoveText = 2086;
 constexpr int kEquipText = 2087;
 
-constexpr int kNewEquipGuide = 2;
-constexpr int kUpgradeGuide = 3;
 constexpr int kDetailsStep = 3;
 constexpr int kEquippedStep = 4;
 
@@ -80,8 +79,8 @@ void EquipInfoView::OnEnable(const WindowArgs& args) {
   GreyOut(isLocked);
   if (isLocked) return;
   SetUpRightBtn();
-  GameGuideEventDefine::OnLoad::SendEventMessage(kNewEquipGuide, kDetailsStep);
-  GameGuideEventDefine::OnLoad::SendEventMessage(kUpgradeGuide, kDetailsStep);
+  GameGuideEventDefine::OnLoad::SendEventMessage(GuideKey::NewEquip, kDetailsStep);
+  GameGuideEventDefine::OnLoad::SendEventMessage(GuideKey::UpgradeEquip, kDetailsStep);
 }
 
 const Weapon& EquipInfoView::Row() const { return AllTabs().TbWeapon.Get(EquipData->EquipID()); }
@@ -110,6 +109,7 @@ void EquipInfoView::AddSkillRow(const Weapon& level) {
   const ObjectHandle cell = Instantiate(EquipSkillCell, EquipSkillContent);
   cell->Require<QbText>("Info")->SetText(prefix + DisplayText(skill.Desc));
   cell->Require("Mask")->SetActive(isAhead);
+  cell->Require("Shade")->SetActive(EquipData->Lock());
   const auto icon = cell->Require<Image>("Icon");
   icon->SetSprite(ResManager::Ins().LoadSprite("Atlas/SkillIcon", skill.Icon));
   Image_Extension::SetNativeScale(icon, kSkillIconScale);
@@ -205,7 +205,7 @@ void EquipInfoViewController::Equiped() {
     EquipHub::Ins().Equiped(EquipID());
   }
   CloseSelf();
-  GameGuideEventDefine::OnLoad::SendEventMessage(kNewEquipGuide, kEquippedStep);
+  GameGuideEventDefine::OnLoad::SendEventMessage(GuideKey::NewEquip, kEquippedStep);
 }
 
 void EquipInfoViewController::UnloadEquip() {

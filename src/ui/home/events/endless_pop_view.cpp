@@ -48,6 +48,10 @@ REGISTER_WINDOW(EndlessPopController);
 void EndlessPopController::OnEnable(const WindowArgs&) {
   m_EventGroup.Listen<UserEventDefine::CurrencyChanged, RedPointEventDefine::ActivityRedPoint,
                       UserEventDefine::RefrashAllDaily>(this, [this] { TurnTo(_currWavePage); });
+  // The prompt about an empty slot leads to a tab, which this would go on hiding.
+  m_EventGroup.Listen<UserEventDefine::SkipView>(this, [this](const UserEventDefine::SkipView& jump) {
+    if (jump.FuncType != FuncType::Endless) CloseSelf();
+  });
   _currWavePage = LastPage();
 }
 

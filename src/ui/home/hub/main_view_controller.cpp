@@ -7,6 +7,7 @@
 #include "framework/frame_helper.h"
 #include "framework/messages/level_event_define.h"
 #include "framework/messages/red_point_event_define.h"
+#include "framework/messages/task_event_define.h"
 #include "framework/messages/user_event_define.h"
 #include "shell/global_config.h"
 #include "shell/table_manager.h"
@@ -58,7 +59,8 @@ void MainViewController::OnEnable(const WindowArgs&) {
   m_EventGroup.Listen<UserEventDefine::SkipView>(this, [this](const UserEventDefine::SkipView& jump) {
     if (RedPointUtil::IsUnlockFunc(jump.FuncType)) SkipView(jump.FuncType);
   });
-  m_EventGroup.Listen<RedPointEventDefine::RefreshTaskRedPoint>(this, &MainViewController::RefreshTaskShake);
+  m_EventGroup.Listen<RedPointEventDefine::RefreshTaskRedPoint, TaskEventDefine::OnTaskChanged>(
+      this, &MainViewController::RefreshTaskShake);
   RefreshTaskShake();
   RefreshPowerTime();
   FrameHelper::Ins().AddUpdate(FrameUpdateType::UPDATE, {this, &MainViewController::RefreshPowerTime});

@@ -15,6 +15,7 @@
 #include "framework/messages/task_event_define.h"
 #include "shell/global_config.h"
 #include "shell/table_manager.h"
+#include "ui/battle/guide/game_guide_hub.h"
 #include "ui/framework/qb_button.h"
 #include "ui/framework/qb_text.h"
 #include "ui/framework/ui_manager.h"
@@ -86,8 +87,7 @@ void LevelViewController::StartGame() {
   // This destroys the window, which stays usable until the frame ends.
   SceneEventDefine::ChangeToBattleScene::SendEventMessage(_currLevel, GameMode::Battle);
   ReportLoadout();
-  GameGuideEventDefine::OnLoad::SendEventMessage(static_cast<int>(GameGuideType::MainTask),
-                                                 kGuideStepAfterStart);
+  GameGuideEventDefine::OnLoad::SendEventMessage(GuideKey::MainTask, kGuideStepAfterStart);
   Log::Info("开始第{0}关", _currLevel);
 }
 

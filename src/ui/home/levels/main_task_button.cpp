@@ -7,6 +7,7 @@
 #include "data/red_points/red_point_util.h"
 #include "engine/ui/image.h"
 #include "framework/messages/game_guide_event_define.h"
+#include "ui/battle/guide/game_guide_hub.h"
 #include "ui/framework/qb_text.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/home/tasks/main_task_view.h"
@@ -35,8 +36,7 @@ void ShowTask(SceneObject& button, const cfg::taskmain::TaskMain& task) {
 
 void OpenPopup() {
   UIManager::Ins().Show<MainTaskController>();
-  GameGuideEventDefine::OnLoad::SendEventMessage(static_cast<int>(GameGuideType::MainTask),
-                                                 kGuideStepInPopup);
+  GameGuideEventDefine::OnLoad::SendEventMessage(GuideKey::MainTask, kGuideStepInPopup);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "config/gift_tables.h"
 #include "data/hubs/login_hub.h"
 #include "data/hubs/setting_hub.h"
-#include "data/saturate.h"
+#include "data/rewards.h"
 #include "engine/render/atlas.h"
 #include "engine/scene/template.h"
 #include "engine/ui/image.h"
@@ -107,12 +107,11 @@ void LoginViewController::GetReward() {
 }
 
 void LoginViewController::DoubleGetReward() {
-  std::optional<ItemCounts> items = LoginHub::Ins().GetRewardList();
+  const auto items = LoginHub::Ins().GetRewardList();
   if (!items) return;
-  for (auto& [id, count] : *items) count = SaturatingAdd(count, count);
   // The video's cover lifts after a while, so the day may have been taken before the answer comes.
   const int day = LoginHub::Ins().LoginData().CurrRewardIndex();
-  const auto onAnswer = [itemDic = *items, day](bool earned) {
+  const auto onAnswer = [itemDic = Doubled(*items), day](bool earned) {
     if (!earned) return Log::Warning("观看广告失败");
     if (LoginHub::Ins().LoginData().CurrRewardIndex() == day) Offer(itemDic);
   };

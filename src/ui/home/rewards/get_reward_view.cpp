@@ -1,6 +1,6 @@
 #include "ui/home/rewards/get_reward_view.h"
 
-#include "data/saturate.h"
+#include "data/rewards.h"
 #include "framework/log.h"
 #include "shell/video/advertisement.h"
 #include "ui/framework/qb_button.h"
@@ -26,8 +26,7 @@ void GetRewardView::AskForVideo() { Advertisement::Instance().ShowRewardAd({this
 void GetRewardView::Double(bool earned) {
   if (!earned) return Log::Warning("观看广告失败");
   if (!UIManager::Ins().GetWindow<GetRewardViewController>()) return;  // taken while the video ran
-  ItemCounts doubled;
-  for (const auto& [id, count] : std::exchange(m_ItemDic, {})) doubled[id] = SaturatingAdd(count, count);
+  const ItemCounts doubled = Doubled(std::exchange(m_ItemDic, {}));
   CloseSelf();
   UIManager::Ins().ShowWindowAsync<BoxGachaViewController>(false, {doubled, std::exchange(rewardHelp, {})});
 }
