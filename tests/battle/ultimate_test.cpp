@@ -35,6 +35,8 @@ struct Case {
   float bossFactor;
 };
 
+void PrintTo(const Case& ultimate, std::ostream* out) { *out << ultimate.car; }
+
 class EachUltimate : public Ultimate, public testing::WithParamInterface<Case> {};
 
 INSTANTIATE_TEST_SUITE_P(
