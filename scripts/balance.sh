@@ -37,7 +37,10 @@ weapons() {
 opening() {
   echo "Chapter 1 is passed at the first try on at least 19 of 20 seeds"
   local wins='(map(select(.ok and .defeats == 0)) | length)'
-  judge "$(play 'bot 1' {1..20})" "\"  \\($wins) of 20; lowest health \\(map(.runs[0].health | min) | sort) %\"" "$wins >= 19"
+  for habits in '' 'no-refreshes no-videos'; do
+    judge "$(play "bot 1 $habits" {1..20})" \
+      "\"  ${habits:-sensibly}: \\($wins) of 20; lowest health \\(map(.runs[0].health | min) | sort) %\"" "$wins >= 19"
+  done
 }
 
 idler() {

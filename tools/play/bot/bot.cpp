@@ -28,6 +28,7 @@ constexpr int kFullHealth = 100;
 constexpr std::pair<const char*, const char*> kPopups[] = {
     {"PopView", "PopView/SafeArea/BG/TwoBottom/RightBtnBtn"},  // resumes an interrupted run
     {"MainTaskView", "MainTaskView/SafeArea/CloseBtn"},
+    {"EndlessPopView", "EndlessPopView/SafeArea/CloseBtn"},
     {"EquipInfoView", "EquipInfoView/SafeArea/CloseBtn"},
     {"SkipView", "SkipView/SafeArea/Panel/CloseBtn"}};
 
@@ -72,7 +73,7 @@ void Bot::Act() {
   _hands.player.Wait(kLookSeconds);
   if (IsGuideShown() || DismissPopup()) return;
   if (IsShown("MainView")) return StayHome();
-  if (IsCarParked()) _arsenal = PrepareCar(_hands);
+  if (IsCarParked()) _arsenal = PrepareCar(_hands, _habits.refreshes);
 }
 
 void Bot::Fight() {

@@ -13,6 +13,7 @@ class Bot {
  public:
   struct Habits {
     bool upgrades = true;       // without, it buys and upgrades nothing at home
+    bool refreshes = true;      // without, it makes do with the first offers of each node
     bool watchesVideos = true;  // without, it still spends its coupons
   };
 

@@ -97,15 +97,15 @@ bool HasRoomToGrow() { return !std::ranges::all_of(kGridPositions, IsUnlocked); 
 }  // namespace
 
 // It has the patience for one video a node, which goes to more cells. Coupons buy better offers.
-Arsenal PrepareCar(Hands& hands) {
-  if (HasCoupon()) {
+Arsenal PrepareCar(Hands& hands, bool refreshes) {
+  if (refreshes && HasCoupon()) {
     UseOffers(hands);
     hands.PressIfOffered(kButtons + "BtnAdRefresh");
   }
   if (HasRoomToGrow()) hands.PressVideo(kButtons + "BtnAdGrid");
   do {
     UseOffers(hands);
-  } while (CanPayForRefresh() && hands.PressIfOffered(kButtons + "BtnCoinRefresh"));
+  } while (refreshes && CanPayForRefresh() && hands.PressIfOffered(kButtons + "BtnCoinRefresh"));
 
   Arsenal arsenal;
   for (const Equip piece : Arrangement().Placed()) arsenal.insert(piece->WeaponMerge().Weaponid);

@@ -12,8 +12,8 @@ class Hands;
 using Arsenal = std::set<int>;
 
 // In a run.
-// Arms the car from the offers, spends the run's coins on more, and starts the node.
-Arsenal PrepareCar(Hands& hands);
+// Arms the car from the offers, perhaps spends the run's coins on more, and starts the node.
+Arsenal PrepareCar(Hands& hands, bool refreshes);
 void WatchFight(Hands& hands);
 void ChooseSkill(Hands& hands, const Arsenal& arsenal);
 void AnswerRevive(Hands& hands);

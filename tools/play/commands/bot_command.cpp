@@ -10,6 +10,8 @@ Bot::Habits ReadHabits(Arguments& arguments) {
     const std::string option = arguments.Word();
     if (option == "no-upgrades") {
       habits.upgrades = false;
+    } else if (option == "no-refreshes") {
+      habits.refreshes = false;
     } else if (option == "no-videos") {
       habits.watchesVideos = false;
     } else {
@@ -41,7 +43,7 @@ void PlayChapters(Player& player, Arguments& arguments, Answer& answer) {
   Report(bot, answer);
 }
 
-PLAY_COMMAND("bot", "CHAPTERS [no-upgrades] [no-videos]", PlayChapters);
+PLAY_COMMAND("bot", "CHAPTERS [no-upgrades] [no-refreshes] [no-videos]", PlayChapters);
 
 }  // namespace
 }  // namespace play

@@ -1,6 +1,8 @@
 #include "battle/view/monster_entity_object.h"
 #include "battle/world/battle_world.h"
 #include "battle/world/game_world_manager.h"
+#include "data/hubs/equip_hub.h"
+#include "data/hubs/garage_hub.h"
 #include "data/hubs/level_hub.h"
 #include "data/hubs/user_hub.h"
 #include "play/player/command.h"
@@ -41,6 +43,12 @@ void State(Player&, Arguments&, Answer& answer) {
   answer["level"] = LevelHub::Ins().GetCurrLevel();
   answer["node"] = LevelHub::Ins().GetCurrNode();
   answer["monsters"] = CountLivingMonsters();
+  answer["pieces"] = EquipHub::Ins().GetCurrEquip();
+  const auto car = GarageHub::Ins().GetCurrPlayCarData();
+  answer["car"] = {{"id", car->CarID()},
+                   {"stars", car->StarNum()},
+                   {"health", car->HealthID()},
+                   {"attack", car->AttackID()}};
 }
 
 PLAY_COMMAND("grant", "ITEM COUNT", Grant);
