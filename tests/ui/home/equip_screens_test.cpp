@@ -1,4 +1,5 @@
 #include "data/hubs/equip_hub.h"
+#include "shell/table_manager.h"
 #include "ui/home/equip/equip_info_view.h"
 #include "ui/home/equip/equip_stats.h"
 #include "ui/home/equip/equip_view.h"
@@ -66,7 +67,8 @@ TEST_F(EquipScreensTest, AnUpgradeIsPaidOnceAndARefusalCostsNothing) {
   User().AddItemNum(kGunParts, 5);
   EXPECT_FALSE(IsOn(badge));
   Press(kSlots + "#0");
-  Expect(attack, "12");
+  const int before = AllTabs().TbWeapon.Get(kGun).Atk;
+  Expect(attack, ToString(before));
   Press(kUpgrade);
   Expect("SkipView/SafeArea/Prompt", "Where to find Coins");
   EXPECT_FALSE(IsOn("SkipView/SafeArea/CarItem"));
@@ -78,7 +80,7 @@ TEST_F(EquipScreensTest, AnUpgradeIsPaidOnceAndARefusalCostsNothing) {
   User().SetCoinNum(1000);
   EXPECT_TRUE(IsOn(badge));
   Press(kSlots + "#0");
-  Expect(attack, "12+2");
+  Expect(attack, Format("{0}+{1}", before, AllTabs().TbWeapon.Get(kGun + 1).Atk - before));
   EXPECT_TRUE(IsOn(kSkills + "#1/Mask"));
   Tap(kUpgrade);
   Tap(kUpgrade);
