@@ -21,7 +21,8 @@ struct Options {
 };
 
 void Play(const Options& options) {
-  const auto size = options.size.empty() ? std::nullopt : std::optional(ParseScreenSize(options.size));
+  std::optional<Vec2> size;
+  if (!options.size.empty()) size = ParseScreenSize(options.size);
   const UserFolders folders =
       options.dataFolder.empty() ? UserFolders::Standard("tarnwick") : UserFolders::AllIn(options.dataFolder);
   Runtime runtime;

@@ -48,7 +48,7 @@ void SyncToMonitorIfFastEnough() {
 
 }  // namespace
 
-DesktopHost::DesktopHost(const std::string& title, std::optional<Vec2> size)
+DesktopHost::DesktopHost(const std::string& title, const std::optional<Vec2>& size)
     : _window(_video, title, size ? *size : LargestPortrait(_video.UsableSize())) {
   SyncToMonitorIfFastEnough();
   SDL_StopTextInput();

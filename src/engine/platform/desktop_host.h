@@ -18,7 +18,7 @@ namespace engine {
 class DesktopHost : public Object {
  public:
   // Without a size, the window is the largest portrait one that fits the desktop. Throws FatalError.
-  DesktopHost(const std::string& title, std::optional<Vec2> size);
+  DesktopHost(const std::string& title, const std::optional<Vec2>& size);
 
   // Waits until a frame is due, then runs and shows it. While paused it only waits for an event.
   void RunFrame();
