@@ -14,7 +14,8 @@ namespace engine {
 namespace {
 
 constexpr float kShareOfDesktop = 0.92f;
-constexpr int kPausedWaitMilliseconds = 100;
+// Slept through, because on some video drivers SDL waits for an event by polling a thousand times a second.
+constexpr std::chrono::milliseconds kPausedWait(100);
 
 // A whole multiple of 9 by 16, so that the shape is exact.
 Vec2 LargestPortrait(Vec2 desktop) {
@@ -61,7 +62,7 @@ DesktopHost::DesktopHost(const std::string& title, const std::optional<Vec2>& si
 
 void DesktopHost::RunFrame() {
   if (App().IsPaused()) {
-    SDL_WaitEventTimeout(nullptr, kPausedWaitMilliseconds);
+    std::this_thread::sleep_for(kPausedWait);
     _pacer.Restart();
     App().idling();
     return TakeEvents();

@@ -20,7 +20,7 @@ class DesktopHost : public Object {
   // Without a size, the window is the largest portrait one that fits the desktop. Throws FatalError.
   DesktopHost(const std::string& title, const std::optional<Vec2>& size);
 
-  // Waits until a frame is due, then runs and shows it. While paused it only waits for an event.
+  // Waits until a frame is due, then runs and shows it. While paused it only naps and takes events.
   void RunFrame();
 
  private:
