@@ -6,6 +6,7 @@
 #include "battle/world/battle_world.h"
 #include "battle/world/game_world_manager.h"
 #include "bench/budget.h"
+#include "bench/gauges.h"
 #include "bench/stage_run.h"
 #include "engine/core/random.h"
 #include "skirmish/skirmish.h"
@@ -39,8 +40,6 @@ void TopUp(int monsters) {
   }
 }
 
-double CpuMilliseconds() { return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
-
 Cost Measure(int monsters) {
   const TemporaryFolder save;
   StageRun run;
@@ -52,13 +51,12 @@ Cost Measure(int monsters) {
   std::vector<double> times;
   size_t drawCalls = 0;
   for (int frame = -kWarmUpFrames; frame < kFrames; ++frame) {
-    const double start = CpuMilliseconds();
+    const double start = ThreadMilliseconds();
     TopUp(monsters);
     drawCalls = std::max(drawCalls, run.Step().batch.Calls().size());
-    if (frame >= 0) times.push_back(CpuMilliseconds() - start);
+    if (frame >= 0) times.push_back(ThreadMilliseconds() - start);
   }
-  std::ranges::sort(times);
-  return {times[times.size() / 2], times[times.size() * 99 / 100], drawCalls};
+  return {Percentile(times, 50), Percentile(times, 99), drawCalls};
 }
 
 void CrowdedBattle(benchmark::State& state) {

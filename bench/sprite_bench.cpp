@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include "bench/budget.h"
+#include "bench/gauges.h"
 #include "bench/stage_run.h"
 #include "engine/core/random.h"
 #include "engine/platform/window.h"
@@ -106,16 +107,13 @@ class SdlSprites {
 
 // Until the last pixel is drawn.
 double MillisecondsOf(const std::function<void()>& draw) {
-  const auto start = std::chrono::steady_clock::now();
+  const double start = WallMilliseconds();
   draw();
   glFinish();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  return WallMilliseconds() - start;
 }
 
-double Median(std::vector<double> values) {
-  std::ranges::sort(values);
-  return values[values.size() / 2];
-}
+double Median(const std::vector<double>& values) { return Percentile(values, 50); }
 
 void TurningSprites(benchmark::State& state) {
   StageRun run;
