@@ -5,16 +5,17 @@
 
 namespace bench {
 
-// Reports a figure, and fails the benchmark if it is over the limit.
+// Each reports a figure. One that misses its limit labels the benchmark, and a label fails the program; the
+// library's own errors would hide the other figures.
+
 inline void RequireAtMost(benchmark::State& state, const char* name, double value, double limit) {
   state.counters[name] = value;
-  if (value > limit)
-    state.SkipWithError(fmt::format("{} is {:.3g}, over its budget of {}", name, value, limit).c_str());
+  if (value > limit) state.SetLabel(fmt::format("MISSED: {} is over {}", name, limit));
 }
 
 inline void RequireAtLeast(benchmark::State& state, const char* name, double value, double limit) {
   state.counters[name] = value;
-  if (value < limit) state.SkipWithError(fmt::format("{} is {:.3g}, short of {}", name, value, limit).c_str());
+  if (value < limit) state.SetLabel(fmt::format("MISSED: {} is under {}", name, limit));
 }
 
 }  // namespace bench

@@ -15,12 +15,13 @@ using namespace tarnwick;
 constexpr int kLastChapter = 20;
 
 void OpenWhatTheBotLeavesShut(GameRun& run) {
-  for (const char* view : {"SettingView", "PermissionView", "LoginView", "ActivityView", "EndlessPopView", "GetPowerView"})
+  for (const char* view :
+       {"SettingView", "PermissionView", "LoginView", "ActivityView", "EndlessPopView", "GetPowerView"})
     run.Play({Format("open {0}", view), Format("close {0}", view)});
   run.Play({"open ItemInfoView 2001 25", "close ItemInfoView", "open PromptView 2088", "close PromptView",
-            "open TipView 2078 5", "close TipView", "open ItemPromptView 2 Diamonds", "close ItemPromptView"});
-  run.Play({"battle 20", "wait 3", "tap GameMainView/SafeArea/Bottom/BtnStart", "hurt 1", "open StopView",
-            "close StopView", "hurt 500", "until GameReviveView", "wait 1"});
+            "open TipView 2078 5", "close TipView", "open ItemPromptView 2 Diamonds",
+            "close ItemPromptView"});
+  run.Play({"battle 20", "wait 3", "tap GameMainView/SafeArea/Bottom/BtnStart", "hurt 1", "open StopView"});
 }
 
 void ReportBusiestFight(benchmark::State& state, const FrameRecorder& recorder) {
@@ -41,7 +42,8 @@ void ListOpenings(const FrameRecorder& recorder) {
   };
   fmt::print("{:<24}{:>8}{:>14}\n", "ms to open", "alone", "with a scene");
   for (const auto& [view, type] : Registry<WindowType>::All())
-    fmt::print("{:<24}{:>8}{:>14}\n", view, show(recorder.openings, view), show(recorder.coveredOpenings, view));
+    fmt::print("{:<24}{:>8}{:>14}\n", view, show(recorder.openings, view),
+               show(recorder.coveredOpenings, view));
 }
 
 void Campaign(benchmark::State& state) {

@@ -20,6 +20,7 @@ namespace {
 using namespace engine;
 
 constexpr double kUpdatePausesMilliseconds = 1500;
+constexpr double kSettlingMilliseconds = 500;
 constexpr double kMinimisedMilliseconds = 5000;
 
 // Starts as the program does, and runs until the loading cover is gone.
@@ -36,6 +37,11 @@ std::unique_ptr<DesktopHost> Launch() {
   return host;
 }
 
+void RunFor(DesktopHost& host, double milliseconds) {
+  const double end = WallMilliseconds() + milliseconds;
+  while (WallMilliseconds() < end) host.RunFrame();
+}
+
 void FirstScreen(benchmark::State& state) {
   for (auto _ : state) {
     const double start = WallMilliseconds();
@@ -50,16 +56,15 @@ void Minimised(benchmark::State& state) {
   const auto host = Launch();
   SDL_Event minimise{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}};
   SDL_PushEvent(&minimise);
-  host->RunFrame();
+  RunFor(*host, kSettlingMilliseconds);
 
   int frames = 0;
   Service<Renderer>().presenting.Add({host.get(), [&] { ++frames; }});
   const double start = WallMilliseconds();
   const double usedBefore = ProcessMilliseconds();
-  for (auto _ : state) {
-    while (WallMilliseconds() - start < kMinimisedMilliseconds) host->RunFrame();
-  }
-  RequireAtMost(state, "percent_of_core", 100 * (ProcessMilliseconds() - usedBefore) / (WallMilliseconds() - start), 1);
+  for (auto _ : state) RunFor(*host, kMinimisedMilliseconds);
+  RequireAtMost(state, "percent_of_core",
+                100 * (ProcessMilliseconds() - usedBefore) / (WallMilliseconds() - start), 1);
   RequireAtMost(state, "frames_drawn", frames, 0);
 }
 

@@ -55,7 +55,8 @@ void FrameRecorder::NoteOpenings(double cost) {
   const std::vector<std::string> before = std::exchange(_shown, play::ShownViews());
   const bool isCovered = std::ranges::count(before, "LoadingView") > 0 || play::IsShown("LoadingView");
   for (const std::string& view : _shown) {
-    if (std::ranges::count(before, view) == 0) _justOpened.push_back(&(isCovered ? coveredOpenings : openings)[view]);
+    if (std::ranges::count(before, view) == 0)
+      _justOpened.push_back(&(isCovered ? coveredOpenings : openings)[view]);
   }
 }
 

@@ -11,7 +11,7 @@ class BudgetReporter : public benchmark::ConsoleReporter {
   BudgetReporter() : ConsoleReporter(OO_None) {}
 
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) missed |= run.error_occurred;
+    for (const Run& run : runs) missed |= run.error_occurred || !run.report_label.empty();
     ConsoleReporter::ReportRuns(runs);
   }
 

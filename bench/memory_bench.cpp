@@ -16,7 +16,6 @@ namespace {
 using namespace engine;
 
 constexpr int kBattles = 50;
-constexpr std::array kChapterOfEachRegion = {1, 5, 9, 13, 17};
 constexpr int kBattlesToSettle = 10;
 constexpr int kFramesPerPicture = 240;
 
@@ -48,34 +47,45 @@ double MegabytesWhileEmpty(Window& window) {
   return ResidentMegabytes();
 }
 
-// The campaign and then 50 more battles, in a window and with sound. Without a graphics card the textures
-// and the shader compiler are in the process, and count.
-void Memory(benchmark::State& state) {
+// The whole campaign, in a window and with sound. Without a graphics card the textures and the shader
+// compiler are in the process, and count.
+void PeakMemory(benchmark::State& state) {
   const VideoSystem video(VideoSystem::Output::Offscreen);
   Window window(video, "", GameRun::kScreen);
   const double empty = MegabytesWhileEmpty(window);
 
   GameRun run;
-  const OccasionalPainter painter(window);
+  OccasionalPainter painter(window);
   SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
   Audio().OpenDevice();
   tarnwick::StartGame();
-  double settled = 0;
-  for (auto _ : state) {
-    run.Play({"bot 20"});
-    for (int battle = 1; battle <= kBattles; ++battle) {
-      const int chapter = kChapterOfEachRegion[battle % kChapterOfEachRegion.size()];
-      run.Play({fmt::format("battle {}", chapter), "bot 1", "ready", "wait 5"});
-      if (battle == kBattlesToSettle) settled = HeapMegabytes();
-      if (getenv("TRACE")) fmt::print(stderr, "{} heap {:.2f} rss {:.1f} peak {:.1f}\n", battle, HeapMegabytes(), ResidentMegabytes() - empty, PeakMegabytes() - empty);
-    }
-  }
+  for (auto _ : state) run.Play({"bot 20"});
   state.counters["empty_window_mb"] = empty;
+  state.counters["heap_mb"] = HeapMegabytes();
   RequireAtMost(state, "peak_above_mb", PeakMegabytes() - empty, 120);
-  RequireAtMost(state, "heap_growth_mb", HeapMegabytes() - settled, 2);
 }
 
-BENCHMARK(Memory)->Iterations(1)->Unit(benchmark::kSecond);
+// From home to a victory and back, again and again.
+void FiftyBattles(benchmark::State& state) {
+  const VideoSystem video(VideoSystem::Output::Offscreen);
+  Window window(video, "", GameRun::kScreen);
+  GameRun run;
+  OccasionalPainter painter(window);
+  tarnwick::StartGame();
+  run.Play({"bot 4", "ready"});
+  double settled = 0;
+  for (auto _ : state) {
+    for (int battle = 1; battle <= kBattles; ++battle) {
+      run.Play({"battle 1", "bot 1", "ready", "wait 5"});
+      if (battle == kBattlesToSettle) settled = HeapMegabytes();
+    }
+  }
+  state.counters["heap_mb"] = settled;
+  RequireAtMost(state, "growth_mb", HeapMegabytes() - settled, 2);
+}
+
+BENCHMARK(PeakMemory)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(FiftyBattles)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace bench

@@ -5,25 +5,48 @@
 #include "engine/render/renderer.h"
 
 namespace engine {
+
+// A texture's place in the driver. It is on its device's list for as long as both exist.
+class GlTexture : public GpuTexture {
+ public:
+  explicit GlTexture(const std::shared_ptr<std::vector<GlTexture*>>& list) : _list(list) {
+    list->push_back(this);
+  }
+  ~GlTexture() override {
+    if (const auto list = _list.lock()) {
+      Drop();
+      std::erase(*list, this);
+    }
+  }
+
+  bool IsResident() const { return _id != 0; }
+  void Bind() {
+    if (!IsResident()) glGenTextures(1, &_id);
+    glBindTexture(GL_TEXTURE_2D, _id);
+  }
+  void Drop() {
+    glDeleteTextures(1, &_id);
+    _id = 0;
+    bytes = 0;
+  }
+
+  size_t bytes = 0;  // that dropping it would free; none for a distance field, which cannot be fetched again
+  uint64_t lastFrame = 0;
+
+ private:
+  std::weak_ptr<std::vector<GlTexture*>> _list;
+  GLuint _id = 0;
+};
+
 namespace {
 
 constexpr int kChannels = 4;
+constexpr size_t kPictureBudget = 48 << 20;
 
-class GlTexture : public GpuTexture {
- public:
-  explicit GlTexture(std::weak_ptr<const bool> device) : _device(std::move(device)) {
-    glGenTextures(1, &_id);
-  }
-  ~GlTexture() override {
-    if (!_device.expired()) glDeleteTextures(1, &_id);
-  }
-
-  void Bind() const { glBindTexture(GL_TEXTURE_2D, _id); }
-
- private:
-  std::weak_ptr<const bool> _device;
-  GLuint _id = 0;
-};
+// With the copy at half size.
+size_t BytesOfPicture(const Texture& texture) {
+  return size_t{kChannels} * texture.width * texture.height * 5 / 4;
+}
 
 // A picture also gets one copy at half size, for small windows; a further one would bleed across an atlas.
 void FillBoundTexture(const Texture& texture) {
@@ -104,6 +127,7 @@ void GraphicsDevice::Draw(const Frame& frame, const Rect& viewport) {
 }
 
 void GraphicsDevice::DrawBatch(const Batch& batch) {
+  ++_frame;
   glBufferData(GL_ARRAY_BUFFER, batch.Vertices().size_bytes(), batch.Vertices().data(), GL_STREAM_DRAW);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, batch.Indices().size_bytes(), batch.Indices().data(), GL_STREAM_DRAW);
   for (const DrawCall& call : batch.Calls()) {
@@ -118,14 +142,32 @@ void GraphicsDevice::DrawBatch(const Batch& batch) {
 }
 
 void GraphicsDevice::Bind(const Texture& texture) {
-  const bool isNew = !texture.uploaded;
-  if (isNew) texture.uploaded = std::make_unique<GlTexture>(_alive);
-  static_cast<const GlTexture&>(*texture.uploaded).Bind();
+  if (!texture.uploaded) texture.uploaded = std::make_unique<GlTexture>(_textures);
+  auto& copy = static_cast<GlTexture&>(*texture.uploaded);
+  copy.lastFrame = _frame;
+  const bool isNew = !copy.IsResident();
+  if (isNew && !texture.IsDistanceField()) {
+    MakeRoomFor(BytesOfPicture(texture));
+    copy.bytes = BytesOfPicture(texture);
+  }
+  copy.Bind();
   if (isNew) Guarded([&] { FillBoundTexture(texture); });
   if (!texture.IsDistanceField()) return;
   for (const TexturePatch& patch : texture.takePatches()) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, patch.width, patch.height, GL_RED, GL_UNSIGNED_BYTE,
                     patch.pixels.data());
+  }
+}
+
+// What this frame or the last has drawn stays, so a screen that is over the budget is not fetched each frame.
+void GraphicsDevice::MakeRoomFor(size_t bytes) {
+  for (const GlTexture* texture : *_textures) bytes += texture->bytes;
+  std::ranges::sort(*_textures, {}, &GlTexture::lastFrame);
+  for (GlTexture* texture : *_textures) {
+    if (bytes <= kPictureBudget || texture->lastFrame + 1 >= _frame) return;
+    if (texture->bytes == 0) continue;
+    bytes -= texture->bytes;
+    texture->Drop();
   }
 }
 

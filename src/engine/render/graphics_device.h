@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/render/picture.h"
 #include "engine/render/shader_family.h"
@@ -10,9 +11,11 @@ namespace engine {
 
 class Batch;
 struct Frame;
+class GlTexture;
 
 // Draws frames with OpenGL ES 3. It needs a current context for as long as it is used, and leaves it to that
-// context's end to free what it made. Textures may outlive it.
+// context's end to free what it made. Textures may outlive it. When its pictures outgrow a budget, it drops
+// those that were drawn longest ago, and fetches them again if they are needed.
 class GraphicsDevice {
  public:
   GraphicsDevice();
@@ -25,8 +28,10 @@ class GraphicsDevice {
  private:
   void DrawBatch(const Batch& batch);
   void Bind(const Texture& texture);
+  void MakeRoomFor(size_t bytes);
 
-  std::shared_ptr<const bool> _alive = std::make_shared<bool>();
+  std::shared_ptr<std::vector<GlTexture*>> _textures = std::make_shared<std::vector<GlTexture*>>();
+  uint64_t _frame = 0;
   ShaderFamily _shaders;
   Texture _white;
 };

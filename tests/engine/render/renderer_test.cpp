@@ -66,6 +66,25 @@ TEST_F(RendererTest, DrawsByLayerThenOrderThenTree) {
   EXPECT_THAT(TakePicture().At(20, 80), LooksLike(kRed));
 }
 
+TEST_F(RendererTest, PicturesOverTheBudgetAreDroppedOldestFirstAndFetchedAgain) {
+  constexpr int kSide = 2048;  // two such fit the budget, three do not
+  std::string fetched;
+  std::map<char, Texture> textures;
+  for (const char name : {'a', 'b', 'c'}) {
+    textures[name] = {kSide, kSide, [&fetched, name] {
+                        fetched += name;
+                        return std::vector<uint8_t>(kSide * kSide * 4, 255);
+                      }};
+  }
+  for (const char name : std::string("abaacaab")) {
+    const Picture picture = Capture([&](Batch& batch) {
+      batch.AddQuad({{}, Vec2(100)}, {{}, Vec2(1)}, {}, {&textures[name], kGreen});
+    });
+    EXPECT_THAT(picture.At(50, 50), LooksLike(kGreen));
+  }
+  EXPECT_EQ(fetched, "abcb");
+}
+
 TEST_F(RendererTest, AnOverlayCameraDrawsOnlyFromAStackAndOnTop) {
   const auto overlay = Spawn(R"({"Camera": {"isOverlay": true, "layers": ["UI"]}})")->Get<Camera>();
   AddSquare({}, kGreen)->Host().layer = kUiLayer;
