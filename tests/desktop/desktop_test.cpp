@@ -61,6 +61,12 @@ TEST_F(DesktopTest, TheGameOpensItsWindowAndQuitsCleanlyWhenTerminated) {
   EXPECT_EQ(Shell("grep ALSA \"$HOME/said\""), 1) << "a missing sound card is no news";
 }
 
+TEST_F(DesktopTest, TheMouseAloneStartsAChapterArmsTheCarAndBeginsTheFight) {
+  EXPECT_EQ(Shell(fmt::format("'{}' \"$game\" \"$HOME\"",
+                              (test::SourceFolder() / "tests/desktop/first_fight.sh").string())),
+            0);
+}
+
 TEST_F(DesktopTest, WithoutADisplayTheGameSaysSoAndFails) {
   EXPECT_EQ(Shell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 60 $game 2>\"$HOME/said\""),
             1);

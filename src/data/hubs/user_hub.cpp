@@ -80,6 +80,7 @@ void UserHub::SetCoinNum(int num) {
 void UserHub::AddCoinNum(int num) { SetCoinNum(std::max(0, SaturatingAdd(GetCoinNum(), num))); }
 
 void UserHub::SubCoinNum(int num) {
+  ReportOverdraft(ItemID::Coin, num);
   AddCoinNum(SaturatingSub(0, num));
   TaskEventDefine::CompleteTask::SendEventMessage(TaskEventType::ConsumedGold, num);
 }
@@ -93,6 +94,7 @@ void UserHub::SetDiamondNum(int num) {
 void UserHub::AddDiamondNum(int num) { SetDiamondNum(std::max(0, SaturatingAdd(GetDiamondNum(), num))); }
 
 void UserHub::SubDiamondNum(int num) {
+  ReportOverdraft(ItemID::Diamond, num);
   AddDiamondNum(SaturatingSub(0, num));
   TaskEventDefine::CompleteTask::SendEventMessage(TaskEventType::ConsumedDiamond, num);
 }
@@ -160,9 +162,15 @@ int UserHub::GetOneItemByPool(int itemID) {
 void UserHub::SubItemNum(int itemID, int num) {
   int* count = GetItemDic().TryGet(itemID);
   if (!count) return Log::Info("物品{0}为空", itemID);
+  ReportOverdraft(itemID, num);
   *count = SaturatingSub(*count, num);
   DB_Extension::SaveChange(GetItemDic(), UserData());
   RedPointEventDefine::RefreshEquipRedPoint::SendEventMessage();
+}
+
+void UserHub::ReportOverdraft(int itemID, int num) {
+  if (!ItemIsEnough(itemID, num))
+    LogError(Format("spent {0} of item {1}, but held {2}", num, itemID, GetItemNum(itemID)));
 }
 
 SpritePtr UserHub::GetCouponSpite(bool blue) {

@@ -27,7 +27,8 @@ class UserHub : public BaseSingleton<UserHub> {
   const cfg::item::Item* GetItemTb(int itemID) const;
   int GetItemType(int itemID) const;
 
-  // A balance stops at 0: callers test it before they spend. What is spent is reported to the tasks.
+  // A balance stops at 0: callers test it before they spend, and an overdraft is a logged error. What is
+  // spent is reported to the tasks.
   void SetCoinNum(int num);
   void AddCoinNum(int num);
   void SubCoinNum(int num);
@@ -70,6 +71,7 @@ class UserHub : public BaseSingleton<UserHub> {
  private:
   ItemCounts Grant(int itemID, int num, int giftDepth);
   void StoreItem(int itemID, int num);
+  void ReportOverdraft(int itemID, int num);
   bool IsGift(int itemID) const;
   int MissingPower();
   void RestorePowerAtStart();

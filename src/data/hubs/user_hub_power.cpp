@@ -33,6 +33,7 @@ void UserHub::AddPowerNum(int num) {
 
 void UserHub::SubPowerNum(int num) {
   RecoverPower();
+  ReportOverdraft(ItemID::Power, num);
   ChangePower(SaturatingSub(GetPowerNum(), num));
   TaskEventDefine::CompleteTask::SendEventMessage(TaskEventType::ConsumedPower, num);
 }

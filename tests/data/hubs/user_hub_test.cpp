@@ -33,6 +33,7 @@ TEST_F(UserHubTest, BalancesStopAtBothEndsAndSpendingIsReported) {
   EXPECT_EQ(User().GetItemNum(ItemID::Coin), start + 50);
 
   User().SubCoinNum(start + 999);
+  EXPECT_EQ(TakeErrors().size(), 1u);
   EXPECT_EQ(User().GetCoinNum(), 0);
   EXPECT_EQ(User().GetItemDic().at(ItemID::Coin), 50);
   EXPECT_EQ(TaskHub::Ins().GetDayTaskNum(TaskEventType::ConsumedGold), start + 999);

@@ -22,7 +22,6 @@ bool IsWithin(ObjectHandle inner, const SceneObject& outer) {
 
 // A label takes no hits itself, but pressing it presses the button that it lies on.
 bool Reaches(Vec2 point, const SceneObject& object) {
-  if (!Rect{{}, App().screenSize}.Contains(point)) return false;
   const PointerHit hit = ThePointer().hitTest(point);
   if (!hit.interactable) return false;
   const ObjectHandle target = ThePointer().PressTargetAt(point);
@@ -32,23 +31,23 @@ bool Reaches(Vec2 point, const SceneObject& object) {
 
 }  // namespace
 
-bool IsPressable(const SceneObject& object) {
-  return std::ranges::any_of(object.ComponentList(), [](const Component* component) {
-    return component->IsActiveAndEnabled() && dynamic_cast<const PressHandler*>(component);
-  });
-}
+bool IsPressable(const SceneObject& object) { return Hears<PressHandler>(object); }
 
-std::optional<Vec2> FindTapPoint(const SceneObject& object) {
+std::optional<Vec2> FindPoint(const SceneObject& object, const std::function<bool(Vec2)>& suits) {
   const Rect rect = PlaceOnScreen(object).Intersection({{}, App().screenSize});
   if (rect.Size().x < 0 || rect.Size().y < 0) return std::nullopt;
   constexpr float kFractions[] = {0.5f, 0.25f, 0.75f, 0.05f, 0.95f};
   for (const float x : kFractions) {
     for (const float y : kFractions) {
       const Vec2 point = rect.min + rect.Size() * Vec2(x, y);
-      if (Reaches(point, object)) return point;
+      if (Rect{{}, App().screenSize}.Contains(point) && suits(point)) return point;
     }
   }
   return std::nullopt;
+}
+
+std::optional<Vec2> FindTapPoint(const SceneObject& object) {
+  return FindPoint(object, [&](Vec2 point) { return Reaches(point, object); });
 }
 
 void TapAt(Player& player, Vec2 point) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <functional>
+
 #include "engine/scene/scene_object.h"
 
 namespace play {
@@ -8,8 +11,19 @@ class Player;
 
 // What a finger does, through the real pointer and over several frames.
 
+template <class Handler>
+bool Hears(const engine::SceneObject& object) {
+  return std::ranges::any_of(object.ComponentList(), [](const engine::Component* component) {
+    return component->IsActiveAndEnabled() && dynamic_cast<const Handler*>(component);
+  });
+}
+
 // Whether it is a button, or anything else that hears a press.
 bool IsPressable(const engine::SceneObject& object);
+
+// A point of the object that is on the screen and suits: its middle if that does.
+std::optional<engine::Vec2> FindPoint(const engine::SceneObject& object,
+                                      const std::function<bool(engine::Vec2)>& suits);
 
 // A point of the screen at which a press would reach the object, or a button that is part of it: its middle
 // if that is free, else another. Empty if it is covered, off the screen or takes no input.

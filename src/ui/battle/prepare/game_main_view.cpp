@@ -178,6 +178,7 @@ void GameMainView::StartNode() {
 }
 
 void GameMainView::HandOver() {
+  Log::Info("pieces on the rack: {0}", static_cast<int>(_arrangement->Placed().size()));
   _arrangement->SaveTemporaryStorage();
   CurrentBattle().InitData(_grid->gridBgArray.Mask(), _arrangement->PlacedValues());
   CurrentBattle().OnEnter();
