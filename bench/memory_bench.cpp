@@ -67,10 +67,7 @@ void PeakMemory(benchmark::State& state) {
 
 // From home to a victory and back, again and again.
 void FiftyBattles(benchmark::State& state) {
-  const VideoSystem video(VideoSystem::Output::Offscreen);
-  Window window(video, "", GameRun::kScreen);
   GameRun run;
-  OccasionalPainter painter(window);
   tarnwick::StartGame();
   run.Play({"bot 4", "ready"});
   double settled = 0;

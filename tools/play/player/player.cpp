@@ -72,9 +72,13 @@ void Player::Step(int frames) {
       App().idling();
       continue;
     }
+    if (!_buildsFrames) {
+      Runtime::Current().Step(kFrame);
+      continue;
+    }
     const double start = ThreadMilliseconds();
     Runtime::Current().Step(kFrame);
-    if (_buildsFrames) Service<Renderer>().BuildFrame();
+    Service<Renderer>().BuildFrame();
     _frameTimes.push_back(static_cast<float>(ThreadMilliseconds() - start));
   }
 }
