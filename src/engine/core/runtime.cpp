@@ -1,5 +1,7 @@
 #include "engine/core/runtime.h"
 
+#include <malloc.h>
+
 #include "engine/core/application.h"
 #include "engine/core/time.h"
 
@@ -8,9 +10,18 @@ namespace {
 
 constinit Runtime* current = nullptr;
 
+// A picture is unpacked through buffers of several megabytes. Left alone, the allocator hands them back to the
+// system each time, and touching fresh pages costs several times as much as the unpacking.
+void KeepLargeBuffersForReuse() {
+  constexpr int kKeptBytes = 32 << 20;
+  mallopt(M_MMAP_THRESHOLD, kKeptBytes);
+  mallopt(M_TRIM_THRESHOLD, kKeptBytes);
+}
+
 }  // namespace
 
 Runtime::Runtime() {
+  KeepLargeBuffersForReuse();
   if (current) throw std::logic_error("another runtime is still running");
   current = this;
   // Made first so that they are freed last.
