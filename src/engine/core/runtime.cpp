@@ -10,8 +10,8 @@ namespace {
 
 constinit Runtime* current = nullptr;
 
-// A picture is unpacked through buffers of several megabytes. Left alone, the allocator hands them back to the
-// system each time, and touching fresh pages costs several times as much as the unpacking.
+// A picture is unpacked through buffers of several megabytes. Left alone, the allocator hands them back to
+// the system each time, and touching fresh pages costs several times as much as the unpacking.
 void KeepLargeBuffersForReuse() {
   constexpr int kKeptBytes = 32 << 20;
   mallopt(M_MMAP_THRESHOLD, kKeptBytes);
