@@ -114,11 +114,16 @@ class SlowKilledGameTest : public SurvivalTest {
 
   ~SlowKilledGameTest() override { munmap(_diary, sizeof(Diary)); }
 
+  static bool IsResumeOffered() {
+    Play("ready");
+    Play("wait 0.2");
+    return play::IsShown("PopView");
+  }
+
   // Only a run that is past its first node can be resumed, and the monkey seldom gets there in so short a
   // life.
   static void WinFirstNode() {
-    Play("ready");
-    if (play::IsShown("PopView")) return;
+    if (IsResumeOffered()) return;
     for (const char* line : {"battle 1", "wait 4", "tap BtnStart", "win"}) Play(line);
   }
 
@@ -171,7 +176,7 @@ TEST_F(SlowKilledGameTest, AlwaysStartsAgainWithItsProgress) {
     const Progress progress = CurrentProgress();
     EXPECT_TRUE(_diary->RecentlyHeld(progress)) << fmt::format("life {}: {}", life, progress);
     restored.insert(progress);
-    resumed += play::IsShown("PopView");
+    resumed += IsResumeOffered();
   }
   EXPECT_GT(restored.size(), 20u) << "hardly anything happened between the kills";
   EXPECT_GT(resumed, 5) << "hardly any kill fell into a run";
