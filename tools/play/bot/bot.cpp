@@ -55,8 +55,8 @@ void Bot::Pass(int chapters) {
   DateTime shownSince = DateTime::Now();
   while (Victories() < chapters) {
     Act();
-    if (std::exchange(views, ShownViews()) != ShownViews()) shownSince = DateTime::Now();
-    if (IsShown("MainView")) shownSince = DateTime::Now();
+    const std::vector<std::string> before = std::exchange(views, ShownViews());
+    if (views != before || IsShown("MainView")) shownSince = DateTime::Now();
     if ((DateTime::Now() - shownSince).TotalSeconds() > kLongestOnAScreen)
       Fail("nothing leads on from {}", fmt::join(views, ", "));
   }

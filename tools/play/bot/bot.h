@@ -36,7 +36,7 @@ class Bot {
   int Days() const { return _days; }
 
  private:
-  static constexpr int kMostDaysOnAChapter = 5;
+  static constexpr int kMostDaysOnAChapter = 10;
 
   void Act();
   void Fight();
