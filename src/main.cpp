@@ -35,6 +35,7 @@ void Play(const Options& options) {
   DesktopHost host("Tarnwick", size);
   Audio().OpenDevice();
   tarnwick::StartGame();
+  host.SetIcon("Image/Icon");
   while (!App().HasQuit()) host.RunFrame();
   if (!App().Failure().empty()) throw FatalError(App().Failure());
 }

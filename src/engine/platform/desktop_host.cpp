@@ -9,6 +9,7 @@
 #include "engine/platform/desktop_notifier.h"
 #include "engine/platform/screen_size.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
 
 namespace engine {
 namespace {
@@ -58,6 +59,10 @@ DesktopHost::DesktopHost(const std::string& title, const std::optional<Vec2>& si
   Notifications().notifier = MakeDesktopNotifier(title);
   App().openUrl.Add({this, OpenInBrowser});
   Service<Renderer>().presenting.Add({this, &DesktopHost::Present});
+}
+
+void DesktopHost::SetIcon(const std::string& path) {
+  if (const auto icon = Assets().TryLoad<Sprite>(path)) _window.SetIcon(*icon->texture);
 }
 
 void DesktopHost::RunFrame() {

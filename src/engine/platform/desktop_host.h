@@ -20,6 +20,8 @@ class DesktopHost : public Object {
   // Without a size, the window is the largest portrait one that fits the desktop. Throws FatalError.
   DesktopHost(const std::string& title, const std::optional<Vec2>& size);
 
+  // Shows that picture of the content in the title bar and the task bar.
+  void SetIcon(const std::string& path);
   // Waits until a frame is due, then runs and shows it. While paused it only naps and takes events.
   void RunFrame();
 

@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <climits>
+
 #include "engine/core/error.h"
+#include "engine/render/texture.h"
 
 namespace engine {
 namespace {
@@ -72,6 +75,18 @@ Vec2 Window::PixelSize() const {
   glm::ivec2 size;
   SDL_GL_GetDrawableSize(_window.get(), &size.x, &size.y);
   return size;
+}
+
+// The pixels stay premultiplied, which only darkens an outline that is dark already.
+void Window::SetIcon(const Texture& picture) {
+  constexpr int kBytesOfAPixel = 4;
+  std::vector<uint8_t> pixels = picture.readPixels();
+  const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> icon(
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), picture.width, picture.height,
+                                         CHAR_BIT * kBytesOfAPixel, picture.width * kBytesOfAPixel,
+                                         SDL_PIXELFORMAT_RGBA32),
+      SDL_FreeSurface);
+  SDL_SetWindowIcon(_window.get(), icon.get());
 }
 
 void Window::Present() { SDL_GL_SwapWindow(_window.get()); }

@@ -9,6 +9,8 @@ struct SDL_Window;
 
 namespace engine {
 
+struct Texture;
+
 // Keeps the desktop's video system open. Throws FatalError if there is none.
 class VideoSystem {
  public:
@@ -31,6 +33,7 @@ class Window {
   // In the desktop's units, which mouse positions are in, and in pixels.
   Vec2 Size() const;
   Vec2 PixelSize() const;
+  void SetIcon(const Texture& picture);
   void Present();
 
  private:

@@ -58,12 +58,17 @@ class HomeScreenTest : public GameTest {
   static int Power() { return UserHub::Ins().GetPowerNum(); }
 };
 
-TEST_F(HomeScreenTest, EachLaterRegionHasItsOwnDioramaWithItsBoss) {
+TEST_F(HomeScreenTest, EachLaterRegionHasItsOwnDioramaAndBackdrop) {
   const std::pair<int, std::string> regions[] = {{5, "Dunes"}, {9, "Frost"}, {13, "Bog"}, {17, "Foundry"}};
   for (const auto& [chapter, region] : regions) {
     Reach(chapter);
     EXPECT_TRUE(IsOn(kMiddle + "LevelIcon/" + region + "/Boss")) << region;
+    const auto sky = LoadAsset<Sprite>("Image/Scenery/" + region + "/sky");
+    EXPECT_EQ(At("LevelView/Scenery/Above")->Get<Image>()->GetSprite(), sky) << region;
   }
+  TurnTo(1);
+  EXPECT_FALSE(IsOn("LevelView/Scenery"));
+  EXPECT_TRUE(IsOn("LevelView/Valley"));
 }
 
 TEST_F(HomeScreenTest, StartNeedsFullSlotsAndPower) {

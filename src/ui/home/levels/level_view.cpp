@@ -9,6 +9,7 @@
 #include "ui/framework/qb_button.h"
 #include "ui/framework/qb_text.h"
 #include "ui/framework/rich_text.h"
+#include "ui/framework/scenery_backdrop.h"
 #include "ui/home/levels/main_task_button.h"
 #include "ui/home/rewards/reward_preview.h"
 
@@ -19,6 +20,7 @@ constexpr int kWaveText = 2035;
 constexpr int kBestWaveText = 40022;
 constexpr int kSweepsLeftText = 40092;
 constexpr Vec2 kDioramaPosition{-20, -345};
+constexpr std::string_view kValleyRegion = "Meadow";
 
 }  // namespace
 
@@ -53,6 +55,7 @@ void LevelView::RefreshLevelShow() {
   const auto& chapter = winCtrl->Chapter();
   SetLanguage(m_LevelName, chapter.Name);
   RefreshPicture(chapter.Icon);
+  RefreshBackdrop(chapter.Path);
   // The table counts waves through all chapters.
   const int wavesBefore = GlobalConfig::WaveEachLevel * (chapter.ID - 1);
   const int waves = chapter.BoxWave3 - wavesBefore;
@@ -75,6 +78,15 @@ void LevelView::RefreshPicture(const std::string& chapter) {
   still->Host().SetActive(isAhead);
   if (isAhead) return still->SetSprite(LoadAsset<Sprite>("Image/UI/LevelView/" + chapter));
   PlaySkeleton(chapter);
+}
+
+// The first region has a picture of its own. The others show their battlefield.
+void LevelView::RefreshBackdrop(const std::string& region) {
+  const bool isValley = region == kValleyRegion;
+  const auto scenery = Require<SceneryBackdrop>("Scenery");
+  Require("Valley")->SetActive(isValley);
+  scenery->Host().SetActive(!isValley);
+  if (!isValley) scenery->ShowRegion(region);
 }
 
 void LevelView::PlaySkeleton(const std::string& chapter) {

@@ -38,6 +38,7 @@ class LevelView : public BaseView {
 
   void RefreshLevelShow();
   void RefreshPicture(const std::string& chapter);
+  void RefreshBackdrop(const std::string& region);
   void PlaySkeleton(const std::string& chapter);
   void RefrashDailyTimes();
   void RefreshMainTaskBtn();
