@@ -63,7 +63,7 @@ TEST_F(HomeScreenTest, EachLaterRegionHasItsOwnDioramaAndBackdrop) {
   for (const auto& [chapter, region] : regions) {
     Reach(chapter);
     EXPECT_TRUE(IsOn(kMiddle + "LevelIcon/" + region + "/Boss")) << region;
-    const auto sky = LoadAsset<Sprite>("Image/Scenery/" + region + "/sky");
+    const auto sky = Assets().Load<Sprite>("Image/Scenery/" + region + "/sky");
     EXPECT_EQ(At("LevelView/Scenery/Above")->Get<Image>()->GetSprite(), sky) << region;
   }
   TurnTo(1);
