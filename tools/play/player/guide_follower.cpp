@@ -36,12 +36,37 @@ std::pair<Vec2, Vec2> WatchHand(Player& player, const GameGuideView& view) {
   return path;
 }
 
+// What a drag may change: which pieces are on offer, and where those on the car lie.
+struct RackState {
+  static RackState Now() {
+    RackState state;
+    for (const auto offer : Arrangement().Offers()) state.offers.push_back(offer.Id());
+    for (const auto piece : Arrangement().Placed())
+      state.placed.emplace_back(piece.Id(), piece->EquipGridCoordinates());
+    return state;
+  }
+  // Fewer offers, or the same pieces on the car in other places. A drop that pushes a piece back among the
+  // offers changes both lists and gets nowhere.
+  bool IsFurtherThan(const RackState& before) const {
+    if (offers.size() < before.offers.size()) return true;
+    const auto ids = [](const RackState& state) {
+      std::vector<ObjectId> ids;
+      for (const auto& [id, cells] : state.placed) ids.push_back(id);
+      return ids;
+    };
+    return offers == before.offers && ids(*this) == ids(before) && placed != before.placed;
+  }
+
+  std::vector<ObjectId> offers;
+  std::vector<std::pair<ObjectId, std::vector<GridCoordinate>>> placed;
+};
+
 void RepeatHand(Player& player, const GameGuideView& view) {
-  const size_t offered = Arrangement().Offers().size();
+  const RackState before = RackState::Now();
   const auto [from, to] = WatchHand(player, view);
   Drag(player, from, to);
   player.Wait(kSettleSeconds);
-  if (Arrangement().Offers().size() >= offered && !PackRack(player)) Fail("the hand's drag leads nowhere");
+  if (!RackState::Now().IsFurtherThan(before)) Fail("the hand's drag leads nowhere");
 }
 
 // The hole takes no touches while it closes in, nor while a scene's cover is over it.

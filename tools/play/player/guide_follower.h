@@ -4,9 +4,8 @@ namespace play {
 
 class Player;
 
-// A player who does as the guide shows, going only by where its hole and its hand are on the screen. The hand
-// shows one drag at a time and knows nothing of shapes, so when that drag gets no further piece onto the
-// rack, this player rearranges the rack to make them all fit.
+// A player who does as the guide shows, going only by where its hole and its hand are on the screen. It taps
+// the hole, or repeats the hand's drag once, and fails when that drag gets no piece further.
 
 bool IsGuideShown();
 // Waits for the step to settle, and taps its hole or repeats its hand's drag.

@@ -95,6 +95,8 @@ void GameGuideHandler::OnLoadTrans(const Events::OnLoadTrans& message) {
 void GameGuideHandler::OnLoadPath(const Events::OnLoadPath& message) {
   const Vec2 from = message.Path.at(0);
   const Vec2 to = message.Path.at(1);
+  if (Announces(message, 1, 1) && Hub().IsCompleteGuide(GuideKey::FirstGame, 1) && IsFirstGameBefore(2))
+    TryShowGuide_1_1(from, to);
   if (Announces(message, 1, 4) && IsFirstGameBefore(5)) TryShowGuide_1_4(from, to);
   if (Announces(message, 1, 5) && !Hub().GuideIsEnd(FirstGame)) TryShowGuide_1_5(from, to);
   if (Announces(message, 4, 4) && Hub().IsCompleteGuide(4, 3) && !Hub().IsCompleteGuide(4, 5))

@@ -113,7 +113,8 @@ void Finish(int bIndex, int sIndex) {
 
 }  // namespace
 
-void TryShowGuide_1_1(Vec2 offer) { ShowDrag(1, 1, offer, Anchors().GameGridPos + kRackMiddle); }
+void TryShowGuide_1_1(Vec2 offer) { TryShowGuide_1_1(offer, Anchors().GameGridPos + kRackMiddle); }
+void TryShowGuide_1_1(Vec2 from, Vec2 to) { ShowDrag(1, 1, from, to); }
 void TryShowGuide_1_2() { Hub().TryShowGuide(1, 2, kUnsaved, SpeakOverRack); }
 void TryShowGuide_1_3() { ShowBattleButton(3, kUnsaved, Anchors().RefrashBtn, {}); }
 void TryShowGuide_1_4(Vec2 from, Vec2 to) { ShowDrag(1, 4, from, to); }

@@ -10,6 +10,8 @@ namespace tarnwick::guide_steps {
 
 // The first battle: place, refresh, merge, place, hear of the money piece, start.
 void TryShowGuide_1_1(Vec2 offer);
+// The hand of 1-1 renewed after a drop, from the next offer to where it fits.
+void TryShowGuide_1_1(Vec2 from, Vec2 to);
 void TryShowGuide_1_2();
 void TryShowGuide_1_3();
 void TryShowGuide_1_4(Vec2 from, Vec2 to);

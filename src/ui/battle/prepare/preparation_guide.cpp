@@ -9,6 +9,7 @@
 #include "ui/battle/guide/game_guide_hub.h"
 #include "ui/battle/guide/game_guide_util.h"
 #include "ui/battle/prepare/backpack_grid.h"
+#include "ui/battle/prepare/guide_drag_planner.h"
 #include "ui/battle/prepare/piece_dealer.h"
 #include "ui/battle/prepare/preparation_buttons.h"
 
@@ -23,7 +24,7 @@ constexpr int kExplainedPiece = 413;
 constexpr int kExtraCells = 103;
 
 namespace FirstGameStep {
-enum { kAllPlaced = 2, kRefresh, kMerge, kPlaceTheRest, kExplain };
+enum { kPlaceFirst = 1, kAllPlaced, kRefresh, kMerge, kPlaceTheRest, kExplain };
 }
 namespace AddGridStep {
 enum { kBegin = 1, kPlace = 4, kEnd };
@@ -103,8 +104,14 @@ void PreparationGuide::HideButtonsFor(GameGuideType type) {
 
 void PreparationGuide::AnnounceGrid() {
   GameGuideUtil::Get().GameGridPos = GameGuideUtil::GetPointByCanvas(_arrangement->Stage().grid->Root());
-  if (!_arrangement->Offers().empty())
-    Events::OnLoadCombatScene::SendEventMessage(FirstOfferPoint(), GridPoint());
+  if (_arrangement->Offers().empty()) return;
+  Events::OnLoadCombatScene::SendEventMessage(FirstOfferPoint(), GridPoint());
+  // A resumed run may have pieces on the car already, in the way of the first drag.
+  if (IsRunning(GameGuideType::FirstGame) && IsNext(FirstGameStep::kAllPlaced)) {
+    const Path path = PathOfFirstOffer(GridPoint() + kOnGrid);
+    if (path != Path{FirstOfferPoint(), GridPoint() + kOnGrid})
+      Events::OnLoadPath::SendEventMessage(GuideKey::FirstGame, FirstGameStep::kPlaceFirst, path);
+  }
 }
 
 void PreparationGuide::Begin(GameGuideType type) {
@@ -198,9 +205,9 @@ void PreparationGuide::OnMerged(const EquipItem& curr, const EquipItem& target) 
   if (curr.BagPool->ID != kMergedPiece || target.BagPool->ID != kMergedPiece) return;
   if (!IsRunning(GameGuideType::FirstGame)) return;
   if (Guides().IsCompleteGuide(GuideKey::FirstGame, FirstGameStep::kPlaceTheRest)) return;
-  const Vec2 end = _arrangement->Offers().empty() ? Vec2(0) : GridPoint() + kOnGrid;
-  Events::OnLoadPath::SendEventMessage(GuideKey::FirstGame, FirstGameStep::kPlaceTheRest,
-                                       Path{FirstOfferPoint(), end});
+  const Path path =
+      _arrangement->Offers().empty() ? Path{Vec2(0), Vec2(0)} : PathOfFirstOffer(GridPoint() + kOnGrid);
+  Events::OnLoadPath::SendEventMessage(GuideKey::FirstGame, FirstGameStep::kPlaceTheRest, path);
 }
 
 void PreparationGuide::RefreshGameGuidePos() {
@@ -212,9 +219,15 @@ void PreparationGuide::RefreshGameGuidePos() {
 }
 
 void PreparationGuide::RefreshFirstGamePaths() {
-  if (IsNext(FirstGameStep::kExplain) && !_arrangement->Offers().empty()) {
-    Events::OnLoadPath::SendEventMessage(GuideKey::FirstGame, FirstGameStep::kPlaceTheRest,
-                                         Path{FirstOfferPoint(), FreeCellPoint()});
+  if (!_arrangement->Offers().empty()) {
+    if (IsNext(FirstGameStep::kAllPlaced)) {
+      Events::OnLoadPath::SendEventMessage(GuideKey::FirstGame, FirstGameStep::kPlaceFirst,
+                                           PathOfFirstOffer(GridPoint() + kOnGrid));
+    }
+    if (IsNext(FirstGameStep::kExplain)) {
+      Events::OnLoadPath::SendEventMessage(GuideKey::FirstGame, FirstGameStep::kPlaceTheRest,
+                                           PathOfFirstOffer(FreeCellPoint()));
+    }
   }
   Path betweenEquals;
   for (const auto piece : _arrangement->OfferedThenPlaced()) {
@@ -227,6 +240,28 @@ void PreparationGuide::RefreshFirstGamePaths() {
 
 Vec2 PreparationGuide::FirstOfferPoint() const {
   return PointOf(_arrangement->Offers().empty() ? nullptr : _arrangement->Offers().front());
+}
+
+// The guide's pieces are all on offer by the time the coin refresh has been used, which is when the merge is
+// shown.
+BagPoolHub::Offers PreparationGuide::OffersStillToCome() {
+  if (Guides().IsCompleteGuide(GuideKey::FirstGame, FirstGameStep::kMerge)) return {};
+  return BagPoolHub::GetGameGuideEquipList1_2();
+}
+
+// From the first offer to the point that the guide wants, unless the piece would not fit there or would leave
+// no room for the pieces after it. The hand then shows where it does fit, or first a placed piece moved
+// aside.
+PreparationGuide::Path PreparationGuide::PathOfFirstOffer(Vec2 wanted) const {
+  const auto first =
+      _arrangement->Offers().empty() ? nullptr : _arrangement->Offers().front().As<EquipItem>();
+  if (!first) return {FirstOfferPoint(), wanted};
+  const auto drag = GuideDragPlanner(*_arrangement).Plan(*first, wanted, OffersStillToCome());
+  if (!drag) {
+    Log::Error("the guide's pieces do not fit the rack");
+    return {PointOf(first), wanted};
+  }
+  return {PointOf(drag->piece), drag->to};
 }
 
 // The leftmost free cell of the highest row that has one.

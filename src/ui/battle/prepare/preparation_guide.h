@@ -46,6 +46,8 @@ class PreparationGuide : public Object {
   void OnMerged(const EquipItem& curr, const EquipItem& target);
   void RefreshFirstGamePaths();
 
+  static BagPoolHub::Offers OffersStillToCome();
+  Path PathOfFirstOffer(Vec2 wanted) const;
   Vec2 FirstOfferPoint() const;
   Vec2 FreeCellPoint() const;
   Path PathOfExtraCells(Vec2 besideGrid) const;

@@ -192,11 +192,38 @@ TEST_F(SlowGuideTest, LosingTheFirstBattleLeadsHomeAndOnToTheOtherGuides) {
   tour.PlayUntil(GuideTour::IsOver);
 }
 
+// Doing only as the hand shows places each of the first pieces in turn: the hand moves on to the next offer
+// after each drop, and ends where that piece fits rather than on the one before it.
+TEST_F(GuideTest, TheFirstHandLeadsFromEachOfferToWhereItFits) {
+  tour.PlayUntilStep("1-1");
+  for (size_t placed = 1; placed <= 3; ++placed) {
+    play::FollowGuideStep(tour.player);
+    EXPECT_EQ(play::Arrangement().Placed().size(), placed);
+  }
+  EXPECT_EQ(Shown(), "1-3");
+}
+
+struct GuidePieces {
+  const char* name;
+  void (*change)();
+};
+
+// A tall piece among the later ones finds no two free cells one above the other when the bars have left a
+// free cell at the left and the right in turn, so the hand must move a bar aside first.
+constexpr int kTallPiece = 111001;
+const GuidePieces kGuidePieces[] = {
+    {"AsShipped", [] {}},
+    {"WithATallPieceToCome", [] { HubTest::Edit(AllTabs().TbBagPool[402]).Value = kTallPiece; }}};
+
+class SlowFirstLayoutTest : public GuideTest, public testing::WithParamInterface<GuidePieces> {};
+
 // The three first pieces are bars, so each lies in one of the rack's rows, at its left or right.
-TEST_F(SlowGuideTest, TheFirstGuideCanBeFinishedHoweverTheFirstPiecesAreLaid) {
+TEST_P(SlowFirstLayoutTest, TheFirstGuideCanBeFinishedHoweverTheFirstPiecesAreLaid) {
+  GetParam().change();
   std::array rows{0, 1, 2};
   do {
     for (int sides = 0; sides < 8; ++sides) {
+      SCOPED_TRACE(testing::Message() << "rows " << rows[0] << rows[1] << rows[2] << " sides " << sides);
       tour.PlayUntilStep("1-1");
       RunFor(1);
       const auto offers = play::Arrangement().Offers();
@@ -204,12 +231,16 @@ TEST_F(SlowGuideTest, TheFirstGuideCanBeFinishedHoweverTheFirstPiecesAreLaid) {
         play::DragPieceTo(tour.player, offers.at(i), {rows[i], 1 + (sides >> i & 1)});
       ASSERT_EQ(Shown(), "1-3");
       tour.PlayUntilStep("1-6");
+      EXPECT_EQ(play::Arrangement().Placed().size(), 5u);
       GoHome();
       Hub().ResetGuideData();
       EnterBattle(1);
     }
   } while (std::ranges::next_permutation(rows).found);
 }
+
+INSTANTIATE_TEST_SUITE_P(Slow, SlowFirstLayoutTest, testing::ValuesIn(kGuidePieces),
+                         [](const auto& info) { return info.param.name; });
 
 // Each run quits once in every guide, at the step of its parameter, or at the last if the guide is shorter.
 class SlowGuideQuitTest : public GuideTest, public testing::WithParamInterface<size_t> {};

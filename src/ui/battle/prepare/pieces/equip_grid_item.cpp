@@ -8,22 +8,31 @@ void EquipGridItem::Init(ObjectHandle go, ObjectHandle item, Positions gridBgArr
 }
 
 bool EquipGridItem::CheckUseGrid(const engine::Rect& rect) {
-  _gridOverlapsList.clear();
-  for (const GridCoordinate at : kGridPositions) {
+  const auto best = BestOverlap(rect, [this](GridCoordinate at) -> std::optional<engine::Rect> {
     GridItemBase* position = _gridBgArray(at);
-    if (!position || !position->getNewestRect().Overlaps(rect)) continue;
-    const Vec2 overlap = position->Rect.Intersection(rect).Size();
-    _gridOverlapsList.push_back({at.rowIndex, at.cellIndex, overlap.x, overlap.y});
-  }
-  IsEnter = !_gridOverlapsList.empty();
-  if (!IsEnter) return false;
-
-  const auto best = std::ranges::max_element(_gridOverlapsList, {}, [](const GridOverlaps& overlap) {
-    return overlap.horOverlapsSize + overlap.vertOverlapsSize;
+    return position ? std::optional(position->getNewestRect()) : std::nullopt;
   });
+  IsEnter = best.has_value();
+  if (!IsEnter) return false;
   RowIndex = best->rowIndex;
   CellIndex = best->cellIndex;
   return true;
+}
+
+std::optional<GridCoordinate> BestOverlap(
+    const engine::Rect& rect, const std::function<std::optional<engine::Rect>(GridCoordinate)>& rectOf) {
+  std::optional<GridCoordinate> best;
+  float bestSum = 0;
+  for (const GridCoordinate at : kGridPositions) {
+    const auto position = rectOf(at);
+    if (!position || !position->Overlaps(rect)) continue;
+    const Vec2 overlap = position->Intersection(rect).Size();
+    if (!best || overlap.x + overlap.y > bestSum) {
+      best = at;
+      bestSum = overlap.x + overlap.y;
+    }
+  }
+  return best;
 }
 
 }  // namespace tarnwick

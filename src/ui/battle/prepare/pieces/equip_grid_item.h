@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "battle/grid/grid.h"
@@ -8,13 +9,11 @@
 
 namespace tarnwick {
 
-// How far a square reaches into one position of the grid, along each axis.
-struct GridOverlaps {
-  int rowIndex;
-  int cellIndex;
-  float horOverlapsSize;
-  float vertOverlapsSize;
-};
+// The position with the largest sum of overlap lengths with the rectangle, the lowest and leftmost among
+// equals; none if it overlaps none. `rectOf` gives the rectangle of each position, none for one that is never
+// snapped to.
+std::optional<GridCoordinate> BestOverlap(
+    const engine::Rect& rect, const std::function<std::optional<engine::Rect>(GridCoordinate)>& rectOf);
 
 // One square of a piece. It finds the position under it, and keeps the last one found while it is over none.
 class EquipGridItem : public GridItemBase {
@@ -26,7 +25,7 @@ class EquipGridItem : public GridItemBase {
   void Init(ObjectHandle go, ObjectHandle item, Positions gridBgArray);
 
   void CheckState() { CheckUseGrid(getNewestRect()); }
-  // Snaps to the position with the largest sum of overlap lengths, the lowest and leftmost among equals.
+  // Snaps to the best overlap.
   bool CheckUseGrid(const engine::Rect& rect);
   // The position that it lay over at its last test, or null.
   GridItemBase* Under() const { return IsEnter ? _gridBgArray(Coordinate()) : nullptr; }
@@ -35,7 +34,6 @@ class EquipGridItem : public GridItemBase {
 
  private:
   Positions _gridBgArray;
-  std::vector<GridOverlaps> _gridOverlapsList;
 };
 
 }  // namespace tarnwick
