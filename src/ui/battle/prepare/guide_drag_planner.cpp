@@ -34,11 +34,11 @@ Cells ShapeOf(EquipItem& piece) {
 }
 
 // Of a row still to be offered; none, with a logged error, when its shape is unknown.
-std::optional<Cells> ShapeOf(const cfg::weaponmerge::WeaponMerge& row) {
+std::optional<Cells> ShapeOf(const cfg::weaponmerge::WeaponMerge& piece) {
   const auto& shapes = BagPoolHub::Ins().gridIdToCountDict;
-  const auto shape = shapes.find(row.Shape);
+  const auto shape = shapes.find(piece.Shape);
   if (shape == shapes.end()) {
-    Log::Error("piece {0} has no shape {1}", row.ID, row.Shape);
+    Log::Error("piece {0} has no shape {1}", piece.ID, piece.Shape);
     return std::nullopt;
   }
   Cells squares;

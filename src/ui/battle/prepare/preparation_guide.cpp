@@ -106,7 +106,7 @@ void PreparationGuide::AnnounceGrid() {
   GameGuideUtil::Get().GameGridPos = GameGuideUtil::GetPointByCanvas(_arrangement->Stage().grid->Root());
   if (_arrangement->Offers().empty()) return;
   Events::OnLoadCombatScene::SendEventMessage(FirstOfferPoint(), GridPoint());
-  // A resumed run may have pieces on the car already, in the way of the first drag.
+  // A resumed run may have pieces on the car already, in the way of the guide's first point.
   if (IsRunning(GameGuideType::FirstGame) && IsNext(FirstGameStep::kAllPlaced)) {
     const Path path = PathOfFirstOffer(GridPoint() + kOnGrid);
     if (path != Path{FirstOfferPoint(), GridPoint() + kOnGrid})
