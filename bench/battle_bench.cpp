@@ -1,11 +1,9 @@
 // A fully armed car against a crowd that is topped up as it dies.
 
-#include "battle/entity/monster_entity.h"
-#include "battle/entity/player_entity.h"
-#include "battle/view/monster_entity_object.h"
 #include "battle/world/battle_world.h"
 #include "battle/world/game_world_manager.h"
 #include "bench/budget.h"
+#include "bench/busy_fight.h"
 #include "bench/gauges.h"
 #include "bench/stage_run.h"
 #include "engine/core/random.h"
@@ -18,12 +16,7 @@ using namespace tarnwick;
 
 constexpr int kWarmUpFrames = 300;
 constexpr int kFrames = 1200;
-constexpr std::array kCrowd = {11, 11, 12, 13, 14};
 constexpr float kHealthFactor = 20;
-
-// Every weapon, a second gun, the matrix and a toolbox.
-const std::vector<int> kPieces = {110703, 110903, 111303, 111003, 110003, 110203,
-                                  110303, 110603, 110803, 110403, 110103, 110004};
 
 struct Cost {
   double p50;
@@ -31,28 +24,19 @@ struct Cost {
   size_t drawCalls;
 };
 
-void TopUp(int monsters) {
-  CurrentBattle().GetPlayerEntity()->RestoreHP();
-  while (std::ssize(CurrentBattle().GetMonsterList()) < monsters) {
-    const auto monster = Skirmish::AddMonster(kCrowd[Random::Range(0, std::ssize(kCrowd))]);
-    monster->Host().SetPosition({Random::Range(4.f, 12.f), monster->Host().Position().y});
-    monster->GetMonsterEntity()->InitEntityData(0.1f, kHealthFactor);
-  }
-}
-
 Cost Measure(int monsters) {
   const TemporaryFolder save;
   StageRun run;
   App().dataFolder = save.Path();
   Random::Seed(1);
-  Skirmish::Begin({.pieces = kPieces, .quiet = true});
+  Skirmish::Begin({.pieces = kEveryWeapon, .quiet = true});
   while (!CurrentBattle().GetGameStart()) run.Step();
 
   std::vector<double> times;
   size_t drawCalls = 0;
   for (int frame = -kWarmUpFrames; frame < kFrames; ++frame) {
     const double start = ThreadMilliseconds();
-    TopUp(monsters);
+    TopUpCrowd(monsters, kHealthFactor);
     drawCalls = std::max(drawCalls, run.Step().batch.Calls().size());
     if (frame >= 0) times.push_back(ThreadMilliseconds() - start);
   }

@@ -1,5 +1,6 @@
 #include "data/hubs/shop_hub.h"
 #include "data/hubs/task_hub.h"
+#include "engine/ui/text.h"
 #include "ui/home/shop/box_anim_view.h"
 #include "ui/home/workshop_test.h"
 
@@ -80,6 +81,16 @@ TEST_F(ShopScreensTest, SuperBoxesRaiseTheLevelAndTheFreeOneComesBackAtMidnight)
   PassMidnight();
   EXPECT_FALSE(IsLocked(kSuperBox + "ADBtn"));
   EXPECT_FALSE(IsOn(kSuperBox + "RefrashTime"));
+}
+
+TEST_F(ShopScreensTest, TheCountdownToTheDailyResetShowsTwoDigitsForEachUnit) {
+  const engine::DateTime now = engine::DateTime::Now();
+  const engine::TimeSpan leftToMidnight = now.Date().AddDays(1) - now;
+  engine::Service<engine::WallClock>().Advance(leftToMidnight -
+                                               engine::TimeSpan::FromSeconds(3 * 3600 + 4 * 60));
+  RunFor(1.5f);
+  const auto text = play::RequirePath(kList + "Daily/Prompt/RefreshTime/Time")->Get<engine::Text>();
+  EXPECT_THAT(text->GetText(), testing::MatchesRegex("Resets in 03:0[34]:[0-5][0-9]"));
 }
 
 TEST_F(ShopScreensTest, AnEmptyBoxCanStillBeClosed) {

@@ -23,12 +23,12 @@ class TaskViewTest : public WorkshopTest {
 
 TEST_F(TaskViewTest, AFinishedTaskPaysOnceAndSinksToTheBottomUntilMidnight) {
   Open();
-  Expect(kRows + "#0/Info", "Drop in today");
+  Expect(kRows + "#0/Info", "Log in today");
   const int coupons = User().GetItemNum(ItemID::AdCoupon);
   DoubleTap(kRows + "#0/GetBtn");
   EXPECT_EQ(User().GetItemNum(ItemID::AdCoupon), coupons + 2);
   Expect(kBar + "Medal/Text", "10");
-  Expect(kRows + "#8/Info", "Drop in today");
+  Expect(kRows + "#8/Info", "Log in today");
   EXPECT_TRUE(IsOn(kRows + "#8/Mask"));
   EXPECT_TRUE(IsLocked(kRows + "#0/GetBtn"));
   EXPECT_FALSE(IsOn(kTabs + "DayBtn/RedPoint"));
@@ -38,7 +38,7 @@ TEST_F(TaskViewTest, AFinishedTaskPaysOnceAndSinksToTheBottomUntilMidnight) {
   EXPECT_TRUE(IsOn(kTabs + "DayBtn/RedPoint"));
   PassMidnight();
   Expect(kBar + "Medal/Text", "0");
-  Expect(kRows + "#0/Info", "Drop in today");
+  Expect(kRows + "#0/Info", "Log in today");
   Reboot();
   EXPECT_EQ(User().GetItemNum(ItemID::AdCoupon), coupons + 2);
 }
