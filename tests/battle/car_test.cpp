@@ -1,6 +1,7 @@
 #include "battle/battle_test.h"
 #include "battle/entity/damage_mng.h"
 #include "config/equip_type.h"
+#include "engine/render/camera.h"
 
 namespace test {
 namespace {
@@ -29,6 +30,17 @@ class CarTest : public BattleTest {
     return Car().GetHP() - 1;
   }
 };
+
+// Before it drives in, the car waits off the left of the screen, at least the length of the longest car with
+// its rack beyond the edge, so that no part of it shows there.
+TEST_F(CarTest, EveryCarWaitsOutOfSightForItsDriveIn) {
+  constexpr float kBeforeDriveIn = 0.3f;
+  constexpr float kLongestCar = 6.5f;
+  const auto run = Skirmish::Begin({.pieces = {kToolbox, kGun}});
+  RunFor(kBeforeDriveIn);
+  const float leftEdge = CarGenerate::Instance()->GameCamera()->View().min.x;
+  EXPECT_LT(CarView().Host().Position().x + kLongestCar, leftEdge);
+}
 
 TEST_F(CarTest, EveryCarCarriesItsRackUprightOnItsDeck) {
   for (const auto& car : AllTabs().TbCar.DataList) {

@@ -1,5 +1,5 @@
 // The sixth car's ultimate: a wall of water that sweeps to the edge of the screen, each drop hitting all it
-// passes.
+// passes. One wave without a body rides over the drops, so that the player sees surf rather than a stack.
 
 #include "battle/ultimate/ultimate_bullet.h"
 #include "battle/ultimate/ultimate_skill.h"
@@ -39,11 +39,20 @@ class Tank6ExSkill final : public UltimateSkill {
   void Launch(const cfg::bulletconfig::BulletConfig& bulletConfig) override {
     constexpr float kSpacing = 1.2f;
     const Vec2 startPoint = Host().Require("Points")->Position();
+    LaunchSurf(startPoint, bulletConfig);
     for (int i = 0; i < bulletCount; ++i) {
       Spawn("Bullet_Tank6", startPoint + Vec2{0, kSpacing * i}, 1)
           ->Require<Bullet_Tank6>(".")
           ->Init(bulletConfig);
     }
+  }
+
+  // The wave is drawn once, over as many drops as it has by default, and grows or shrinks with their number.
+  void LaunchSurf(Vec2 startPoint, const cfg::bulletconfig::BulletConfig& bulletConfig) {
+    constexpr float kDropsDrawn = 12;
+    Spawn("Bullet_Tank6Surf", startPoint, static_cast<float>(bulletCount) / kDropsDrawn)
+        ->Require<Bullet_Tank6>(".")
+        ->Init(bulletConfig);
   }
 
   int bulletCount = 12;

@@ -29,6 +29,10 @@ struct CurrentStage {
 constexpr float kRackScale = 80;
 constexpr float kArtUnits = 100;
 constexpr int kFirstPieceOrder = 20;
+// How far the longest car, with the pieces that stick out of its rack, reaches ahead of its origin. It waits
+// that far beyond the left edge of the screen, however wide, so that not even its nose shows before it drives
+// in.
+constexpr float kLongestCarReach = 7;
 
 // Sets the rack on the car's bone. On the later cars that bone points up, and the rack is turned back.
 void Mount(SceneObject& rack, const std::string& tankName) {
@@ -106,7 +110,13 @@ void CarGenerate::CreateGridBg() {
   carrier->Get<BoneFollower>()->Follow(_carSkeletonAnimation, "player_weapon");
   carrier->SetActive(true);
   GenerateGridMartix(carrier->Require("GridNode"), carrier);
-  generalCarTran->SetPosition(WorldBase::getCarInitPos());
+  generalCarTran->SetPosition(WaitingPosition());
+}
+
+Vec2 CarGenerate::WaitingPosition() const {
+  Vec2 at = WorldBase::getCarInitPos();
+  at.x = std::min(at.x, gameCamera->View().min.x - kLongestCarReach);
+  return at;
 }
 
 void CarGenerate::GenerateGridMartix(ObjectHandle gridParent, ObjectHandle gridBg) {

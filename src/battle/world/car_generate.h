@@ -51,6 +51,8 @@ class CarGenerate : public Component {
   void InitGridBgMartic(ObjectHandle gridBg);
   void GenerateEquip(ObjectHandle equipParent);
   Vec2 SquarePosition(GridCoordinate at) const;
+  // Where the car waits for its drive-in: out of sight to the left of the game camera.
+  Vec2 WaitingPosition() const;
   Vec2 CalculateCenterPos(const PlacedEquip& equipItem) const;
   void UpdateUseBackpackageFrame();
 

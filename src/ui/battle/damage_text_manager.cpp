@@ -1,7 +1,12 @@
 #include "ui/battle/damage_text_manager.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/animation/tween.h"
 #include "engine/core/random.h"
 #include "engine/scene/template.h"
+#include "engine/ui/text.h"
 #include "shell/res_manager.h"
 
 namespace tarnwick {
@@ -10,6 +15,9 @@ namespace {
 constexpr int kScatter = 100;
 constexpr float kScatteredLift = 20;
 constexpr float kPlainLift = 50;
+// Rows above its own place that a number may take to stand clear of the others; more would carry a crowd's
+// numbers too far from the monsters that took the hits.
+constexpr int kClearingRows = 4;
 
 }  // namespace
 
@@ -31,7 +39,9 @@ Handle<ShowDamageView> DamageTextManager::ShowDamageText(ObjectHandle targetTran
                                                          bool isRandom,
                                                          const Callback<void(ObjectHandle)>& createFinish) {
   const auto view = CreateDamageText(targetTrans, pos, isRandom, createFinish);
-  view->Show(floatingText, view->Host().LocalPosition() + Vec2{0, height}, style);
+  view->SetLook(floatingText, style);
+  StandClear(view->Host());
+  view->PlayAnim(view->Host().LocalPosition() + Vec2{0, height}, {});
   return view;
 }
 
@@ -48,6 +58,39 @@ Handle<ShowDamageView> DamageTextManager::CreateDamageText(ObjectHandle targetTr
   number->SetAsLastSibling();
   createFinish(number);
   return number->Require<ShowDamageView>(".");
+}
+
+void DamageTextManager::StandClear(SceneObject& number) {
+  const Vec2 size = number.Require<Text>(".")->PreferredSize();
+  const Vec2 base = number.LocalPosition();
+  std::vector<ObjectHandle> inTheWay = InTheWay(number, size);
+  std::sort(inTheWay.begin(), inTheWay.end(),
+            [](ObjectHandle a, ObjectHandle b) { return a->LocalPosition().y < b->LocalPosition().y; });
+  float at = base.y;
+  for (const ObjectHandle other : inTheWay) {
+    const float height = other->LocalPosition().y;
+    if (height > at - size.y) at = std::max(at, height + size.y);
+  }
+  if (at - base.y <= kClearingRows * size.y) {
+    number.SetLocalPosition({base.x, at});
+    return;
+  }
+  // The column is full: its older numbers give way at once rather than vanish under the new one.
+  for (const ObjectHandle other : inTheWay) {
+    KillTweens(*other);
+    RecycleUI(RESNAME, other);
+  }
+}
+
+std::vector<ObjectHandle> DamageTextManager::InTheWay(const SceneObject& number, Vec2 size) const {
+  std::vector<ObjectHandle> column;
+  for (const ObjectHandle other : goDict) {
+    if (!other || other.Get() == &number || !other->IsActive() || other->Parent() != number.Parent())
+      continue;
+    const float reach = (size.x + other->Require<Text>(".")->PreferredSize().x) / 2.f;
+    if (std::abs(other->LocalPosition().x - number.LocalPosition().x) < reach) column.push_back(other);
+  }
+  return column;
 }
 
 void DamageTextManager::RecycleUI(const std::string& name, ObjectHandle obj) {

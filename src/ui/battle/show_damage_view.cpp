@@ -23,6 +23,11 @@ REGISTER_COMPONENT(ShowDamageView);
 
 void ShowDamageView::Show(const std::string& floatingText, Vec2 endLocalPos, const DamageTextStyle& style,
                           Action complete) {
+  SetLook(floatingText, style);
+  PlayAnim(endLocalPos, std::move(complete));
+}
+
+void ShowDamageView::SetLook(const std::string& floatingText, const DamageTextStyle& style) {
   Text& text = *Host().Require<Text>(".");
   TextStyle type = text.Style();
   type.size = static_cast<float>(style.fontSize);
@@ -32,7 +37,6 @@ void ShowDamageView::Show(const std::string& floatingText, Vec2 endLocalPos, con
   text.SetText(floatingText);
   Host().Require<ColorText>(".")->SetColors(style.topColor.value_or(Color{}),
                                             style.bottomColor.value_or(Color{}));
-  PlayAnim(endLocalPos, std::move(complete));
 }
 
 void ShowDamageView::PlayAnim(Vec2 endLocalPos, Action complete) {

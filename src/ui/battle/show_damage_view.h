@@ -22,6 +22,8 @@ class ShowDamageView : public Component {
  public:
   void Show(const std::string& floatingText, Vec2 endLocalPos, const DamageTextStyle& style,
             Action complete = {});
+  // Sets the text and its look without moving it, so that its size is known before it is placed.
+  void SetLook(const std::string& floatingText, const DamageTextStyle& style);
   void PlayAnim(Vec2 endLocalPos, Action complete);
 };
 

@@ -38,6 +38,26 @@ TEST_F(DamageTextTest, RisesFromItsVictimOnGameTimeAndIsUsedAgain) {
   EXPECT_EQ(Numbers().size(), 1u);
 }
 
+// A burst of hits on one monster lands on its health bar in one frame; each number must find a place of its
+// own.
+TEST_F(DamageTextTest, NumbersOfABurstDoNotCoverOneAnother) {
+  QuietFight();
+  const Monster gloop = AddDummy({5, kGround});
+  constexpr int kBurst = 5;
+  for (int hit = 0; hit < kBurst; ++hit) Hurt(*gloop->entity(), 100 + hit);
+  const auto numbers = Numbers();
+  ASSERT_EQ(numbers.size(), size_t{kBurst});
+  for (size_t a = 0; a < numbers.size(); ++a) {
+    for (size_t b = a + 1; b < numbers.size(); ++b) {
+      const SceneObject& first = numbers[a]->Host();
+      const SceneObject& second = numbers[b]->Host();
+      const Vec2 reach = (first.Get<Text>()->PreferredSize() + second.Get<Text>()->PreferredSize()) / 2.f;
+      const Vec2 apart = glm::abs(first.LocalPosition() - second.LocalPosition());
+      EXPECT_TRUE(apart.x >= reach.x || apart.y >= reach.y) << "numbers " << a << " and " << b << " overlap";
+    }
+  }
+}
+
 TEST_F(DamageTextTest, NoneOutlivesItsNode) {
   QuietFight();
   Hurt(Car(), 1);
