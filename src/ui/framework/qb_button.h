@@ -17,6 +17,8 @@ class QbButton : public BaseCell {
   void OnClick() override;
 
   bool IsLocked() const { return m_Lock; }
+  // Whether a tap would do anything beyond the click.
+  bool HasListener() const { return !m_ActionList.IsEmpty(); }
   void SetLock(bool isLock);
   // The scale while pressed. Anything outside 0.5 to 1.5 means no change of size.
   void SetAnim(float animScale);

@@ -1,6 +1,7 @@
 #include "engine/core/application.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
@@ -8,6 +9,10 @@
 #include "play/player/command.h"
 #include "play/player/gestures.h"
 #include "play/player/paths.h"
+#include "play/player/windows.h"
+#include "ui/framework/base_controller.h"
+#include "ui/framework/base_view.h"
+#include "ui/framework/qb_button.h"
 
 namespace play {
 namespace {
@@ -36,30 +41,59 @@ bool LacksSprite(const SceneObject& object) {
   return renderer && renderer->IsEnabled() && !renderer->sprite;
 }
 
-// A backdrop that closes its window when tapped spans the screen, and is meant to.
-bool IsButtonOffSafeArea(const SceneObject& object) {
-  if (!IsPressable(object) || object.GetInParents<ScrollView>()) return false;
+bool SpansSafeArea(const SceneObject& object) {
   const Rect rect = PlaceOnScreen(object);
-  const Rect safe = App().SafeArea();
-  if (glm::all(glm::greaterThanEqual(rect.Size() + kPixelTolerance, safe.Size()))) return false;
-  const Rect allowed{safe.min - kPixelTolerance, safe.max + kPixelTolerance};
-  return allowed.Union(rect) != allowed;
+  return glm::all(glm::greaterThanEqual(rect.Size() + kPixelTolerance, App().SafeArea().Size()));
 }
 
-void AuditTree(const SceneObject& object, Answer& findings) {
+// A backdrop that closes its window when tapped spans the screen, and is meant to.
+bool IsButtonOffSafeArea(const SceneObject& object) {
+  if (!IsPressable(object) || object.GetInParents<ScrollView>() || SpansSafeArea(object)) return false;
+  const Rect safe = App().SafeArea();
+  const Rect allowed{safe.min - kPixelTolerance, safe.max + kPixelTolerance};
+  return allowed.Union(PlaceOnScreen(object)) != allowed;
+}
+
+// A button of a window that hears nothing looks tappable and is not. A locked one says so by its grey, and a
+// backdrop that spans the screen may hear nothing on purpose, to keep taps from the windows below. Scenes
+// that only show off the widgets are no windows.
+bool IsSilentButton(const SceneObject& object, bool inWindow) {
+  if (!inWindow || SpansSafeArea(object)) return false;
+  if (const auto button = object.Get<Button>(); button && button->IsEnabled())
+    return button->interactable && button->onClick.IsEmpty();
+  const auto button = object.Get<tarnwick::QbButton>();
+  return button && button->IsEnabled() && !button->IsLocked() && !button->HasListener();
+}
+
+using Roots = std::vector<const SceneObject*>;
+
+Roots WindowRoots() {
+  Roots roots;
+  for (const std::string& view : ShownViews()) {
+    const auto window = FindWindow(view);
+    const auto shown = window ? window->View() : nullptr;
+    if (shown && shown->Root()) roots.push_back(shown->Root().Get());
+  }
+  return roots;
+}
+
+void AuditTree(const SceneObject& object, const Roots& windows, bool inWindow, Answer& findings) {
+  inWindow = inWindow || std::ranges::find(windows, &object) != windows.end();
   const auto group = object.Get<CanvasGroup>();
   if (!object.IsActiveInHierarchy() || (group && group->alpha <= 0)) return;
   Faults faults;
   if (const auto text = object.Get<Text>(); text && text->IsEnabled()) CheckText(*text, faults);
   if (LacksSprite(object)) faults.emplace_back("no sprite");
   if (IsButtonOffSafeArea(object)) faults.emplace_back("a button off the safe area");
+  if (IsSilentButton(object, inWindow)) faults.emplace_back("a button without an action");
   for (const std::string& fault : faults) findings.push_back(object.Path() + ": " + fault);
-  for (const SceneObject* child : object.ChildList()) AuditTree(*child, findings);
+  for (const SceneObject* child : object.ChildList()) AuditTree(*child, windows, inWindow, findings);
 }
 
 void Audit(Player&, Arguments&, Answer& answer) {
   Answer& findings = answer["findings"] = Answer::array();
-  for (const SceneObject* root : CurrentScene().Roots()) AuditTree(*root, findings);
+  const Roots windows = WindowRoots();
+  for (const SceneObject* root : CurrentScene().Roots()) AuditTree(*root, windows, false, findings);
   if (!findings.empty()) Fail("the audit found {} fault(s)", findings.size());
 }
 

@@ -1,7 +1,10 @@
 #include "ui/battle/prepare/authoring/grid_tools.h"
 
 #include "data/hub_test.h"
+#include "engine/core/application.h"
+#include "engine/input/pointer.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/text.h"
 
 namespace test {
 namespace {
@@ -64,6 +67,26 @@ TEST_F(GridTools, ARectangleIsMarkedAndMeasuredInTheWorld) {
   tool.PressButton();
   EXPECT_EQ(tool.Measured(), (Rect{{-4, -2}, {4, 2}}));
   EXPECT_EQ(CurrentScene().Find("rightBottom")->Position(), Vec2(4, 2));
+}
+
+// A designer works a tool through the one button that it shows in the corner for as long as it lives.
+TEST_F(GridTools, AreWorkedByTheirButtonInTheCorner) {
+  Spawn(R"({"Camera": {}})");
+  BackpackageCreate& tool = Make<BackpackageCreate>();
+  Step();
+  const ObjectHandle button = tool.Button();
+  ASSERT_TRUE(button);
+  EXPECT_EQ(button->Require<Text>("Button/Label")->GetText(), "初始化格子Max");
+  const Vec2 middle = AuthoringTool::kButtonRect.Center();
+  const Vec2 inside{middle.x, App().screenSize.y - middle.y};  // the pointer counts from the bottom
+  for (const auto press : {&Pointer::Press, &Pointer::Release}) {
+    (ThePointer().*press)(inside);
+    Step();
+  }
+  EXPECT_TRUE(_stage->Find("Item6-4"));
+  tool.Destroy();
+  Step();
+  EXPECT_FALSE(button);
 }
 
 }  // namespace

@@ -2,17 +2,9 @@
 
 #include "battle/grid/grid.h"
 #include "battle/grid/use_grid_item.h"
+#include "framework/library/authoring_tool.h"
 
 namespace tarnwick {
-
-// A designer's aid that sits on a scene object and acts only when its one button is pressed.
-class AuthoringTool : public Component {
- public:
-  static constexpr Rect kButtonRect{{100, 100}, {200, 130}};  // screen pixels from the top left
-
-  virtual std::string_view ButtonLabel() const = 0;
-  virtual void PressButton() = 0;
-};
 
 // Lays out a block of copies of `gridItem`, named as the backpack's cells are. Each press makes another
 // block.
