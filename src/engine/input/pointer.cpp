@@ -1,5 +1,7 @@
 #include "engine/input/pointer.h"
 
+#include "engine/core/time.h"
+
 namespace engine {
 namespace {
 
@@ -98,9 +100,19 @@ void Pointer::BeginPress() {
   _event.pressPosition = _lastDragPosition = _event.position;
   _event.delta = {};
   const PointerHit hit = hitTest(_event.position);
+  if (IsOrphanedSecondTap(hit)) return;
   _pressed = NearestWith<PressHandler>(hit);
+  _pressedSurface = hit.surface;
   _dragged = NearestWith<DragHandler>(hit);
   Send(_pressed, &PressHandler::OnPointerDown, _event);
+}
+
+// The finger that tapped a button which then closed its window is often already on its way down again.
+bool Pointer::IsOrphanedSecondTap(const PointerHit& hit) const {
+  if (!_lastClick || hit.surface == _lastClick->surface) return false;
+  const bool isSecondTap = Time::UnscaledNow() - _lastClick->time < kDoubleTapSeconds &&
+                           Distance(_event.position, _lastClick->position) < kDoubleTapReach;
+  return isSecondTap && PressTargetAt(_lastClick->position) != _lastClick->target;
 }
 
 void Pointer::EndPress(bool mayClick) {
@@ -111,7 +123,10 @@ void Pointer::EndPress(bool mayClick) {
   // Judged before the release is heard, which may shrink the object out from under the pointer.
   const bool isClick = mayClick && !wasDragging && PressTargetAt(_event.position) == pressed;
   Send(pressed, &PressHandler::OnPointerUp, _event);
-  if (isClick) Send(pressed, &PressHandler::OnPointerClick, _event);
+  if (isClick) {
+    _lastClick = Click{pressed, _pressedSurface, _event.position, Time::UnscaledNow()};
+    Send(pressed, &PressHandler::OnPointerClick, _event);
+  }
   if (wasDragging) Send(dragged, &DragHandler::OnEndDrag, _event);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/callback.h"
@@ -13,13 +14,21 @@ namespace engine {
 struct PointerHit {
   ObjectHandle object;
   bool interactable = true;  // if not, it swallows the pointer and nobody hears of it
+  ObjectHandle surface;      // what drew it, such as the canvas of a window
 };
 
 // The one finger or mouse. The host reports what it does, in screen pixels from the bottom left, and the
 // handlers of pointer_handlers.h hear of it at the start of the next frame.
+//
+// A press soon after a click and near it is the second tap of a double tap. If what the first tap clicked has
+// gone from under the finger since, and the second would land on another surface, as when the click closed
+// its window or opened another over it, the second tap goes nowhere rather than to whatever now lies there.
 class Pointer : public Object {
  public:
   static constexpr float kDragThreshold = 10;
+  // As far apart, in unscaled seconds and screen pixels, as the two taps of a double tap may be.
+  static constexpr double kDoubleTapSeconds = 0.3;
+  static constexpr float kDoubleTapReach = 48;
 
   Pointer();
 
@@ -50,6 +59,13 @@ class Pointer : public Object {
     float notches = 0;
   };
 
+  struct Click {
+    ObjectHandle target;
+    ObjectHandle surface;
+    Vec2 position;
+    double time = 0;
+  };
+
   void Dispatch();
   void Apply(const Report& report);
   void MoveTo(Vec2 position);
@@ -57,13 +73,16 @@ class Pointer : public Object {
   void Drag();
   void BeginPress();
   void EndPress(bool mayClick);
+  bool IsOrphanedSecondTap(const PointerHit& hit) const;
 
   std::vector<Report> _queue;
   PointerEvent _event;
   Vec2 _lastDragPosition;
   ObjectHandle _pressed;
+  ObjectHandle _pressedSurface;
   ObjectHandle _dragged;
   std::vector<ObjectHandle> _hovered;
+  std::optional<Click> _lastClick;
   bool _down = false;
   bool _dragging = false;
 };

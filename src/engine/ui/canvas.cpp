@@ -141,7 +141,7 @@ PointerHit Canvas::HitAt(Vec2 worldPoint) {
   for (const auto& [graphic, scope] : std::views::reverse(_entries)) {
     const Surroundings& around = _scopes[scope].inside;
     if (!around.takesHits || (around.clip && !around.clip->Contains(worldPoint))) continue;
-    if (IsHit(*graphic, worldPoint)) return {graphic->Host(), around.interactable};
+    if (IsHit(*graphic, worldPoint)) return {graphic->Host(), around.interactable, Host()};
   }
   return {};
 }

@@ -16,6 +16,14 @@ struct PressLog : Component, PressHandler {
   std::string* heard = nullptr;
 };
 
+// Takes its window away when clicked, as a window's close button does.
+struct Closer : PressLog {
+  void OnPointerClick(const PointerEvent& event) override {
+    PressLog::OnPointerClick(event);
+    Host().Parent()->SetActive(false);
+  }
+};
+
 struct DragLog : Component, DragHandler {
   void OnBeginDrag(const PointerEvent&) override { *heard += "begin "; }
   void OnDrag(const PointerEvent& event) override { moved += event.delta; }
@@ -89,6 +97,29 @@ TEST_F(PointerTest, ADragBeginsAfterTenPixelsCancelsTheClickAndSurvivesReparenti
   Release({20, 5});
   EXPECT_EQ(Heard(), "up begin end ");
   EXPECT_THAT(drag->moved, test::IsAt(20, 5));
+}
+
+TEST_F(PointerTest, TheSecondTapOfADoubleTapGoesOnlyWhereTheFirstWent) {
+  const auto below = Add(R"({"/Button": {"size": 100, "Image": {}}})");
+  const auto window = Add(R"({"Canvas": {"sortingOrder": 1}, "/Close": {"size": 100, "Image": {}},
+      "/Far": {"pos": [200, 0], "size": 50, "Image": {}}})");
+  Listen<PressLog>(below->Find("Button"));
+  Listen<Closer>(window->Find("Close"));
+  Listen<Closer>(window->Find("Far"));
+  Tap({0, 0});
+  Tap({10, 0});
+  EXPECT_EQ(Heard(), "down up click ") << "the second tap fell through the closed window";
+
+  RunFor(Pointer::kDoubleTapSeconds);
+  Tap({10, 0});
+  Tap({0, 0});
+  EXPECT_EQ(Heard(), "down up click down up click ")
+      << "a later tap is one of its own, and a button that stays takes both taps of a double tap";
+  RunFor(Pointer::kDoubleTapSeconds);
+  window->SetActive(true);
+  Tap({200, 0});
+  Tap({0, 0});
+  EXPECT_EQ(Heard(), "down up click down up click ") << "taps far apart are no double tap";
 }
 
 TEST_F(PointerTest, TogglesFlipAndSlidersFollowOnlyWhenInteractable) {
