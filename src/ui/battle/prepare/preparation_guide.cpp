@@ -129,6 +129,7 @@ void PreparationGuide::Begin(GameGuideType type) {
 void PreparationGuide::InitGameGuideShow(GameGuideType gameGuideType) {
   PreparationButtons& buttons = *_buttons;
   buttons.RecordLevelProgress();
+  buttons.ShowPrice();
   buttons.RefreshAdIcon();
   if (gameGuideType == GameGuideType::FirstGame) return;
 

@@ -114,6 +114,16 @@ TEST_F(GuideTest, PauseIsRefusedAndTheDarkDoesNothingInTheFirstGuide) {
   EXPECT_EQ(Shown(), "1-3");
 }
 
+TEST_F(GuideTest, TheGuidedCoinRefreshIsFreeAndThenLocked) {
+  tour.PlayUntilStep("1-3");
+  const int coins = GameWorldManager::Ins().GetCoin();
+  play::FollowGuideStep(tour.player);
+  EXPECT_EQ(Shown(), "1-4");
+  EXPECT_EQ(GameWorldManager::Ins().GetCoin(), coins);
+  EXPECT_EQ(TextAt("GameMainView/SafeArea/Bottom/BtnCoinRefresh/Count"), "x15");
+  EXPECT_TRUE(At("GameMainView/SafeArea/Bottom/BtnCoinRefresh")->Get<QbButton>()->IsLocked());
+}
+
 TEST_F(GuideTest, ALockedFirstGuideLeavesTheFirstChapterPlayable) {
   HubTest::Edit(AllTabs().TbFunction[101]).Unlock = {2, 5};
   Hub().InitGameGuideData();
