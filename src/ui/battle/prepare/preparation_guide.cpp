@@ -147,7 +147,7 @@ void PreparationGuide::InitGameGuideShow(GameGuideType gameGuideType) {
 }
 
 void PreparationGuide::GuidedAdGrid() {
-  _dealer->InitSelectAreaEquipList({AllTabs().TbBagPool.GetOrDefault(kExtraCells)});
+  _dealer->InitSelectAreaEquipList(BagPoolHub::GetGameGuideGridList4_3());
   _buttons->SubAdRefreshGrid();
   const Action pointAtIt{this, [this] {
                            Events::OnLoadPath::SendEventMessage(GuideKey::AddGrid, AddGridStep::kPlace,
