@@ -94,28 +94,34 @@ void GameGuideHandler::OnFirstGameEvent(const Events::OnLoad& message) {
   if (Announces(message, GuideKey::FirstGame, 2) && IsFirstGameBefore(2)) TryShowGuide_1_2();
 }
 
+void GameGuideHandler::StartAnnounced(const Events::OnLoad& message, int bIndex,
+                                      std::initializer_list<AnnouncedStep> steps) {
+  if (message.BIndex != bIndex) return;
+  for (const AnnouncedStep& step : steps) {
+    if (message.SIndex == step.sIndex) StartGameGuide(bIndex, step.sIndex, {this, step.show});
+  }
+}
+
+void GameGuideHandler::StartOnCard(const Events::OnLoadPos& message, int bIndex, void (*show)(Vec2)) {
+  constexpr int kCardStep = 2;
+  const Vec2 card = message.Pos;
+  if (Announces(message, bIndex, kCardStep)) StartGameGuide(bIndex, kCardStep, {this, [=] { show(card); }});
+}
+
 void GameGuideHandler::OnUpgradeEquipEvent(const Events::OnLoad& message) {
-  if (message.BIndex != GuideKey::UpgradeEquip) return;
-  if (message.SIndex == 3) StartGameGuide(GuideKey::UpgradeEquip, 3, {this, TryShowGuide_3_3});
-  if (message.SIndex == 4) StartGameGuide(GuideKey::UpgradeEquip, 4, {this, TryShowGuide_3_4});
+  StartAnnounced(message, GuideKey::UpgradeEquip, {{3, TryShowGuide_3_3}, {4, TryShowGuide_3_4}});
 }
 
 void GameGuideHandler::OnUpgradeEquipEvent(const Events::OnLoadPos& message) {
-  const Vec2 card = message.Pos;
-  if (Announces(message, GuideKey::UpgradeEquip, 2))
-    StartGameGuide(GuideKey::UpgradeEquip, 2, {this, [card] { TryShowGuide_3_2(card); }});
+  StartOnCard(message, GuideKey::UpgradeEquip, TryShowGuide_3_2);
 }
 
 void GameGuideHandler::OnNewEquipEvent(const Events::OnLoad& message) {
-  if (message.BIndex != GuideKey::NewEquip) return;
-  if (message.SIndex == 3) StartGameGuide(GuideKey::NewEquip, 3, {this, TryShowGuide_2_3});
-  if (message.SIndex == 4) StartGameGuide(GuideKey::NewEquip, 4, {this, TryShowGuide_2_4});
+  StartAnnounced(message, GuideKey::NewEquip, {{3, TryShowGuide_2_3}, {4, TryShowGuide_2_4}});
 }
 
 void GameGuideHandler::OnNewEquipEvent(const Events::OnLoadPos& message) {
-  const Vec2 card = message.Pos;
-  if (Announces(message, GuideKey::NewEquip, 2))
-    StartGameGuide(GuideKey::NewEquip, 2, {this, [card] { TryShowGuide_2_2(card); }});
+  StartOnCard(message, GuideKey::NewEquip, TryShowGuide_2_2);
 }
 
 // A start with an empty slot replays the guide from its first step, even once it has ended, a few times.
@@ -134,8 +140,7 @@ void GameGuideHandler::OnAddGridEvent(const Events::OnLoadTrans& message) {
 }
 
 void GameGuideHandler::OnAddGridEvent(const Events::OnLoad& message) {
-  if (Announces(message, GuideKey::AddGrid, 5))
-    StartGameGuide(GuideKey::AddGrid, 5, {this, TryShowGuide_4_5});
+  StartAnnounced(message, GuideKey::AddGrid, {{5, TryShowGuide_4_5}});
 }
 
 // Like the first battle's, this hand is renewed after every drop, once the button has been shown.
@@ -146,16 +151,12 @@ void GameGuideHandler::OnAddGridEvent(const Events::OnLoadPath& message) {
 }
 
 void GameGuideHandler::OnAddSecondaryEquip(const Events::OnLoad& message) {
-  if (message.BIndex != GuideKey::AddSecondaryEquip) return;
-  if (message.SIndex == 1) StartGameGuide(GuideKey::AddSecondaryEquip, 1, {this, TryShowGuide_5_1});
-  if (message.SIndex == 3) StartGameGuide(GuideKey::AddSecondaryEquip, 3, {this, TryShowGuide_5_3});
+  StartAnnounced(message, GuideKey::AddSecondaryEquip, {{1, TryShowGuide_5_1}, {3, TryShowGuide_5_3}});
 }
 
 // The levels tab's own (106, 2) is heard here too, and left alone: the step needs the popup's Go button.
 void GameGuideHandler::OnMainTask(const Events::OnLoad& message) {
-  if (message.BIndex != GuideKey::MainTask) return;
-  if (message.SIndex == 3) StartGameGuide(GuideKey::MainTask, 3, {this, TryShowGuide_106_3});
-  if (message.SIndex == 4) StartGameGuide(GuideKey::MainTask, 4, {this, TryShowGuide_106_4});
+  StartAnnounced(message, GuideKey::MainTask, {{3, TryShowGuide_106_3}, {4, TryShowGuide_106_4}});
 }
 
 void GameGuideHandler::OnMainTask(const Events::OnLoadTrans& message) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "framework/messages/game_guide_event_define.h"
 
 namespace tarnwick {
@@ -18,8 +20,17 @@ class GameGuideHandler : public Object {
  private:
   using Events = GameGuideEventDefine;
 
+  struct AnnouncedStep {
+    int sIndex;
+    void (*show)();
+  };
+
   template <class M>
   void Hear(void (GameGuideHandler::*handler)(const M&));
+  // Of the guide's steps listed, the one that the message announces, through the gate.
+  void StartAnnounced(const Events::OnLoad& message, int bIndex, std::initializer_list<AnnouncedStep> steps);
+  // The step that points at a card of the equipment tab.
+  void StartOnCard(const Events::OnLoadPos& message, int bIndex, void (*show)(Vec2));
 
   // One handler for each guide, which hears every class of message that a step of its own may follow and
   // acts on its own key alone, so that of the handlers that hear a message, at most one acts.
