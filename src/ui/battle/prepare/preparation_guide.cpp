@@ -149,6 +149,7 @@ void PreparationGuide::InitGameGuideShow(GameGuideType gameGuideType) {
 void PreparationGuide::GuidedAdGrid() {
   _dealer->InitSelectAreaEquipList(BagPoolHub::GetGameGuideGridList4_3());
   _buttons->SubAdRefreshGrid();
+  _buttons->RefreshAdIcon();
   const Action pointAtIt{this, [this] {
                            Events::OnLoadPath::SendEventMessage(GuideKey::AddGrid, AddGridStep::kPlace,
                                                                 PathOfExtraCells(kBesideGrid));
