@@ -5,6 +5,7 @@
 #include "config/equip_type.h"
 #include "data/hubs/equip_hub.h"
 #include "engine/core/random.h"
+#include "framework/log.h"
 #include "shell/table_manager.h"
 
 namespace tarnwick {
@@ -66,10 +67,15 @@ bool isShapeMatch(GridCoordinate anchor, const BagPoolHub::Shape& shape, const G
   return true;
 }
 
+// The guide's offers, without any row that the table lacks.
 Offers RowsById(std::initializer_list<int> ids) {
   Offers offers;
   for (const int id : ids) {
-    if (const auto* row = AllTabs().TbBagPool.GetOrDefault(id)) offers.push_back(row);
+    if (const auto* row = AllTabs().TbBagPool.GetOrDefault(id)) {
+      offers.push_back(row);
+    } else {
+      Log::Error("背包池{0}不存在，请检查", id);
+    }
   }
   return offers;
 }
@@ -156,6 +162,8 @@ Offers BagPoolHub::GetGameGuideEquipList1_1() { return RowsById({401, 404, 405})
 Offers BagPoolHub::GetGameGuideEquipList1_2() { return RowsById({401, 402, 413}); }
 
 Offers BagPoolHub::GetGameGuideEquipList4_1() { return RowsById({402, 404, 405}); }
+
+Offers BagPoolHub::GetGameGuideGridList4_3() { return RowsById({103}); }
 
 const cfg::weapon::Weapon* BagPoolHub::GetCurrentLevelWeapon(int weaponTypeId) const {
   const auto usable = _canUseEquipDict.find(weaponTypeId);

@@ -30,9 +30,12 @@ class BagPoolHub : public BaseSingleton<BagPoolHub> {
   Offer RandomGrid() const;
   static bool CheckGridIsCanUse(const Shape& gridShape, const GridCells& gridBgArray);
 
+  // The guides' own offers: the first battle's, its refresh, the next node's, and the cells that its video
+  // gives. A row that the table lacks is left out, with an error.
   static Offers GetGameGuideEquipList1_1();
   static Offers GetGameGuideEquipList1_2();
   static Offers GetGameGuideEquipList4_1();
+  static Offers GetGameGuideGridList4_3();
 
   // The level that the player has of that kind, or its first level if it is not equipped.
   const cfg::weapon::Weapon* GetCurrentLevelWeapon(int weaponTypeId) const;

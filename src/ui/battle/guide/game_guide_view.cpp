@@ -17,48 +17,40 @@ constexpr float kShrinkSeconds = 0.4f;
 constexpr float kScreenMargin = 24;
 constexpr float kHalfTurn = 180;
 
-enum Part : unsigned { kMask = 1, kCheckBtn = 2, kHand = 4, kBox = 8 };
-
-struct GuideInfo {
-  int bIndex;
-  int sIndex;
-  unsigned parts;
-  int LanguageID;  // 0 leaves the text as it is
-};
+}  // namespace
 
 // clang-format off
-constexpr GuideInfo kGuideInfos[] = {
-    {1, 1, kHand | kBox, 2090},
-    {1, 2, kBox, 2090},
-    {1, 3, kMask | kBox, 2091},
-    {1, 4, kHand | kBox, 2092},
-    {1, 5, kHand | kBox, 2090},
-    {1, 6, kMask | kCheckBtn | kBox, 2093},
-    {1, 7, kMask | kBox, 2094},
-    {2, 1, kMask | kBox, 40023},
-    {2, 2, kMask | kBox, 40024},
-    {2, 3, kMask | kBox, 40025},
-    {2, 4, 0, 0},
-    {3, 1, kMask | kBox, 40068},
-    {3, 2, kMask | kBox, 40069},
-    {3, 3, kMask | kBox, 40070},
-    {3, 4, kMask | kBox, 0},
-    {4, 1, kMask | kCheckBtn | kBox, 40094},
-    {4, 2, kMask | kCheckBtn | kBox, 40101},
-    {4, 3, kMask | kBox, 40095},
-    {4, 4, kHand | kBox, 40102},
-    {4, 5, kBox, 0},
-    {5, 1, kMask | kCheckBtn | kBox, 40101},
-    {5, 2, kMask | kBox, 40097},
-    {5, 3, kMask | kBox, 0},
-    {106, 1, kMask | kBox, 45206},
-    {106, 2, kMask | kBox, 45312},
-    {106, 3, kMask | kHand, 0},
-    {106, 4, 0, 0},
+const std::map<std::pair<int, int>, GameGuideView::GuideInfo> GameGuideView::_guideInfoDic = {
+    //          mask   check  hand   box
+    {{1, 1},   {false, false, true,  true,  2090}},
+    {{1, 2},   {false, false, false, true,  2090}},
+    {{1, 3},   {true,  false, false, true,  2091}},
+    {{1, 4},   {false, false, true,  true,  2092}},
+    {{1, 5},   {false, false, true,  true,  2090}},
+    {{1, 6},   {true,  true,  false, true,  2093}},
+    {{1, 7},   {true,  false, false, true,  2094}},
+    {{2, 1},   {true,  false, false, true,  40023}},
+    {{2, 2},   {true,  false, false, true,  40024}},
+    {{2, 3},   {true,  false, false, true,  40025}},
+    {{2, 4},   {false, false, false, false, 0}},
+    {{3, 1},   {true,  false, false, true,  40068}},
+    {{3, 2},   {true,  false, false, true,  40069}},
+    {{3, 3},   {true,  false, false, true,  40070}},
+    {{3, 4},   {true,  false, false, true,  0}},
+    {{4, 1},   {true,  true,  false, true,  40094}},
+    {{4, 2},   {true,  true,  false, true,  40101}},
+    {{4, 3},   {true,  false, false, true,  40095}},
+    {{4, 4},   {false, false, true,  true,  40102}},
+    {{4, 5},   {false, false, false, true,  0}},
+    {{5, 1},   {true,  true,  false, true,  40101}},
+    {{5, 2},   {true,  false, false, true,  40097}},
+    {{5, 3},   {true,  false, false, true,  0}},
+    {{106, 1}, {true,  false, false, true,  45206}},
+    {{106, 2}, {true,  false, false, true,  45312}},
+    {{106, 3}, {true,  false, true,  false, 0}},
+    {{106, 4}, {false, false, false, false, 0}},
 };
 // clang-format on
-
-}  // namespace
 
 REGISTER_WINDOW(GameGuideViewController);
 
@@ -88,22 +80,25 @@ void GameGuideView::OnDisable() {
 }
 
 void GameGuideView::Update() {
-  if (_target) maskCheck->SetPosition(_target->Position());
+  constexpr float kLeastMove = 1e-10f;
+  if (!_target) return;
+  const Vec2 offset = _target->Position() - maskCheck->Position();
+  if (glm::dot(offset, offset) >= kLeastMove) maskCheck->SetPosition(_target->Position());
 }
 
 void GameGuideView::ShowInfo(int bIndex, int sIndex) { ShowInfo(bIndex, sIndex, {}, {}); }
 
 void GameGuideView::ShowInfo(int bIndex, int sIndex, ObjectHandle target, Vec2 size) {
   _target = target;
-  const GuideInfo* info = std::ranges::find_if(
-      kGuideInfos, [&](const GuideInfo& row) { return row.bIndex == bIndex && row.sIndex == sIndex; });
-  if (info == std::end(kGuideInfos)) return Log::Error("没有为引导步骤配置数据:{0}-{1}", bIndex, sIndex);
-  SetInfoActive(info->parts & kMask, info->parts & kCheckBtn, info->parts & kHand, info->parts & kBox);
+  const auto found = _guideInfoDic.find({bIndex, sIndex});
+  if (found == _guideInfoDic.end()) return Log::Error("没有为引导步骤配置数据:{0}-{1}", bIndex, sIndex);
+  const GuideInfo& info = found->second;
+  SetInfoActive(info.ShowGuideMask, info.ShowCheckBtn, info.ShowGuideHand, info.ShowGuideMessageBox);
   if (target) {
     Update();
     SetCheckSize(size);
   }
-  if (info->LanguageID > 0) MessageBox->Require<QbText>("Text")->SetLanguage(info->LanguageID);
+  if (info.LanguageID > 0) MessageBox->Require<QbText>("Text")->SetLanguage(info.LanguageID);
 }
 
 void GameGuideView::SetInfoActive(bool showGuideMask, bool showCheckBtn, bool showGuideHand,
@@ -154,13 +149,23 @@ void GameGuideViewController::ShowInfo(int bIndex, int sIndex) { ShowInfo(bIndex
 void GameGuideViewController::ShowInfo(int bIndex, int sIndex, ObjectHandle target, Vec2 size) {
   BIndex = bIndex;
   SIndex = sIndex;
-  View()->ShowInfo(bIndex, sIndex, target, size);
+  if (winView) winView->ShowInfo(bIndex, sIndex, target, size);
+}
+
+void GameGuideViewController::SetCheckPosAndSize(Vec2 pos, Vec2 size) {
+  CheckPos = pos;
+  CheckSize = size;
+  winView->SetCheckPosAndSize(pos, size);
+}
+
+void GameGuideViewController::SetMessageBoxPos(Vec2 pos, bool isReversal) {
+  if (winView) winView->SetMessageBoxPos(pos, isReversal);
 }
 
 void GameGuideViewController::SetHandAnim(Vec2 startPos, Vec2 endPos) {
   SetHandPos(startPos + GameGuideView::kHandOffset);
-  animList.push_back(
-      TweenAnchoredPosition(View()->Hand, endPos + GameGuideView::kHandOffset, kHandSeconds).Loops(kEndless));
+  animList.push_back(TweenAnchoredPosition(winView->Hand, endPos + GameGuideView::kHandOffset, kHandSeconds)
+                         .Loops(kEndless));
 }
 
 void GameGuideViewController::KillAllAnim() {

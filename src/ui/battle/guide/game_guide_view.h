@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "ui/framework/base_controller.h"
@@ -10,6 +11,15 @@ namespace tarnwick {
 // points are those of the guide's canvas.
 class GameGuideView : public BaseView {
  public:
+  // Which of the window's parts a step uses, and its text.
+  struct GuideInfo {
+    bool ShowGuideMask;
+    bool ShowCheckBtn;
+    bool ShowGuideHand;
+    bool ShowGuideMessageBox;
+    int LanguageID;  // 0 leaves the text as it is
+  };
+
   // From the point that the hand shows to the hand's own position.
   static constexpr Vec2 kHandOffset{140, -140};
 
@@ -39,6 +49,9 @@ class GameGuideView : public BaseView {
   void OnDisable() override;
   void Update();
 
+  // By guide key and step.
+  static const std::map<std::pair<int, int>, GuideInfo> _guideInfoDic;
+
   ObjectHandle _target;
   Tween _shrink;
   float _textIndent = 0;  // from the bubble's middle, to leave room for the fox
@@ -48,19 +61,20 @@ class GameGuideViewController : public WindowController<GameGuideView, WindowLay
  public:
   static constexpr float kHandSeconds = 1.2f;
 
+  // Before the view exists, the step is only noted.
   void ShowInfo(int bIndex, int sIndex);
   void ShowInfo(int bIndex, int sIndex, ObjectHandle target, Vec2 size);
-  void HideAllInfo() { View()->SetInfoActive(false, false, false, true); }
+  void HideAllInfo() { winView->SetInfoActive(false, false, false, true); }
   void OnClickStep() { ClickStep(); }
 
-  void SetCheckSize(Vec2 size) { View()->SetCheckSize(size); }
-  void SetCheckPosAndSize(Vec2 pos, Vec2 size) { View()->SetCheckPosAndSize(pos, size); }
+  void SetCheckSize(Vec2 size) { winView->SetCheckSize(size); }
+  void SetCheckPosAndSize(Vec2 pos, Vec2 size);
   void SetCheckPosAndSize(ObjectHandle trans, float expandRatio) {
-    View()->SetCheckPosAndSize(trans, expandRatio);
+    winView->SetCheckPosAndSize(trans, expandRatio);
   }
-  void SetMessageBoxPos(Vec2 pos, bool isReversal) { View()->SetMessageBoxPos(pos, isReversal); }
+  void SetMessageBoxPos(Vec2 pos, bool isReversal);
 
-  void SetHandPos(Vec2 pos) { View()->Hand->SetAnchoredPosition(pos); }
+  void SetHandPos(Vec2 pos) { winView->Hand->SetAnchoredPosition(pos); }
   // The hand slides from one point to the other, over and over.
   void SetHandAnim(Vec2 startPos, Vec2 endPos);
   void KillAllAnim();
@@ -69,12 +83,17 @@ class GameGuideViewController : public WindowController<GameGuideView, WindowLay
   int SIndex = 0;
   // What a click on the mask or the check button does. It lasts until a step sets another.
   Action ClickStep;
+  // The last place and size given to the hole by a point.
+  Vec2 CheckPos;
+  Vec2 CheckSize;
 
  private:
+  void OnInit() override { winView = View(); }
   void OnDisable() override { KillAllAnim(); }
   void OnDestroy() override { KillAllAnim(); }
 
   std::vector<Tween> animList;
+  Handle<GameGuideView> winView;
 };
 
 }  // namespace tarnwick

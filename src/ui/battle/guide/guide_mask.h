@@ -10,6 +10,19 @@ namespace tarnwick {
 // the rectangle of another graphic, which must be a child that is anchored and pivoted at the centre.
 class GuideMask : public Graphic, public PressHandler {
  public:
+  // The corners of an upright rectangle.
+  struct RectInfo {
+    static RectInfo Create(const Rect& rect);
+    // The corners of the part that both rectangles cover.
+    RectInfo GetOverlapRect(const RectInfo& targetInfo) const;
+    RectInfo Copy() const { return *this; }
+
+    Vec2 LeftButtom;
+    Vec2 RightButtom;
+    Vec2 LeftTop;
+    Vec2 RightTop;
+  };
+
   // What a click on the dark part does.
   void SetAction(Action value) { action = std::move(value); }
 
@@ -22,13 +35,21 @@ class GuideMask : public Graphic, public PressHandler {
   void PopulateMesh(Mesh& mesh) override;
 
  private:
+  // Each joins one side of the mask to the same side of the hole, unless the two lie together, and answers
+  // how many vertices it added from `first` on.
+  int AddButtomVertAndTriangle(Mesh& mesh, const RectInfo& self, const RectInfo& hole, int first) const;
+  int AddRifhtVertAndTriangle(Mesh& mesh, const RectInfo& self, const RectInfo& hole, int first) const;
+  int AddTopVertAndTriangle(Mesh& mesh, const RectInfo& self, const RectInfo& hole, int first) const;
+  int AddLeftVertAndTriangle(Mesh& mesh, const RectInfo& self, const RectInfo& hole, int first) const;
+
   // Empty while the hole's graphic is missing or switched off.
   Rect Hole() const;
-  void AddSide(Mesh& mesh, Vec2 outerFrom, Vec2 outerTo, Vec2 innerTo, Vec2 innerFrom) const;
 
   Action action;
   Handle<Graphic> _showGraphic;
-  Rect _shownHole;
+  // The hole as the mesh was last built for.
+  Vec2 _showAnchoredPosition;
+  Vec2 _showSizeDelta;
 };
 
 }  // namespace tarnwick

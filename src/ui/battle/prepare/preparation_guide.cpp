@@ -129,6 +129,7 @@ void PreparationGuide::Begin(GameGuideType type) {
 void PreparationGuide::InitGameGuideShow(GameGuideType gameGuideType) {
   PreparationButtons& buttons = *_buttons;
   buttons.RecordLevelProgress();
+  buttons.ShowPrice();
   buttons.RefreshAdIcon();
   if (gameGuideType == GameGuideType::FirstGame) return;
 
@@ -146,8 +147,9 @@ void PreparationGuide::InitGameGuideShow(GameGuideType gameGuideType) {
 }
 
 void PreparationGuide::GuidedAdGrid() {
-  _dealer->InitSelectAreaEquipList({AllTabs().TbBagPool.GetOrDefault(kExtraCells)});
+  _dealer->InitSelectAreaEquipList(BagPoolHub::GetGameGuideGridList4_3());
   _buttons->SubAdRefreshGrid();
+  _buttons->RefreshAdIcon();
   const Action pointAtIt{this, [this] {
                            Events::OnLoadPath::SendEventMessage(GuideKey::AddGrid, AddGridStep::kPlace,
                                                                 PathOfExtraCells(kBesideGrid));

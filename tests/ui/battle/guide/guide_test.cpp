@@ -104,6 +104,24 @@ TEST_F(GuideTest, TheMaskIsDrawnAndHitEverywhereButInItsHole) {
   }
 }
 
+// These steps come as their popup starts to grow, and must aim at where its button will be when it has.
+TEST_F(GuideTest, AStepShownAsItsPopupOpensHasItsHoleWhereTheButtonComesToRest) {
+  const struct {
+    int chapter;
+    const char* step;
+    const char* button;
+  } steps[] = {{3, "2-3", "EquipInfoView/SafeArea/BG/Down/RightBtn"},
+               {4, "106-2", "MainTaskView/SafeArea/BG/GoBtn"}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.step);
+    ComeHomeAt(step.chapter);
+    tour.PlayUntilStep(step.step);
+    RunFor(1);
+    const Vec2 hole = ScreenRectOf(*At("GameGuideView/Mask/Check")).Center();
+    EXPECT_LT(glm::distance(hole, ScreenRectOf(*At(step.button)).Center()), 4);
+  }
+}
+
 TEST_F(GuideTest, PauseIsRefusedAndTheDarkDoesNothingInTheFirstGuide) {
   tour.PlayUntilStep("1-1");
   const size_t windows = UIManager::Ins().ShownWindows().size();
@@ -112,6 +130,16 @@ TEST_F(GuideTest, PauseIsRefusedAndTheDarkDoesNothingInTheFirstGuide) {
   tour.PlayUntilStep("1-3");
   TapTheDark();
   EXPECT_EQ(Shown(), "1-3");
+}
+
+TEST_F(GuideTest, TheGuidedCoinRefreshIsFreeAndThenLocked) {
+  tour.PlayUntilStep("1-3");
+  const int coins = GameWorldManager::Ins().GetCoin();
+  play::FollowGuideStep(tour.player);
+  EXPECT_EQ(Shown(), "1-4");
+  EXPECT_EQ(GameWorldManager::Ins().GetCoin(), coins);
+  EXPECT_EQ(TextAt("GameMainView/SafeArea/Bottom/BtnCoinRefresh/Count"), "x15");
+  EXPECT_TRUE(At("GameMainView/SafeArea/Bottom/BtnCoinRefresh")->Get<QbButton>()->IsLocked());
 }
 
 TEST_F(GuideTest, ALockedFirstGuideLeavesTheFirstChapterPlayable) {
