@@ -41,6 +41,8 @@ TEST_F(EndlessEntryTest, ARunNeedsFullSlotsAndPower) {
   Press(kEnter);
   EXPECT_TRUE(IsLocked(kStart));
   EXPECT_TRUE(IsOn(kPowerBar));
+  User().AddPowerNum(1);  // as a video from the power bar's "+" gives, with this still open
+  EXPECT_FALSE(IsLocked(kStart));
   Press(kClose);
   EXPECT_FALSE(IsOn(kPowerBar));
   RunFor(1.1f);

@@ -80,9 +80,8 @@ void EndlessPopView::OnInit() {
   BoxRight = BindButton("SafeArea/Middle/BoxRight", {this, [this] { winCtrl->LevelCtrl(true); }});
   BindButton("NullClick", {this, &EndlessPopView::CloseNodeInfo});
   BindClose("SafeArea/CloseBtn");
-  const auto StartBtn = BindButton("SafeArea/DownInfo/StartBtn", {winCtrl, &EndlessPopController::StartGame});
+  StartBtn = BindButton("SafeArea/DownInfo/StartBtn", {winCtrl, &EndlessPopController::StartGame});
   StartBtn->Host().Require<QbText>("Cost/Text")->SetText(PowerCost());
-  StartBtn->SetLock(UserHub::Ins().GetPowerNum() < PowerCost());
 }
 
 void EndlessPopView::OnEnable(const WindowArgs&) {
@@ -95,7 +94,10 @@ void EndlessPopView::OnDisable() {
   MainView::SetPowerObj(static_cast<bool>(UIManager::Ins().GetWindow<LevelViewController>()));
 }
 
+// The power bar stays in sight, and its "+" may fill power while this is open, so the lock is not kept from
+// the opening.
 void EndlessPopView::RefrashView() {
+  StartBtn->SetLock(UserHub::Ins().GetPowerNum() < PowerCost());
   CloseNodeInfo();
   RefrashNodeBox();
   RefrashCtrlBtn();

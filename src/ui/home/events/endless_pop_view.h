@@ -31,6 +31,7 @@ class EndlessPopView : public BaseView {
   std::array<Handle<QbButton>, kBoxesPerPage> nodesDic;
   Handle<QbButton> BoxLeft;
   Handle<QbButton> BoxRight;
+  Handle<QbButton> StartBtn;
 };
 
 class EndlessPopController : public WindowController<EndlessPopView, WindowLayer::POP, CacheTime::ONCE> {
