@@ -37,11 +37,13 @@ TEST_F(Preparation, TheCoinRefreshIsFreeOnceThenPaidThenOffersAVideo) {
   const auto offers = Pieces().Offers();
   Press("BtnCoinRefresh");
   Step(kPopupFrames);
+  const std::string promised = TextAt("GetCoinView/SafeArea/BG/Prize/Amount");
   UserHub::Ins().AddAdCoupon(2);
   const ObjectHandle watch = At("GetCoinView/SafeArea/BG/TwoBottom/RightBtn");
   Tap(*watch);
   Tap(*watch);
   EXPECT_EQ(Run().GetCoin(), 44);
+  EXPECT_EQ(promised, Format("+{0}", 44 - 14)) << "the popup must promise what the video pays";
   EXPECT_EQ(Pieces().Offers(), offers);
   EXPECT_EQ(Saved().CoinCount(), 2);
 }
