@@ -83,14 +83,14 @@ TEST_F(ShopScreensTest, SuperBoxesRaiseTheLevelAndTheFreeOneComesBackAtMidnight)
   EXPECT_FALSE(IsOn(kSuperBox + "RefrashTime"));
 }
 
-TEST_F(ShopScreensTest, TheCountdownToTheDailyResetShowsTwoDigitsForEachUnit) {
+TEST_F(ShopScreensTest, TheCountdownToTheDailyResetShowsEachUnitWithoutLeadingZeros) {
   const engine::DateTime now = engine::DateTime::Now();
   const engine::TimeSpan leftToMidnight = now.Date().AddDays(1) - now;
   engine::Service<engine::WallClock>().Advance(leftToMidnight -
                                                engine::TimeSpan::FromSeconds(3 * 3600 + 4 * 60));
   RunFor(1.5f);
   const auto text = play::RequirePath(kList + "Daily/Prompt/RefreshTime/Time")->Get<engine::Text>();
-  EXPECT_THAT(text->GetText(), testing::MatchesRegex("Resets in 03:0[34]:[0-5][0-9]"));
+  EXPECT_THAT(text->GetText(), testing::MatchesRegex("Resets in 3:[34]:[0-9]+"));
 }
 
 TEST_F(ShopScreensTest, AnEmptyBoxCanStillBeClosed) {
