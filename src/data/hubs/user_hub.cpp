@@ -163,7 +163,7 @@ void UserHub::SubItemNum(int itemID, int num) {
   int* count = GetItemDic().TryGet(itemID);
   if (!count) return Log::Info("物品{0}为空", itemID);
   ReportOverdraft(itemID, num);
-  *count = SaturatingSub(*count, num);
+  *count = std::max(0, SaturatingSub(*count, num));
   DB_Extension::SaveChange(GetItemDic(), UserData());
   RedPointEventDefine::RefreshEquipRedPoint::SendEventMessage();
 }

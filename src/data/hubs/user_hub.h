@@ -44,7 +44,7 @@ class UserHub : public BaseSingleton<UserHub> {
   ItemCounts ClassifyItem(int itemID, int num);
   // One roll of a gift box; 0 when it holds nothing.
   int GetOneItemByPool(int itemID);
-  // Spends fragments. It never touches the wallet.
+  // Spends fragments. It never touches the wallet, and like a balance a count stops at 0.
   void SubItemNum(int itemID, int num);
 
   // The picture on a button that a video or a coupon pays for.

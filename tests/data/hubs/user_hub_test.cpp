@@ -45,6 +45,14 @@ TEST_F(UserHubTest, BalancesStopAtBothEndsAndSpendingIsReported) {
   }
   User().SubCoinNum(INT_MAX);
   EXPECT_EQ(TaskHub::Ins().GetWeekTaskNum(TaskEventType::ConsumedGold), INT_MAX);
+
+  const int fragment = std::ranges::find(AllTabs().TbItem.DataList, static_cast<int>(ItemType::EquipFrag),
+                                         &cfg::item::Item::ItemType)
+                           ->ID;
+  User().AddItemNum(fragment, 3);
+  User().SubItemNum(fragment, 5);
+  EXPECT_EQ(TakeErrors().size(), 1u);
+  EXPECT_EQ(User().GetItemNum(fragment), 0);
 }
 
 TEST_F(UserHubTest, AGiftBoxIsGrantedAsItsContents) {
