@@ -57,7 +57,7 @@ void FillBoundTexture(const Texture& texture) {
     return glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, texture.width, texture.height);
 
   const bool halves = std::max(texture.width, texture.height) > 1;
-  const std::vector<uint8_t> pixels = texture.readPixels();
+  const PixelBytes pixels = texture.readPixels();
   glTexStorage2D(GL_TEXTURE_2D, halves ? 2 : 1, GL_RGBA8, texture.width, texture.height);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width, texture.height, GL_RGBA, GL_UNSIGNED_BYTE,
                   pixels.data());
@@ -91,7 +91,7 @@ Picture ReadPixels(int width, int height) {
 }  // namespace
 
 GraphicsDevice::GraphicsDevice()
-    : _white{.width = 1, .height = 1, .readPixels = [] { return std::vector<uint8_t>(kChannels, 255); }} {
+    : _white{.width = 1, .height = 1, .readPixels = [] { return PixelBytes(kChannels, '\xff'); }} {
   GLuint vertexArray = 0;
   glGenVertexArrays(1, &vertexArray);
   glBindVertexArray(vertexArray);
