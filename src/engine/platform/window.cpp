@@ -1,5 +1,6 @@
 #include "engine/platform/window.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/format.h>
 
@@ -89,6 +90,12 @@ void Window::SetIcon(const Texture& picture) {
   SDL_SetWindowIcon(_window.get(), icon.get());
 }
 
-void Window::Present() { SDL_GL_SwapWindow(_window.get()); }
+// Swapping an off-screen surface does nothing, and a software driver then keeps every frame's drawing until
+// something forces it out, such as a changed texture, and draws them all at once: a tenth of a second lost
+// at each step of the content update. A window's swap flushes anyway.
+void Window::Present() {
+  SDL_GL_SwapWindow(_window.get());
+  glFlush();
+}
 
 }  // namespace engine
