@@ -161,7 +161,7 @@ void GraphicsDevice::Bind(const Texture& texture) {
 
 // What this frame or the last has drawn stays, so a screen that is over the budget is not fetched each frame.
 void GraphicsDevice::MakeRoomFor(size_t bytes) {
-  for (const GlTexture* texture : *_textures) bytes += texture->bytes;
+  bytes += PictureBytes();
   std::ranges::sort(*_textures, {}, &GlTexture::lastFrame);
   for (GlTexture* texture : *_textures) {
     if (bytes <= kPictureBudget || texture->lastFrame + 1 >= _frame) return;
@@ -169,6 +169,12 @@ void GraphicsDevice::MakeRoomFor(size_t bytes) {
     bytes -= texture->bytes;
     texture->Drop();
   }
+}
+
+size_t GraphicsDevice::PictureBytes() const {
+  size_t bytes = 0;
+  for (const GlTexture* texture : *_textures) bytes += texture->bytes;
+  return bytes;
 }
 
 Picture GraphicsDevice::Capture(const Frame& frame, Vec2 size) {
