@@ -10,19 +10,18 @@ namespace {
 
 constinit Runtime* current = nullptr;
 
-// A picture is unpacked through a buffer of several megabytes, and the driver keeps each texture in one. Each
-// is mapped apart, so that it goes back to the system once freed. Left to itself, the allocator takes them from
-// the heap after the first is freed, and there the freed ones stay resident between smaller blocks: half of
-// the game's peak memory was such gaps.
-void MapLargeBuffersApart() {
-  constexpr int kMappedBytes = 1 << 20;
-  mallopt(M_MMAP_THRESHOLD, kMappedBytes);
+// A picture is unpacked through buffers of several megabytes. Left alone, the allocator hands them back to
+// the system each time, and touching fresh pages costs several times as much as the unpacking.
+void KeepLargeBuffersForReuse() {
+  constexpr int kKeptBytes = 32 << 20;
+  mallopt(M_MMAP_THRESHOLD, kKeptBytes);
+  mallopt(M_TRIM_THRESHOLD, kKeptBytes);
 }
 
 }  // namespace
 
 Runtime::Runtime() {
-  MapLargeBuffersApart();
+  KeepLargeBuffersForReuse();
   if (current) throw std::logic_error("another runtime is still running");
   current = this;
   // Made first so that they are freed last.
