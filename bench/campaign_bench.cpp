@@ -55,10 +55,10 @@ void Campaign(benchmark::State& state) {
     OpenWhatTheBotLeavesShut(run);
   }
   ListOpenings(recorder);
-  state.counters["scene_change_ms"] = Dearest(recorder.coveredOpenings);
   ReportBusiestFight(state, recorder);
   RequireAtMost(state, "draw_calls", recorder.mostDrawCalls, 40);
   RequireAtMost(state, "window_ms", Dearest(recorder.openings), 16);
+  RequireAtMost(state, "scene_change_ms", Dearest(recorder.coveredOpenings), 16);
 }
 
 void UndrawnBot(benchmark::State& state) {

@@ -23,7 +23,7 @@ void LayeredScreen(benchmark::State& state) {
   std::array<Texture, DrawCall::kMostTextures> textures;
   for (Texture& texture : textures) {
     texture = {kTextureSide, kTextureSide,
-               [] { return std::vector<uint8_t>(kTextureSide * kTextureSide * 4, 128); }};
+               [] { return PixelBytes(kTextureSide * kTextureSide * 4, '\x80'); }};
   }
   Material grey;
   grey.grey = true;

@@ -32,6 +32,7 @@ double ThreadMilliseconds() { return Milliseconds(CLOCK_THREAD_CPUTIME_ID); }
 double ProcessMilliseconds() { return Milliseconds(CLOCK_PROCESS_CPUTIME_ID); }
 
 double ResidentMegabytes() { return StatusMegabytes("VmRSS:"); }
+double AnonymousMegabytes() { return StatusMegabytes("RssAnon:"); }
 double PeakMegabytes() { return StatusMegabytes("VmHWM:"); }
 
 void ForgetPeakMemory() {
@@ -43,6 +44,11 @@ void ForgetPeakMemory() {
 double HeapMegabytes() {
   const auto heap = mallinfo2();
   return static_cast<double>(heap.uordblks + heap.hblkhd) / kBytesPerMegabyte;
+}
+
+double HeapReservedMegabytes() {
+  const auto heap = mallinfo2();
+  return static_cast<double>(heap.arena + heap.hblkhd) / kBytesPerMegabyte;
 }
 
 double Percentile(std::vector<double> values, size_t percent) {

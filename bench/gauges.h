@@ -16,6 +16,10 @@ double PeakMegabytes();
 void ForgetPeakMemory();
 // What has been allocated and not freed.
 double HeapMegabytes();
+// What the allocator holds from the system, freed or not.
+double HeapReservedMegabytes();
+// The resident memory that no file backs.
+double AnonymousMegabytes();
 
 double Percentile(std::vector<double> values, size_t percent);
 

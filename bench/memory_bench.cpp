@@ -19,6 +19,15 @@ constexpr int kBattles = 50;
 constexpr int kBattlesToSettle = 10;
 constexpr int kFramesPerPicture = 240;
 
+// Where the memory was when the process held the most, in megabytes, as far as a painter sees it.
+struct MemoryAtPeak {
+  double resident = 0;
+  double anonymous = 0;
+  double heapInUse = 0;
+  double heapReserved = 0;
+  double pictures = 0;  // in the driver
+};
+
 // Draws only now and then, which is enough to make the driver hold the textures and shaders.
 class OccasionalPainter : public Object {
  public:
@@ -26,18 +35,38 @@ class OccasionalPainter : public Object {
     Service<Renderer>().presenting.Add({this, &OccasionalPainter::Paint});
   }
 
+  const MemoryAtPeak& AtPeak() const { return _atPeak; }
+
  private:
   void Paint() {
     if (_frames++ % kFramesPerPicture != 0) return;
     _device.Draw(Service<Renderer>().BuildFrame(), {{}, GameRun::kScreen});
     _window.Present();
     glFinish();
+    NoteMemory();
+  }
+
+  void NoteMemory() {
+    constexpr double kBytesPerMegabyte = 1 << 20;
+    if (const double resident = ResidentMegabytes(); resident > _atPeak.resident) {
+      _atPeak = {resident, AnonymousMegabytes(), HeapMegabytes(), HeapReservedMegabytes(),
+                 static_cast<double>(_device.PictureBytes()) / kBytesPerMegabyte};
+    }
   }
 
   Window& _window;
   GraphicsDevice _device;
   int _frames = 0;
+  MemoryAtPeak _atPeak;
 };
+
+void ReportAtPeak(benchmark::State& state, const MemoryAtPeak& peak, double empty) {
+  state.counters["at_peak_above_mb"] = peak.resident - empty;
+  state.counters["at_peak_anonymous_mb"] = peak.anonymous;
+  state.counters["at_peak_heap_mb"] = peak.heapInUse;
+  state.counters["at_peak_heap_reserved_mb"] = peak.heapReserved;
+  state.counters["at_peak_pictures_mb"] = peak.pictures;
+}
 
 double MegabytesWhileEmpty(Window& window) {
   glClear(GL_COLOR_BUFFER_BIT);
@@ -62,6 +91,7 @@ void PeakMemory(benchmark::State& state) {
   for (auto _ : state) run.Play({"bot 20"});
   state.counters["empty_window_mb"] = empty;
   state.counters["heap_mb"] = HeapMegabytes();
+  ReportAtPeak(state, painter.AtPeak(), empty);
   RequireAtMost(state, "peak_above_mb", PeakMegabytes() - empty, 120);
 }
 

@@ -22,11 +22,11 @@ constexpr int kSide = 16;
 constexpr int kFrames = 120;
 constexpr Vec2 kScreen = StageRun::kScreen;
 
-std::vector<uint8_t> DiscPixels() {
-  std::vector<uint8_t> pixels;
+PixelBytes DiscPixels() {
+  PixelBytes pixels;
   for (int i = 0; i < kSide * kSide; ++i) {
     const float fromMiddle = Distance(Vec2(i % kSide, i / kSide) + 0.5f, Vec2(kSide / 2));
-    pixels.insert(pixels.end(), 4, static_cast<uint8_t>(Clamp01(kSide / 2 - fromMiddle) * 255));
+    pixels.append(4, static_cast<char>(Clamp01(kSide / 2 - fromMiddle) * 255));
   }
   return pixels;
 }

@@ -38,9 +38,9 @@ std::string PixelAt(const Sprite& sprite, Vec2 point) {
   const Vec2 fraction = Vec2(point.x - sprite.bounds.min.x, point.y + sprite.bounds.max.y) / sprite.Size();
   const engine::Texture& page = *sprite.texture;
   const glm::ivec2 pixel((sprite.uv.min + fraction * sprite.uv.Size()) * Vec2(page.width, page.height));
-  const std::vector<uint8_t> bytes = page.readPixels();
-  return fmt::format("{:02x}",
-                     fmt::join(std::span(bytes).subspan(4 * (pixel.y * page.width + pixel.x), 4), ""));
+  const engine::PixelBytes bytes = page.readPixels();
+  const std::span unsignedBytes(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+  return fmt::format("{:02x}", fmt::join(unsignedBytes.subspan(4 * (pixel.y * page.width + pixel.x), 4), ""));
 }
 
 Json WithoutPlaces(Json json) {

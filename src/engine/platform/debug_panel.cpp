@@ -69,8 +69,8 @@ void DebugPanel::LoadFont() {
   }
   unsigned char* coverage = nullptr;
   atlas.GetTexDataAsAlpha8(&coverage, &_font.width, &_font.height);
-  std::vector<uint8_t> pixels;
-  for (int i = 0; i < _font.width * _font.height; ++i) pixels.insert(pixels.end(), 4, coverage[i]);
+  PixelBytes pixels;
+  for (int i = 0; i < _font.width * _font.height; ++i) pixels.append(4, static_cast<char>(coverage[i]));
   _font.readPixels = [pixels = std::move(pixels)] { return pixels; };
   atlas.ClearInputData();
 }

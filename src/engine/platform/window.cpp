@@ -1,5 +1,6 @@
 #include "engine/platform/window.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/format.h>
 
@@ -80,7 +81,7 @@ Vec2 Window::PixelSize() const {
 // The pixels stay premultiplied, which only darkens an outline that is dark already.
 void Window::SetIcon(const Texture& picture) {
   constexpr int kBytesOfAPixel = 4;
-  std::vector<uint8_t> pixels = picture.readPixels();
+  PixelBytes pixels = picture.readPixels();
   const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> icon(
       SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), picture.width, picture.height,
                                          CHAR_BIT * kBytesOfAPixel, picture.width * kBytesOfAPixel,
@@ -89,6 +90,12 @@ void Window::SetIcon(const Texture& picture) {
   SDL_SetWindowIcon(_window.get(), icon.get());
 }
 
-void Window::Present() { SDL_GL_SwapWindow(_window.get()); }
+// Swapping an off-screen surface does nothing, and a software driver then keeps every frame's drawing until
+// something forces it out, such as a changed texture, and draws them all at once: a tenth of a second lost
+// at each step of the content update. A window's swap flushes anyway.
+void Window::Present() {
+  SDL_GL_SwapWindow(_window.get());
+  glFlush();
+}
 
 }  // namespace engine

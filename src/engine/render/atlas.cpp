@@ -12,12 +12,11 @@ constexpr size_t kBytesPerPixel = 4;
 
 Texture LazyPage(const std::string& path, int width, int height) {
   const auto readPixels = [=] {
-    const std::string bytes = Assets().Read(path);
+    PixelBytes bytes = Assets().Read(path);
     if (bytes.size() != kBytesPerPixel * width * height) {
       throw ContentError(fmt::format("{}: the pixels do not fit a page of {} x {}", path, width, height));
     }
-    const auto* first = reinterpret_cast<const uint8_t*>(bytes.data());
-    return std::vector<uint8_t>(first, first + bytes.size());
+    return bytes;
   };
   return {.width = width, .height = height, .readPixels = readPixels};
 }

@@ -57,7 +57,7 @@ void FillBoundTexture(const Texture& texture) {
     return glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, texture.width, texture.height);
 
   const bool halves = std::max(texture.width, texture.height) > 1;
-  const std::vector<uint8_t> pixels = texture.readPixels();
+  const PixelBytes pixels = texture.readPixels();
   glTexStorage2D(GL_TEXTURE_2D, halves ? 2 : 1, GL_RGBA8, texture.width, texture.height);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width, texture.height, GL_RGBA, GL_UNSIGNED_BYTE,
                   pixels.data());
@@ -91,7 +91,7 @@ Picture ReadPixels(int width, int height) {
 }  // namespace
 
 GraphicsDevice::GraphicsDevice()
-    : _white{.width = 1, .height = 1, .readPixels = [] { return std::vector<uint8_t>(kChannels, 255); }} {
+    : _white{.width = 1, .height = 1, .readPixels = [] { return PixelBytes(kChannels, '\xff'); }} {
   GLuint vertexArray = 0;
   glGenVertexArrays(1, &vertexArray);
   glBindVertexArray(vertexArray);
@@ -161,7 +161,7 @@ void GraphicsDevice::Bind(const Texture& texture) {
 
 // What this frame or the last has drawn stays, so a screen that is over the budget is not fetched each frame.
 void GraphicsDevice::MakeRoomFor(size_t bytes) {
-  for (const GlTexture* texture : *_textures) bytes += texture->bytes;
+  bytes += PictureBytes();
   std::ranges::sort(*_textures, {}, &GlTexture::lastFrame);
   for (GlTexture* texture : *_textures) {
     if (bytes <= kPictureBudget || texture->lastFrame + 1 >= _frame) return;
@@ -169,6 +169,12 @@ void GraphicsDevice::MakeRoomFor(size_t bytes) {
     bytes -= texture->bytes;
     texture->Drop();
   }
+}
+
+size_t GraphicsDevice::PictureBytes() const {
+  size_t bytes = 0;
+  for (const GlTexture* texture : *_textures) bytes += texture->bytes;
+  return bytes;
 }
 
 Picture GraphicsDevice::Capture(const Frame& frame, Vec2 size) {

@@ -25,6 +25,9 @@ class GraphicsDevice {
   // The same off screen, into a picture of any size.
   Picture Capture(const Frame& frame, Vec2 size);
 
+  // What the pictures now in the driver take there, in bytes, glyphs left out.
+  size_t PictureBytes() const;
+
  private:
   void DrawBatch(const Batch& batch);
   void Bind(const Texture& texture);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -22,6 +23,10 @@ struct TexturePatch {
   std::vector<uint8_t> pixels;
 };
 
+// Premultiplied RGBA bytes, top row first. They are held as the package unpacks them, since a copy of a page
+// of many megabytes costs as much time as the unpacking, and as much memory again while it is handed over.
+using PixelBytes = std::string;
+
 // A picture to draw from. Its pixels are fetched only when it is first drawn, so loading an atlas is cheap
 // and a run that draws nothing needs no graphics context.
 struct Texture {
@@ -29,8 +34,8 @@ struct Texture {
 
   int width = 0;
   int height = 0;
-  // Gives premultiplied RGBA bytes, top row first: texture coordinate (0, 0) is the top left corner.
-  std::function<std::vector<uint8_t>()> readPixels;
+  // Texture coordinate (0, 0) is the top left corner of what this gives.
+  std::function<PixelBytes()> readPixels;
   // A distance field has this instead. It is asked each time it is drawn for what was added since.
   std::function<std::vector<TexturePatch>()> takePatches;
   float reach = 0;  // of a distance field, in texels

@@ -73,7 +73,7 @@ TEST_F(RendererTest, PicturesOverTheBudgetAreDroppedOldestFirstAndFetchedAgain) 
   for (const char name : {'a', 'b', 'c'}) {
     textures[name] = {kSide, kSide, [&fetched, name] {
                         fetched += name;
-                        return std::vector<uint8_t>(kSide * kSide * 4, 255);
+                        return PixelBytes(kSide * kSide * 4, '\xff');
                       }};
   }
   for (const char name : std::string("abaacaab")) {
@@ -114,7 +114,7 @@ TEST_F(RendererTest, EachQuadKeepsItsTextureAcrossDrawCalls) {
   std::array<Texture, DrawCall::kMostTextures + 2> textures;
   const Picture picture = Capture([&](Batch& batch) {
     for (int i = 0; i < std::ssize(textures); ++i) {
-      textures[i] = {1, 1, [i] { return std::vector<uint8_t>{static_cast<uint8_t>(i * 25), 0, 0, 255}; }};
+      textures[i] = {1, 1, [i] { return PixelBytes{static_cast<char>(i * 25), 0, 0, '\xff'}; }};
       batch.AddQuad(Rect::Around({i * 10 + 5, 5}, Vec2(10)), {}, {}, {&textures[i]});
     }
     EXPECT_EQ(batch.Calls().size(), 2);
