@@ -19,14 +19,16 @@ using namespace engine;
 
 constexpr int kCount = 10'000;
 constexpr int kSide = 16;
+constexpr float kHalfSide = kSide / 2.0f;
 constexpr int kFrames = 120;
 constexpr Vec2 kScreen = StageRun::kScreen;
 
 PixelBytes DiscPixels() {
   PixelBytes pixels;
   for (int i = 0; i < kSide * kSide; ++i) {
-    const float fromMiddle = Distance(Vec2(i % kSide, i / kSide) + 0.5f, Vec2(kSide / 2));
-    pixels.append(4, static_cast<char>(Clamp01(kSide / 2 - fromMiddle) * 255));
+    const int column = i % kSide, row = i / kSide;
+    const float fromMiddle = Distance(Vec2(column, row) + 0.5f, Vec2(kHalfSide));
+    pixels.append(4, static_cast<char>(Clamp01(kHalfSide - fromMiddle) * 255));
   }
   return pixels;
 }
@@ -92,7 +94,7 @@ class SdlSprites {
   void Draw(int frameNumber) {
     SDL_RenderClear(_renderer);
     for (size_t i = 0; i < _places.size(); ++i) {
-      const SDL_FRect rect{_places[i].x - kSide / 2, _places[i].y - kSide / 2, kSide, kSide};
+      const SDL_FRect rect{_places[i].x - kHalfSide, _places[i].y - kHalfSide, kSide, kSide};
       SDL_RenderCopyExF(_renderer, _texture, nullptr, &rect, AngleAt(frameNumber, i), nullptr, SDL_FLIP_NONE);
     }
     SDL_RenderPresent(_renderer);

@@ -22,7 +22,9 @@ void CellList(benchmark::State& state) {
   play::Spawn(kList);
   for (auto _ : state) run.Step();
   const Batch& batch = run.Step().batch;
-  state.counters["triangles"] = batch.Indices().size() / 3;
+  constexpr size_t kCorners = 3;
+  const size_t triangles = batch.Indices().size() / kCorners;
+  state.counters["triangles"] = static_cast<double>(triangles);
   RequireAtMost(state, "draw_calls", batch.Calls().size(), 5);
 }
 

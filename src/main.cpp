@@ -43,15 +43,15 @@ void Play(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  Options options;
-  CLI::App app("Tarnwick: pack a battle car with weapons and drive it into the monsters.", "tarnwick");
-  app.add_option("--data-dir", options.dataFolder, "Keep the save, the settings and the log here")
-      ->type_name("DIR");
-  app.add_option("--size", options.size, "The window's size, such as 540x960")->type_name("WxH");
-  app.add_flag("--verbose", options.verbose, "Print the whole log, not only warnings and errors");
-  app.set_version_flag("--version", "Tarnwick " + tarnwick::GameVersion());
-  CLI11_PARSE(app, argc, argv);
   try {
+    Options options;
+    CLI::App app("Tarnwick: pack a battle car with weapons and drive it into the monsters.", "tarnwick");
+    app.add_option("--data-dir", options.dataFolder, "Keep the save, the settings and the log here")
+        ->type_name("DIR");
+    app.add_option("--size", options.size, "The window's size, such as 540x960")->type_name("WxH");
+    app.add_flag("--verbose", options.verbose, "Print the whole log, not only warnings and errors");
+    app.set_version_flag("--version", "Tarnwick " + tarnwick::GameVersion());
+    CLI11_PARSE(app, argc, argv);
     Play(options);
   } catch (const std::exception& error) {
     fmt::print(stderr, "tarnwick: {}\n", error.what());

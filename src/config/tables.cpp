@@ -26,6 +26,7 @@ const Table& Tables::Load(const Loader& loader) {
 #define LOAD_TABLE(folder, Class) , Class(Load<folder::Class>(loader))
 #define KEY_AND_TABLE(folder, Class) {std::string(folder::Class::kKey), &Class},
 
+// NOLINTNEXTLINE(readability-redundant-member-init): the macro's list needs a first member before its commas
 Tables::Tables(const Loader& loader) : _tables() CFG_FOR_EACH_TABLE(LOAD_TABLE) {
   const TablesByKey byKey = {CFG_FOR_EACH_TABLE(KEY_AND_TABLE)};
   for (const auto& table : _tables) table->Resolve(byKey);

@@ -11,6 +11,7 @@ std::string Int_Extension::GetLanguage(int languageID) {
 std::string Int_Extension::ToLanguage(int languageID, const std::vector<int>& args) {
   if (args.empty()) return GetLanguage(languageID);
   std::vector<FormatArg> texts;
+  texts.reserve(args.size());
   for (const int id : args) texts.emplace_back(GetLanguage(id));
   return FormatList(GetLanguage(languageID), texts);
 }

@@ -21,13 +21,14 @@ void PlayOn(Skeleton* skeleton, int trackIndex, std::string_view animationName, 
   if (!CanPlay(skeleton)) return;
   skeleton->timeScale = speed;
   skeleton->State().Set(trackIndex, animationName, loop);
-  TweenExtension::AddDelegate(skeleton->State(), skeleton->HasEvent(eventName) ? evenAction : Action(),
-                              onAnimationEnd);
+  TweenExtension::AddDelegate(skeleton->State(),
+                              skeleton->HasEvent(eventName) ? std::move(evenAction) : Action(),
+                              std::move(onAnimationEnd));
 }
 
 void LoadRig(Handle<UiSkeleton> skeleton, const std::string& fileName, const std::string& name, Action then) {
   if (!skeleton) return;
-  const auto adopt = [skeleton, then](RigPtr rig) {
+  const auto adopt = [skeleton, then = std::move(then)](RigPtr rig) {
     if (!rig) return;
     skeleton->SetRig(std::move(rig));
     then();
@@ -40,7 +41,8 @@ void LoadRig(Handle<UiSkeleton> skeleton, const std::string& fileName, const std
 
 void Play(Handle<WorldSkeleton> skeleton, int trackIndex, std::string_view animationName,
           std::string_view eventName, bool loop, Action onAnimationEnd, Action evenAction, float speed) {
-  PlayOn(skeleton.Get(), trackIndex, animationName, eventName, loop, onAnimationEnd, evenAction, speed);
+  PlayOn(skeleton.Get(), trackIndex, animationName, eventName, loop, std::move(onAnimationEnd),
+         std::move(evenAction), speed);
 }
 
 void Play(Handle<WorldSkeleton> skeleton, std::string_view animationName, int trackIndex, bool loop) {
@@ -58,7 +60,8 @@ void ClearDelegates(Handle<WorldSkeleton> skeleton) {
 void Play(Handle<UiSkeleton> skeleton, int trackIndex, std::string_view animationName,
           std::string_view eventName, bool loop, Action onAnimationEnd, Action evenAction, float speed) {
   if (skeleton) skeleton->Host().SetActive(true);
-  PlayOn(skeleton.Get(), trackIndex, animationName, eventName, loop, onAnimationEnd, evenAction, speed);
+  PlayOn(skeleton.Get(), trackIndex, animationName, eventName, loop, std::move(onAnimationEnd),
+         std::move(evenAction), speed);
 }
 
 void Play(Handle<UiSkeleton> skeleton, std::string_view animationName, int trackIndex, bool loop) {
@@ -75,7 +78,7 @@ void SetSkeleton(Handle<UiSkeleton> skeleton, const std::string& fileName, const
   if (!skeleton) return;
   skeleton->Host().SetActive(isOn);
   if (!isOn) return ClearSkeleton(skeleton);
-  const auto play = [=] {
+  const auto play = [=, onAnimationEnd = std::move(onAnimationEnd), evenAction = std::move(evenAction)] {
     PlayOn(skeleton.Get(), trackIndex, animationName, eventName, isLoop, onAnimationEnd, evenAction, 1);
   };
   LoadRig(skeleton, fileName, skeletonName, {skeleton, play});

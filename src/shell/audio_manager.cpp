@@ -105,7 +105,7 @@ ClipPtr AudioManager::GetAudioClip(const std::string& name) {
 // Null while the sound is switched off.
 ClipPtr AudioManager::EffectClip(int audioID) {
   if (!IsSoundOn()) return nullptr;
-  const ClipPtr clip = GetAudioClip(audioID);
+  ClipPtr clip = GetAudioClip(audioID);
   if (!clip) LogInfo(Format("未取到 Name = {0} 的音效！", audioID));
   return clip;
 }

@@ -67,7 +67,8 @@ class ResManager : public ModuleSingleton<ResManager> {
   template <class T>
   void Fetch(const std::string& path, Callback<void(AssetPtr<Asset>)> done) {
     if (IsCached(path)) return done(m_loadHandles.at(path));
-    Assets().LoadAsync<T>(path, {this, [this, path, done](AssetPtr<T> asset) { done(Keep(path, asset)); }});
+    Assets().LoadAsync<T>(
+        path, {this, [this, path, done = std::move(done)](AssetPtr<T> asset) { done(Keep(path, asset)); }});
   }
 
   template <class T>
@@ -78,8 +79,8 @@ class ResManager : public ModuleSingleton<ResManager> {
   }
 
   // Of two overlapping loads the first to finish is kept, and both give that one.
-  AssetPtr<Asset> Keep(const std::string& path, AssetPtr<Asset> asset) {
-    return m_loadHandles.try_emplace(path, std::move(asset)).first->second;
+  AssetPtr<Asset> Keep(const std::string& path, const AssetPtr<Asset>& asset) {
+    return m_loadHandles.try_emplace(path, asset).first->second;
   }
 
   std::unordered_map<std::string, AssetPtr<Asset>> m_loadHandles;

@@ -63,7 +63,7 @@ TEST_F(BagPool, DrawsByWeightWithTheSeniorOfferFirst) {
     ++drawn[offers.at(1)->ID];
   }
   EXPECT_EQ(drawn.size(), 2u);
-  EXPECT_NEAR(drawn[402], kDraws / 4, kDraws / 25);
+  EXPECT_NEAR(drawn[402], kDraws / 4.0, kDraws / 25.0);
 }
 
 }  // namespace

@@ -77,22 +77,29 @@ void AddPublishCommand(CLI::App& app, PublishOptions& options) {
   command->callback([&] { Publish(options); });
 }
 
-}  // namespace
-}  // namespace pack
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   CLI::App app("Turns Tarnwick's content into its asset packages.");
-  pack::BuildOptions build;
-  pack::PreviewOptions preview;
-  pack::PublishOptions publish;
-  pack::AddBuildCommand(app, build);
-  pack::AddPreviewCommand(app, preview);
-  pack::AddPublishCommand(app, publish);
+  BuildOptions build;
+  PreviewOptions preview;
+  PublishOptions publish;
+  AddBuildCommand(app, build);
+  AddPreviewCommand(app, preview);
+  AddPublishCommand(app, publish);
   app.require_subcommand(1);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
     return app.exit(error);
+  }
+  return EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace pack
+
+int main(int argc, char** argv) {
+  try {
+    return pack::Run(argc, argv);
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return EXIT_FAILURE;

@@ -77,15 +77,15 @@ bool Play(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  Options options;
-  CLI::App app("Plays Tarnwick off screen by a script. The command `help` lists the others.",
-               "tarnwick-play");
-  Declare(app, options);
-  CLI11_PARSE(app, argc, argv);
-  ConfigureLog(options.verbose);
-  bool loggedError = false;
-  const LogTap tap([&](LogLevel level, std::string_view) { loggedError |= level == LogLevel::Error; });
   try {
+    Options options;
+    CLI::App app("Plays Tarnwick off screen by a script. The command `help` lists the others.",
+                 "tarnwick-play");
+    Declare(app, options);
+    CLI11_PARSE(app, argc, argv);
+    ConfigureLog(options.verbose);
+    bool loggedError = false;
+    const LogTap tap([&](LogLevel level, std::string_view) { loggedError |= level == LogLevel::Error; });
     return Play(options) && !loggedError ? EXIT_SUCCESS : EXIT_FAILURE;
   } catch (const std::exception& error) {
     fmt::print(stderr, "tarnwick-play: {}\n", error.what());

@@ -49,7 +49,7 @@ class Skirmish final : public DamageNumberScreens {
   void ShowPreparation() override { ++preparations; }
   void ShowBossWarning() override { ++bossWarnings; }
   void ShowSkillChoice() override { ++skillChoices; }
-  void ShowRevive(ReviveAnswer answer) override { reviveAnswer = std::move(answer); }
+  void ShowRevive(const ReviveAnswer& answer) override { reviveAnswer = answer; }
   void ShowSettlement() override { ++settlements; }
   void ShowDamage(Vec2 worldPoint, int amount, bool alarming) override;
 

@@ -27,14 +27,17 @@ class BTreeComponent : public Component {
   // Does nothing for the current state, or once the monster is dead.
   void ChageState(RoleStateType stateType);
   bool IsIn(RoleStateType stateType) const { return _state == stateType; }
-  std::string GetCurrStateName() const { return Machine->CurrentNode(); }
+  // Empty before the states are made.
+  std::string GetCurrStateName() const { return Machine ? Machine->CurrentNode() : std::string(); }
 
   Handle<BehaviorTree> BTree() const { return _tree; }
   Handle<CommonEntityObject> EntityObject() const { return _entityObject; }
 
  private:
   void InitAIStateMatchine();
-  void OnUpdate() override { Machine->Update(); }
+  void OnUpdate() override {
+    if (Machine) Machine->Update();
+  }
   void OnDestroy() override;
 
   Handle<BehaviorTree> _tree;

@@ -26,10 +26,10 @@ void Entity::OnBeaten(const BeatenInfo& kBeatenInfo) {
   if (_shield > injuries) {
     _shield -= injuries;
   } else {
-    _Hp = std::max(_Hp - (injuries - std::exchange(_shield, 0)), 0.f);
+    _hp = std::max(_hp - (injuries - std::exchange(_shield, 0)), 0.f);
     if (_entityObject->GetCamp() == Camp::MySelf) GameBattleViewDefine::ShowWaring::SendEventMessage();
   }
-  IsDead = _Hp <= 0;
+  IsDead = _hp <= 0;
 
   _entityObject->RefreshHealthBar(kBeatenInfo.demageValue);
   if (injuries > 0) _entityObject->FlashHit();

@@ -27,10 +27,10 @@ class Entity {
   }
   virtual const IEntityAttribute& GetAttributeConfig() const = 0;
 
-  virtual float GetHP() const { return _Hp; }
+  virtual float GetHP() const { return _hp; }
   virtual float GetMaxHP() const { return GetAttributeConfig().GetHP(); }
   virtual float GetShield() const { return _shield; }
-  void RestoreHP() { _Hp = GetMaxHP(); }
+  void RestoreHP() { _hp = GetMaxHP(); }
 
   // Stats that start from the attributes.
   virtual float GetATK() const { return GetAttributeConfig().GetATK(); }
@@ -105,7 +105,7 @@ class Entity {
   bool IsParalysis = false;
 
  protected:
-  float _Hp = 0;
+  float _hp = 0;
   float _shield = 0;
   Handle<CommonEntityObject> _entityObject;
 

@@ -75,8 +75,8 @@ PlayerEntity::PlayerEntity(CarAttribute baseAttribute, const CarSkillAttribute& 
 
 void PlayerEntity::RefreshData() {
   const float base = Entity::GetMaxHP();
-  _Hp = GameWorldManager::Ins().GetCarInitHp();
-  _MaxHp = base + GetEquipHP() + AddCarSkillHP(base);
+  _hp = GameWorldManager::Ins().GetCarInitHp();
+  _maxHp = base + GetEquipHP() + AddCarSkillHP(base);
   isOilStart = isOilTriggerDouble = isOilDouble = false;
 
   const auto chosen = _battleWorld->TakeSkills();
@@ -145,8 +145,8 @@ void PlayerEntity::AddWeaponSkill(const cfg::skill::Skill& skill) {
   if (skill.ID != SkillId::kOilHealth) return;
   for (const auto& piece : GetOilEquipList()) {
     const float gain = Percent(int64_t{piece->GetEntity()->Row().Hp} * skill.WeaponValue.at(0).AttrNum);
-    _Hp += gain;
-    _MaxHp += gain;
+    _hp += gain;
+    _maxHp += gain;
   }
 }
 
@@ -166,7 +166,7 @@ int PlayerEntity::GetTurnAddCoin() const {
 void PlayerEntity::OnBeaten(const BeatenInfo& kBeatenInfo) {
   if (!_battleWorld->GetIsBattleStart()) return;
   Entity::OnBeaten(kBeatenInfo);
-  if (_Hp <= 0) _battleWorld->PlayerDead();
+  if (_hp <= 0) _battleWorld->PlayerDead();
 }
 
 void PlayerEntity::Tick(float fElaps) {
@@ -174,7 +174,7 @@ void PlayerEntity::Tick(float fElaps) {
   if (IsDead) return;  // a wreck is mended by a revive or not at all
   for (const auto& piece : toolEquipList) {
     if (IsDue(piece->currShieldTime, *piece))
-      _shield = std::min(_shield + piece->GetEntity()->GetShield_num(), _MaxHp);
+      _shield = std::min(_shield + piece->GetEntity()->GetShield_num(), _maxHp);
   }
   for (const auto& piece : FuelEquipList) {
     if (IsDue(piece->currHPTime, *piece)) Heal(piece->GetEntity()->GetRegenerationNum());
@@ -187,7 +187,7 @@ void PlayerEntity::TickOil(EquipEntityObject& piece) {
   UpdateEmergency();
   if (!IsDue(piece.currOilHPTime, piece)) return;
   const EquipEntity& oil = *piece.GetEntity();
-  float amount = oil.GetRegeneration_percentage() * _MaxHp;
+  float amount = oil.GetRegeneration_percentage() * _maxHp;
   if (isOilStart) {
     if (const auto* bonus = oil.GetUrgenHpBuff()) amount *= 1 + Percent(bonus->BuffValue.at(0));
     amount *= oilDoubleSpeed;
@@ -197,7 +197,7 @@ void PlayerEntity::TickOil(EquipEntityObject& piece) {
 
 void PlayerEntity::UpdateEmergency() {
   if (isOilTriggerDouble) return;
-  if (isOilDouble && !isOilStart && _Hp < kEmergencyHealth * _MaxHp) {
+  if (isOilDouble && !isOilStart && _hp < kEmergencyHealth * _maxHp) {
     isOilStart = true;
     oilStartTime = Time::Now();
   }

@@ -28,7 +28,7 @@ class PlayerEntity final : public Entity {
 
   const CarAttribute& GetAttributeConfig() const override { return _attributeConfig; }
   const CarSkillAttribute& GetCarSkillAttributeConfig() const { return _carSkill; }
-  float GetMaxHP() const override { return _MaxHp; }
+  float GetMaxHP() const override { return _maxHp; }
   float GetATK() const override { return _carSkill.GetATK(); }
   int GetBullet_num() const override { return _carSkill.GetBulletCount(); }
   float GetOilRecoveryCount() const override { return _carSkill.GetOilRecovery(); }
@@ -47,14 +47,14 @@ class PlayerEntity final : public Entity {
   static void AddCarSkill();
   void AddGeneralSkill(const cfg::skill::Skill& skill, bool isFirst);
   void AddWeaponSkill(const cfg::skill::Skill& skill);
-  void Heal(float amount) { _Hp = std::min(_Hp + amount, _MaxHp); }
+  void Heal(float amount) { _hp = std::min(_hp + amount, _maxHp); }
   void TickOil(EquipEntityObject& piece);
   void UpdateEmergency();
 
   CarAttribute _attributeConfig;
   CarSkillAttribute _carSkill;
   Handle<BattleWorld> _battleWorld;
-  float _MaxHp = 0;
+  float _maxHp = 0;
   int _turnEndAddCoinCount = 0;
   float _coinRates = 0;
   Pieces FuelEquipList;

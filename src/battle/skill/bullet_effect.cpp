@@ -28,7 +28,8 @@ void BulletEffect::Init(const SceneObject& targetTrans, const EquipEntityObject&
 }
 
 void BulletEffect::Play(Action onComplete) {
-  SkeletonAnimationTools::Play(anim, kTrack, CommonEntityObject::SKELETON_ANI_Attack, "", false, onComplete);
+  SkeletonAnimationTools::Play(anim, kTrack, CommonEntityObject::SKELETON_ANI_Attack, "", false,
+                               std::move(onComplete));
 }
 
 }  // namespace tarnwick

@@ -27,7 +27,8 @@ void DragMoveToTarget::OnUpdate() {
 }
 
 void DragMoveToTarget::Release(float step) {
-  if (Host().Get<MonsterEntityObject>()->Row().MoveType != kWalks) return Destroy();
+  // One that was never pulled has no road to come down to.
+  if (!initPosition || Host().Get<MonsterEntityObject>()->Row().MoveType != kWalks) return Destroy();
   const Vec2 road{Host().Position().x, initPosition->y};
   const Vec2 lower = MoveTowards(Host().Position(), road, step);
   Host().SetPosition(lower);

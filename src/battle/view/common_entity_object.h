@@ -88,8 +88,8 @@ class CommonEntityObject : public Component {
   Handle<CommonEntityObject> GetTarget() const { return _target; }
   void SetTarget(Handle<CommonEntityObject> common) { _target = common; }
   // Whether it plays an entrance when it joins the battle.
-  bool GetAppeara() const { return _Appeara; }
-  void SetAppeara(bool ishave) { _Appeara = ishave; }
+  bool GetAppeara() const { return _appeara; }
+  void SetAppeara(bool ishave) { _appeara = ishave; }
 
   bool GetParalysisState() const { return _paralysisStates; }
   const cfg::buff::Buff* GetParalyBuff() const { return _paralyBuff; }
@@ -123,7 +123,7 @@ class CommonEntityObject : public Component {
   Handle<MoveBase> _moveBase;
   std::map<std::string, Handle<SkillInfo>> skillDict;
   Handle<CharacterController> _controller;
-  bool _Appeara = false;
+  bool _appeara = false;
   bool _paralysisStates = false;
   const cfg::buff::Buff* _paralyBuff = nullptr;
   ObjectHandle _paralyEffect;

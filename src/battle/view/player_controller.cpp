@@ -56,6 +56,7 @@ void PlayerController::Init(Handle<CommonEntityObject> commonEntityObject) {
 }
 
 void PlayerController::ChangeState(RoleStateType stateType) {
+  if (!_machine) return;  // not yet given its car
   switch (stateType) {
     case RoleStateType::Appeara: return _machine->ChangeState<PlayerAppearaState>();
     case RoleStateType::Idle: return _machine->ChangeState<PlayerIdleState>();

@@ -48,6 +48,12 @@ void StraightProjectile::Init(Handle<CommonEntityObject> entityObject, Handle<Sk
   speed = Stats().GetBulletSpeed();
 }
 
+Vec2 StraightProjectile::OffsetToTarget() const {
+  constexpr Vec2 kTowardsMonsters{1, 0};
+  const std::optional<Vec2> target = TargetPoint();
+  return target ? *target - Host().Position() : kTowardsMonsters;
+}
+
 void StraightProjectile::Aim(Vec2 heading) {
   direction = heading;
   Host().SetRotation(AngleOf(heading));

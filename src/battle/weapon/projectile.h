@@ -50,8 +50,9 @@ class StraightProjectile : public Projectile {
  protected:
   explicit StraightProjectile(float timeLimit) : _timeLimit(timeLimit) {}
 
-  // From where it is to its target.
-  Vec2 OffsetToTarget() const { return TargetPoint().value() - Host().Position(); }
+  // From where it is to its target. A shot whose target is already gone never moves, so any heading will do
+  // for it: it faces the way the monsters come from.
+  Vec2 OffsetToTarget() const;
   // It covers `heading` times its speed each second.
   void Aim(Vec2 heading);
   virtual float Speed() const { return speed; }

@@ -24,7 +24,7 @@ class BattleScreens {
   virtual void ShowPreparation() {}
   virtual void ShowBossWarning() {}
   virtual void ShowSkillChoice() {}
-  virtual void ShowRevive(ReviveAnswer /*answer*/) {}
+  virtual void ShowRevive(const ReviveAnswer& /*answer*/) {}
   virtual void ShowSettlement() {}
   // A number that floats up from a point of the battlefield; `alarming` for critical hits and hits on the
   // car.

@@ -102,10 +102,10 @@ void BattleWorld::ClearPool() {
 }
 
 PlayerEntity* BattleWorld::GetPlayerEntity() const {
-  return _PlayerObj ? _PlayerObj->GetPlayerEntity() : nullptr;
+  return _playerObj ? _playerObj->GetPlayerEntity() : nullptr;
 }
 
-bool BattleWorld::IsCarDead() const { return m_IsDeadMode || !_PlayerObj || GetPlayerEntity()->IsDead; }
+bool BattleWorld::IsCarDead() const { return m_IsDeadMode || !_playerObj || GetPlayerEntity()->IsDead; }
 
 void BattleWorld::OnUpdate() {
   if (m_IsBattleStart) {
@@ -140,17 +140,17 @@ void BattleWorld::UpdateOvertime() {
 
 void BattleWorld::UpdateAirMonsterBlockState() {
   m_IsCarStopMove =
-      _PlayerObj && std::ranges::any_of(monsterList, [this](const auto& monster) {
+      _playerObj && std::ranges::any_of(monsterList, [this](const auto& monster) {
         return monster->IsAlive() && monster->Row().MoveType == kFlies &&
-               monster->Host().Position().x <= _PlayerObj->Host().Position().x + kBlockingDistance;
+               monster->Host().Position().x <= _playerObj->Host().Position().x + kBlockingDistance;
       });
 }
 
 void BattleWorld::UpdateBossPhaseFlyingMonsterChase() {
-  if (!IsBossComing || !_PlayerObj) return;
-  const float carX = _PlayerObj->Host().Position().x;
+  if (!IsBossComing || !_playerObj) return;
+  const float carX = _playerObj->Host().Position().x;
   for (const auto& monster : Monsters(monsterList)) {
-    if (monster->ShouldChasePlayerInBossPhase(carX)) monster->ForceMoveToPlayer(_PlayerObj);
+    if (monster->ShouldChasePlayerInBossPhase(carX)) monster->ForceMoveToPlayer(_playerObj);
   }
 }
 

@@ -41,7 +41,7 @@ Routine BattleWorld::StartFollow() {
   Screens().ShowFight();
   co_await WaitSeconds(kPauseBeforeDriveIn);
 
-  _PlayerObj->ChangeState(RoleStateType::Appeara);
+  _playerObj->ChangeState(RoleStateType::Appeara);
   co_await WaitSeconds(PlayerEntityObject::kDriveInTime);
 
   m_ConstrainedCamera->SetEnabled(true);
@@ -103,7 +103,7 @@ Routine BattleWorld::ReviveFollow() {
 }
 
 void BattleWorld::OnReviveAnswer(bool state, int adType) {
-  if (!_PlayerObj) return;  // the battle was left while a video played
+  if (!_playerObj) return;  // the battle was left while a video played
   if (!state) {
     StartRoutine(this, EndFollow());
     return;
@@ -116,7 +116,7 @@ void BattleWorld::OnReviveAnswer(bool state, int adType) {
 }
 
 void BattleWorld::ReviveInPlace() {
-  _PlayerObj->ChangeState(RoleStateType::Move);
+  _playerObj->ChangeState(RoleStateType::Move);
   GetPlayerEntity()->IsDead = false;
   CarGenerate::Instance()->ChangeEquipState(RoleStateType::Skill);
   m_IsDeadMode = false;

@@ -40,9 +40,8 @@ bool IsMovingFlyingMonster(const MonsterEntityObject& monster) {
 }
 
 // A hovering monster appears already within its reach of the car.
-float GetBossPhaseFlyingSpawnBaseX(const BattleWorld& world, const MonsterEntityObject& monster,
-                                   const Monster& row) {
-  const float rightEdge = world.ScreenArea->max.x;
+float GetBossPhaseFlyingSpawnBaseX(const BattleWorld& world, float rightEdge,
+                                   const MonsterEntityObject& monster, const Monster& row) {
   if (IsMovingFlyingMonster(monster)) return rightEdge + BossPhaseMovingFlyingOffscreenDistance.Draw();
   const auto car = world.GetPlayerEntityObject();
   if (!car) return rightEdge;
@@ -51,12 +50,13 @@ float GetBossPhaseFlyingSpawnBaseX(const BattleWorld& world, const MonsterEntity
          std::max(BossPhaseStaticFlyingMinDistance, reach * BossPhaseStaticFlyingAttackRangeRatio.Draw());
 }
 
-Vec2 CreateSpawnCandidate(const BattleWorld& world, const MonsterEntityObject& monster, const Monster& row) {
+// Just beyond `rightEdge`, the right edge of what the camera shows, or nearer the car while a boss comes.
+Vec2 CreateSpawnCandidate(const BattleWorld& world, float rightEdge, const MonsterEntityObject& monster,
+                          const Monster& row) {
   const float y =
       row.StartAltitude.size() >= 2 ? Random::Range(row.StartAltitude[0], row.StartAltitude[1]) : 0;
-  const float rightEdge = world.ScreenArea->max.x;
   if (!IsBossPhaseSpawnActive(world)) return {rightEdge + SpawnDistance.Draw(), y};
-  if (row.MoveType == kFlies) return {GetBossPhaseFlyingSpawnBaseX(world, monster, row), y};
+  if (row.MoveType == kFlies) return {GetBossPhaseFlyingSpawnBaseX(world, rightEdge, monster, row), y};
   return {rightEdge + BossPhaseGroundOffscreenDistance.Draw(), y};
 }
 
@@ -86,6 +86,7 @@ bool IsSpawnPositionSafe(Vec2 candidatePos, const std::vector<Vec2>& monsters, b
 Vec2 GetInitPos(const MonsterEntityObject& monsterEntityObject, const Monster& monsterCfg) {
   const BattleWorld& world = CurrentBattle();
   if (!world.ScreenArea) return {};
+  const float rightEdge = world.ScreenArea->max.x;
   std::vector<Vec2> others;
   for (const auto& monster : world.GetMonsterList()) {
     if (IsMonsterValidForSpawnSpacing(monster)) others.push_back(monster->Host().Position());
@@ -95,7 +96,7 @@ Vec2 GetInitPos(const MonsterEntityObject& monsterEntityObject, const Monster& m
   Vec2 best;
   float bestDistance = -1;
   for (int tries = isBossPhase ? BossPhaseSpawnSampleCount : SpawnSampleCount; tries > 0; --tries) {
-    const Vec2 candidate = CreateSpawnCandidate(world, monsterEntityObject, monsterCfg);
+    const Vec2 candidate = CreateSpawnCandidate(world, rightEdge, monsterEntityObject, monsterCfg);
     if (IsSpawnPositionSafe(candidate, others, isBossPhase)) return candidate;
     const float distance = CalculateNearestMonsterDistanceSqr(candidate, others);
     if (distance > bestDistance) {

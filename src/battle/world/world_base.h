@@ -46,8 +46,8 @@ class WorldBase : public Object {
   // Whether the car has arrived and the node's fight has begun.
   bool GetGameStart() const { return _gamestart; }
   void SetGameStart(bool started) { _gamestart = started; }
-  Handle<PlayerEntityObject> GetPlayerEntityObject() const { return _PlayerObj; }
-  void SetSelfPlayer(Handle<PlayerEntityObject> player) { _PlayerObj = player; }
+  Handle<PlayerEntityObject> GetPlayerEntityObject() const { return _playerObj; }
+  void SetSelfPlayer(Handle<PlayerEntityObject> player) { _playerObj = player; }
 
   // The dying are listed until they are removed. Copy the list before doing anything that may remove one.
   const Monsters& GetMonsterList() const { return monsterList; }
@@ -77,7 +77,7 @@ class WorldBase : public Object {
 
  protected:
   Monsters monsterList;
-  Handle<PlayerEntityObject> _PlayerObj;
+  Handle<PlayerEntityObject> _playerObj;
 
  private:
   bool _gamestart = false;

@@ -47,9 +47,9 @@ class BaseDB : public std::enable_shared_from_this<BaseDB> {
 };
 
 template <class Record>
-std::shared_ptr<Record> NewRecord(std::string name) {
+std::shared_ptr<Record> NewRecord(const std::string& name) {
   auto record = std::make_shared<Record>();
-  record->Name = std::move(name);
+  record->Name = name;
   record->Version = BaseDB::kVersion;
   return record;
 }

@@ -71,6 +71,7 @@ std::shared_ptr<BaseDB> SerializationTool::DeCode(std::span<const uint8_t> bytes
 
 std::vector<const std::type_info*> SerializationTool::RecordClasses() {
   std::vector<const std::type_info*> types;
+  types.reserve(std::size(kRecordClasses));
   for (const RecordClass& recordClass : kRecordClasses) types.push_back(recordClass.type);
   return types;
 }

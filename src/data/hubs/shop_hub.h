@@ -45,7 +45,7 @@ class ShopHub : public BaseSingleton<ShopHub> {
   // Null if the table has no such box.
   static const cfg::gacha::Gacha* FindBox(ShopType type, int level);
   // True when a popup was opened or a video asked for. The action runs once the box is paid for.
-  bool BuyBox(ShopType boxType, bool isAd, Action action = {});
+  bool BuyBox(ShopType boxType, bool isAd, const Action& action = {});
   int GetBoxLevel() { return ShopData().BoxLevel(); }
   void UpgradeBoxLevel(int num);
   // Gains one level at most; what is left over waits for the next call.

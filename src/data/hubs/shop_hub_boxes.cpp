@@ -35,7 +35,7 @@ const cfg::gacha::Gacha* ShopHub::FindBox(ShopType type, int level) {
   return nullptr;
 }
 
-bool ShopHub::BuyBox(ShopType boxType, bool isAd, Action action) {
+bool ShopHub::BuyBox(ShopType boxType, bool isAd, const Action& action) {
   if (boxType != ShopType::BigBox && boxType != ShopType::SuperBox) {
     Log::Warning("箱子类型不存在请检查！");
     return false;

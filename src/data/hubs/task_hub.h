@@ -72,7 +72,9 @@ class TaskHub : public BaseSingleton<TaskHub> {
 
  protected:
   void OnInit() override;
-  void OnDispose() override { taskEventHandler->Dispose(); }
+  void OnDispose() override {
+    if (taskEventHandler) taskEventHandler->Dispose();
+  }
 
  private:
   TaskCellData* Counter(TaskType taskType, TaskEventType type);

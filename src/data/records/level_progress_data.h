@@ -36,7 +36,7 @@ class LevelProgressData : public BaseDB {
   int Node() const { return _node; }
   void SetNode(int value) { Store(_node, value); }
   const GridCells& GridBgArray() const { return _gridBgArray; }
-  void SetGridBgArray(GridCells value) { Store(_gridBgArray, std::move(value)); }
+  void SetGridBgArray(const GridCells& value) { Store(_gridBgArray, value); }
 
   // The health that the car has lost.
   int ReduceHP() const { return _reduceHP; }

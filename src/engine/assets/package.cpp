@@ -84,6 +84,7 @@ std::string Package::Read(std::string_view path) const {
 
 std::vector<std::string> Package::Paths() const {
   std::vector<std::string> paths;
+  paths.reserve(_places.size());
   for (const auto& [path, place] : _places) paths.push_back(path);
   return paths;
 }

@@ -109,7 +109,8 @@ std::shared_ptr<const Samples> AudioDevice::Decoded(const AudioClip& clip) {
 
 void AudioDevice::StartMusic(VoiceId id, const ClipPtr& clip, VoiceSettings settings) {
   constexpr int kForEver = -1;
-  _music.reset(new Music{id, clip, {Mix_LoadMUS_RW(ReaderOf(clip->_ogg), SDL_TRUE), Mix_FreeMusic}});
+  _music = std::make_unique<Music>(
+      Music{id, clip, {Mix_LoadMUS_RW(ReaderOf(clip->_ogg), SDL_TRUE), Mix_FreeMusic}});
   Change(id, settings);
   if (Mix_PlayMusic(_music->stream.get(), settings.loop ? kForEver : 1) != 0) LogUnplayable(*clip);
 }

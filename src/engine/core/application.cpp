@@ -2,6 +2,8 @@
 
 namespace engine {
 
+Vec2 ScreenSize() { return glm::max(App().screenSize, Vec2(1)); }
+
 Rect Application::SafeArea() const {
   return {{screenInsets.left, screenInsets.bottom}, screenSize - Vec2{screenInsets.right, screenInsets.top}};
 }

@@ -61,4 +61,8 @@ class Application {
 
 inline Application& App() { return Service<Application>(); }
 
+// The application's screen size, but at least one pixel each way, even in a window shrunk to nothing, so that
+// it is safe to divide by.
+Vec2 ScreenSize();
+
 }  // namespace engine

@@ -21,7 +21,8 @@ StateNode& StateMachine::Adopt(Owned<StateNode> node) {
 
 StateNode* StateMachine::Find(const std::type_info& type) const {
   for (const auto& node : _nodes) {
-    if (typeid(*node) == type) return node.get();
+    const StateNode& each = *node;
+    if (typeid(each) == type) return node.get();
   }
   return nullptr;
 }

@@ -12,7 +12,8 @@ namespace detail {
 template <class T>
 struct TaskResult {
   void return_value(T result) { value = std::move(result); }
-  T Take() { return std::move(*value); }
+  // Only once the coroutine has returned, which sets the value, and has not thrown.
+  T Take() { return std::move(*value); }  // NOLINT(bugprone-unchecked-optional-access): see above
 
   std::optional<T> value;
 };

@@ -56,7 +56,8 @@ void Shape::SetCircle(Vec2 center, float radius) {
   _points.assign(1, center);
   _radius = radius;
   _bounds = {center - radius, center + radius};
-  _empty = !(radius > 0 && std::isfinite(radius + center.x + center.y));
+  // A radius that is not a number fails the second test.
+  _empty = radius <= 0 || !std::isfinite(radius + center.x + center.y);
 }
 
 void Shape::SetBox(const Rect& box, const Affine& toWorld) {
@@ -71,7 +72,7 @@ void Shape::SetPolygon(std::span<const Vec2> corners, const Affine& toWorld) {
   for (const Vec2& point : _points) _bounds = _bounds.Union({point, point});
   const float area = AreaOf(_points);
   const bool flattened = b2Cross(ToBox2d(toWorld.x), ToBox2d(toWorld.y)) == 0;
-  _empty = flattened || !(area > kSmallestArea && std::isfinite(area));
+  _empty = flattened || area <= kSmallestArea || !std::isfinite(area);
 }
 
 bool Shape::Touches(const Shape& other, float margin) const {

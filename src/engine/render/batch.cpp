@@ -15,7 +15,10 @@ constexpr size_t kSlot = 0;
 constexpr size_t kGrey = 1;
 constexpr size_t kEdge = 2;
 
-uint8_t ToByte(float value) { return static_cast<uint8_t>(Clamp01(value) * 255 + 0.5f); }
+uint8_t ToByte(float value) {
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, so adding a half rounds
+  return static_cast<uint8_t>(Clamp01(value) * 255 + 0.5f);
+}
 
 PackedVertex::Bytes Premultiplied(const Color& color, float alpha) {
   return {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha), ToByte(alpha)};
@@ -158,7 +161,9 @@ void Batch::Commit(size_t firstVertex, std::span<const uint32_t> indices, const 
   const auto added = std::span(_vertices).subspan(firstVertex);
   const Rect bounds = BoundsOf(added);
   const Rect shown = bounds.Intersection(_visible);
-  if (!(shown.min.x < shown.max.x && shown.min.y < shown.max.y)) return _vertices.resize(firstVertex);
+  // False too for bounds that are not numbers.
+  const bool isShown = shown.min.x < shown.max.x && shown.min.y < shown.max.y;
+  if (!isShown) return _vertices.resize(firstVertex);
 
   const float coverage = shown.Size().x * shown.Size().y / (kScreen.Size().x * kScreen.Size().y);
   const uint8_t slot = SlotFor(paint, coverage);

@@ -5,11 +5,6 @@
 #include "engine/scene/fields.h"
 
 namespace engine {
-namespace {
-
-Vec2 ScreenSize() { return glm::max(App().screenSize, Vec2(1)); }
-
-}  // namespace
 
 REGISTER_COMPONENT(Camera);
 

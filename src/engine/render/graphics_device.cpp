@@ -66,10 +66,14 @@ void FillBoundTexture(const Texture& texture) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }
 
+// With a buffer bound, OpenGL takes a position in it where its signature says pointer.
+const void* BufferPosition(size_t bytes) {
+  return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): never dereferenced
+}
+
 void DescribeAttribute(GLuint location, int count, GLenum type, bool normalized, size_t offset) {
   glEnableVertexAttribArray(location);
-  glVertexAttribPointer(location, count, type, normalized, sizeof(PackedVertex),
-                        reinterpret_cast<void*>(offset));
+  glVertexAttribPointer(location, count, type, normalized, sizeof(PackedVertex), BufferPosition(offset));
 }
 
 void ClearTo(const Color& color) {
@@ -137,7 +141,7 @@ void GraphicsDevice::DrawBatch(const Batch& batch) {
     }
     _shaders.Use(call);
     glDrawElements(GL_TRIANGLES, call.indexCount, GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(call.firstIndex * sizeof(uint32_t)));
+                   BufferPosition(call.firstIndex * sizeof(uint32_t)));
   }
 }
 

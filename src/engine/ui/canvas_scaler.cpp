@@ -9,12 +9,6 @@ namespace engine {
 
 REGISTER_COMPONENT(CanvasScaler);
 
-namespace {
-
-Vec2 ScreenSize() { return glm::max(App().screenSize, Vec2(1)); }
-
-}  // namespace
-
 void CanvasScaler::Describe(Fields& fields) {
   fields("reference", referenceResolution);
   fields("match", _match);

@@ -10,8 +10,6 @@ float ExtraHalfHeight() { return (ScaledScreenHeight() - ReferenceHeight) / 2; }
 
 }  // namespace
 
-Vec2 ScreenSize() { return glm::max(App().screenSize, Vec2(1)); }
-
 float ScaledScreenHeight() { return ReferenceWidth * ScreenSize().y / ScreenSize().x; }
 
 Vec2 GetTopAndBottomHeight() {

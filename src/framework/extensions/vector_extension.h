@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/application.h"
 #include "framework/prelude.h"
 
 // Carries positions that were laid out for the reference screen over to the real one.
@@ -9,7 +10,7 @@ inline constexpr float ReferenceWidth = 1080;
 inline constexpr float ReferenceHeight = 1920;
 
 // In pixels. At least one each way, even in a window shrunk to nothing, so it is safe to divide by.
-Vec2 ScreenSize();
+using engine::ScreenSize;
 // The screen's height when its width counts as the reference's.
 float ScaledScreenHeight();
 // The top inset as x and the bottom inset, which is at least 1, as y. A screen narrower than the reference

@@ -31,7 +31,7 @@ class AsyncTaskNode : public std::enable_shared_from_this<AsyncTaskNode<T>> {
     return CreateTask(std::move(task), std::move(source))->DoTask();
   }
   static Ptr DoVoidTask(Function task, std::stop_source source = {}) {
-    const Ptr node = CreateTask(std::move(task), std::move(source));
+    Ptr node = CreateTask(std::move(task), std::move(source));
     node->DoVoid();
     return node;
   }

@@ -28,7 +28,7 @@ bool OperationSystem::IsBusy() const {
          MaxTimeSlice();
 }
 
-void OperationSystem::StartOperation(std::shared_ptr<AsyncOperationBase> operation) {
+void OperationSystem::StartOperation(const std::shared_ptr<AsyncOperationBase>& operation) {
   _operations.push_back(operation);
   operation->SetStart();
   operation->Start();

@@ -52,7 +52,7 @@ class OperationSystem {
   void Initialize() { _frameTime = Clock::now(); }
   bool IsBusy() const;
   // One that is started during an update is first advanced in the next.
-  void StartOperation(std::shared_ptr<AsyncOperationBase> operation);
+  void StartOperation(const std::shared_ptr<AsyncOperationBase>& operation);
   void Update();
   // Forgets the operations without finishing them, and lifts the time limit.
   void DestroyAll();

@@ -17,7 +17,9 @@ class Advertisement : public Singleton<Advertisement> {
   // was earned. The gate is still busy while the callback runs.
   bool ShowRewardAd(RewardCallback callback);
   // A video outside the gate and its coupons.
-  void ShowRV(std::string_view placement, RewardCallback callback) { m_Reward.Show(placement, callback); }
+  void ShowRV(std::string_view placement, RewardCallback callback) {
+    m_Reward.Show(placement, std::move(callback));
+  }
 
   bool IsBusy() const { return m_PlayVideo; }
   MediatedRewardAd& Reward() { return m_Reward; }

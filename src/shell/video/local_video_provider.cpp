@@ -31,7 +31,7 @@ class Film : public RewardVideo {
 }  // namespace
 
 void LocalVideoProvider::Load(const VideoSlot&, std::shared_ptr<VideoLoadListener> listener) {
-  Assets().LoadAsync<Template>(kFilm, {this, [listener](TemplatePtr film) {
+  Assets().LoadAsync<Template>(kFilm, {this, [listener](const TemplatePtr& film) {
                                          if (!film) return listener->OnError(kNoFilm, "the film is missing");
                                          listener->OnRewardVideoAdLoad(std::make_shared<Film>(film));
                                        }});

@@ -32,8 +32,8 @@ void BattleWindows::ShowBossWarning() { UIManager::Ins().ShowWindowAsync<BossApp
 
 void BattleWindows::ShowSkillChoice() { UIManager::Ins().ShowWindowAsync<BattleChooseViewController>(); }
 
-void BattleWindows::ShowRevive(ReviveAnswer answer) {
-  UIManager::Ins().ShowWindowAsync<GameReviveViewController>(false, {ReviveViewParam{std::move(answer)}});
+void BattleWindows::ShowRevive(const ReviveAnswer& answer) {
+  UIManager::Ins().ShowWindowAsync<GameReviveViewController>(false, {ReviveViewParam{answer}});
 }
 
 void BattleWindows::ShowSettlement() { UIManager::Ins().ShowWindowAsync<GameSettlementViewController>(); }

@@ -13,7 +13,7 @@ class BattleWindows final : public DamageNumberScreens {
   void ShowPreparation() override;
   void ShowBossWarning() override;
   void ShowSkillChoice() override;
-  void ShowRevive(ReviveAnswer answer) override;
+  void ShowRevive(const ReviveAnswer& answer) override;
   void ShowSettlement() override;
 };
 

@@ -49,7 +49,7 @@ void ShowDamageView::PlayAnim(Vec2 endLocalPos, Action complete) {
   TweenAlpha(number, kFadedAlpha, kFadeTime).Delay(kFadeDelay);
   TweenLocalPosition(number, endLocalPos, kLifetime)
       .Ease(Easing::OutSine)
-      .OnComplete({this, [this, complete] {
+      .OnComplete({this, [this, complete = std::move(complete)] {
                      complete();
                      DamageTextManager::Instance().RecycleUI(DamageTextManager::RESNAME, Host());
                    }});

@@ -52,7 +52,8 @@ void RichText_Extension::SetOutlineColor(Handle<RichText> text, OutLineColor col
 void RichText_Extension::SetLock(Handle<RichText> text, bool isLocked) {
   std::optional<Material>& before = text->_materialBeforeLock;
   if (!isLocked) {
-    if (before) text->material = *std::exchange(before, {});
+    if (before) text->material = *before;
+    before.reset();
     return;
   }
   if (!before) before = text->material;

@@ -4,6 +4,7 @@
 #include "engine/scene/fields.h"
 #include "engine/ui/canvas_scaler.h"
 #include "framework/extensions/vector_extension.h"
+#include "framework/game_util.h"
 #include "ui/framework/rich_text.h"
 
 namespace tarnwick {
@@ -27,9 +28,8 @@ class AdaptScreenWidth : public Component {
 class TabletSafeArea : public Component {
  public:
   void OnWake() override {
-    const Vec2 display = App().screenSize;
-    const bool isTall = display.x >= 1 && ToInt(display.y) / ToInt(display.x) > 1;
-    Host().Require<CanvasScaler>(".")->SetMatch(isTall ? 0 : 1);
+    constexpr float kMatchWidth = 0, kMatchHeight = 1;
+    Host().Require<CanvasScaler>(".")->SetMatch(GameUtil::IsPadResolutionNew() ? kMatchHeight : kMatchWidth);
   }
 };
 

@@ -26,12 +26,14 @@ class UIManager : public ModuleSingleton<UIManager> {
   }
   template <class T>
   Handle<T> ShowWindowSync(bool isHidePre = false, WindowArgs args = {}) {
-    return static_cast<T*>(ShowWindow(WindowType::Of<T>(), LoadType::SYNC, isHidePre, std::move(args)));
+    const WindowType type = WindowType::Of<T>();
+    return static_cast<T*>(ShowWindow(type, LoadType::SYNC, isHidePre, std::move(args)));
   }
   // A new window may have no root yet when this returns.
   template <class T>
   Handle<T> ShowWindowAsync(bool isHidePre = false, WindowArgs args = {}) {
-    return static_cast<T*>(ShowWindow(WindowType::Of<T>(), _uiConfig.UILoadMode, isHidePre, std::move(args)));
+    const WindowType type = WindowType::Of<T>();
+    return static_cast<T*>(ShowWindow(type, _uiConfig.UILoadMode, isHidePre, std::move(args)));
   }
   // Completes when the window is built and enabled; throws if it never is.
   template <class T>

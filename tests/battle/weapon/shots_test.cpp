@@ -69,6 +69,24 @@ TEST_F(Shots, AShotWhoseTargetIsDestroyedStopsAndIsRecycledInTime) {
   }
 }
 
+// The monster a piece aimed at may die in the frame its shot leaves; launching then must not fail.
+TEST_F(Shots, AShotLaunchedAfterItsTargetIsGoneWaitsOutItsTime) {
+  for (const auto& [piece, limit] : {std::pair{kGun, 3.f}, {kCannon, 6.f}, {kShield, 6.f}}) {
+    QuietFight({piece});
+    AddDummy(kAhead);
+    const Shot shot = AwaitShot();
+    CreateItemData launch = shot->ItemData;
+    launch.targetPos = {};
+    shot->Init(shot->HostEntity, shot->skillInfo, launch);
+    const Vec2 start = shot->Host().Position();
+    RunFor(limit - 0.2f);
+    EXPECT_EQ(shot->Host().Position(), start) << piece;
+    RunFor(0.4f);
+    EXPECT_FALSE(shot->IsActiveAndEnabled()) << piece;
+    World().OnEnd();
+  }
+}
+
 TEST_F(Shots, ASoldiersBounceHurtsTheNextMonsterFirst) {
   constexpr int kBounceSkill = 110101;
   QuietFight({kSoldier});

@@ -36,7 +36,7 @@ class SkeletonTest : public test::EngineTest {
   AnimationState& State() { return skeleton->State(); }
   Vec2 Bone(std::string_view name) { return skeleton->BonePosition(skeleton->FindBone(name)); }
   Action Note(std::string text) {
-    return {this, [this, text] { heard.push_back(text); }};
+    return {this, [this, text = std::move(text)] { heard.push_back(text); }};
   }
 
   Handle<WorldSkeleton> skeleton;

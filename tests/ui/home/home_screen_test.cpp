@@ -62,7 +62,7 @@ TEST_F(HomeScreenTest, EachLaterRegionHasItsOwnDioramaAndBackdrop) {
   const std::pair<int, std::string> regions[] = {{5, "Dunes"}, {9, "Frost"}, {13, "Bog"}, {17, "Foundry"}};
   for (const auto& [chapter, region] : regions) {
     Reach(chapter);
-    EXPECT_TRUE(IsOn(kMiddle + "LevelIcon/" + region + "/Boss")) << region;
+    EXPECT_TRUE(IsOn(fmt::format("{}LevelIcon/{}/Boss", kMiddle, region))) << region;
     const auto sky = Assets().Load<Sprite>("Image/Scenery/" + region + "/sky");
     EXPECT_EQ(At("LevelView/Scenery/Above")->Get<Image>()->GetSprite(), sky) << region;
   }

@@ -63,8 +63,9 @@ void PaintBitmap(cairo_t* painter, Bitmap& bitmap, double x, double y) {
 // The origin's line comes twice, which draws it stronger.
 std::vector<double> GridLines(double from, double to) {
   std::vector<double> lines;
-  for (double at = std::ceil(from / kGridStep) * kGridStep; at <= to; at += kGridStep)
-    lines.insert(lines.end(), at == 0 ? 2 : 1, at);
+  // Counted in whole steps, so that the lines fall on exact multiples and the origin's is exactly 0.
+  for (auto step = static_cast<long>(std::ceil(from / kGridStep)); step * kGridStep <= to; ++step)
+    lines.insert(lines.end(), step == 0 ? 2 : 1, step * kGridStep);
   return lines;
 }
 

@@ -80,6 +80,7 @@ std::string Studio::Run(const std::string& words) const {
   std::istringstream stream(words);
   std::vector<std::string> arguments(std::istream_iterator<std::string>(stream), {});
   std::vector<char*> argv;
+  argv.reserve(arguments.size() + 1);
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
 
@@ -95,7 +96,7 @@ std::string Studio::Run(const std::string& words) const {
 
   int status = 0;
   const bool succeeded = waitpid(child, &status, 0) == child && status == 0;
-  const std::string report = ReadFile(_folder / "report");
+  std::string report = ReadFile(_folder / "report");
   if (!succeeded) throw Error(_place, "\"{}\" failed: {}", words, report);
   return report;
 }

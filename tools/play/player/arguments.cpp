@@ -40,7 +40,7 @@ std::string Arguments::Word() {
   const bool quoted = _rest.front() == '"';
   const size_t end = quoted ? _rest.find('"', 1) : std::min(_rest.find_first_of(kBlanks), _rest.size());
   if (end == _rest.npos) throw UsageError("a quote is not closed");
-  const std::string word(_rest.substr(quoted, end - quoted));
+  std::string word(_rest.substr(quoted, end - quoted));
   Skip(end + quoted);
   return word;
 }

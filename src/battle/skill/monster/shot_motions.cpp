@@ -24,10 +24,10 @@ constexpr float WidthShrinkDuration = 0.16f;
 
 void GunBaseMotion::Init(Vec2 MoveFoward, float MoveSpeeds, Vec2 StartPoint, Vec2 Target, float rotate,
                          const cfg::bulletconfig::BulletConfig& bulletConfig) {
-  _MoveFoward = MoveFoward;
-  _MoveSpeeds = MoveSpeeds;
-  _StartPoint = StartPoint;
-  _Target = Target;
+  _moveFoward = MoveFoward;
+  _moveSpeeds = MoveSpeeds;
+  _startPoint = StartPoint;
+  _target = Target;
   _bulletConfig = &bulletConfig;
   Host().SetPosition(StartPoint);
   Host().SetRotation(rotate);
@@ -35,14 +35,14 @@ void GunBaseMotion::Init(Vec2 MoveFoward, float MoveSpeeds, Vec2 StartPoint, Vec
 
 void GunBaseMotion::OnUpdate() {
   if (!GetStart() || Time::Delta() == 0) return;
-  _SurviveTiem += Time::Delta();
+  _surviveTiem += Time::Delta();
   Advance();
 }
 
 void GunBaseMotion::Spin() { Host().SetLocalRotation(Host().LocalRotation() + kSpinPerFrame); }
 
 void BallisticsMotion::Advance() {
-  Host().Translate(_MoveFoward * _MoveSpeeds * Time::Delta());
+  Host().Translate(_moveFoward * _moveSpeeds * Time::Delta());
   if (isCanRotation) Spin();
 }
 
@@ -65,7 +65,7 @@ void LaserMotion::Init(Vec2 MoveFoward, float MoveSpeeds, Vec2 StartPoint, Vec2 
 
 void LaserMotion::Advance() {
   const float length =
-      (Distance(_StartPoint, _Target) + kBeamOvershoot) * Clamp01(GetSurviveTiem() / kBeamGrowTime);
+      (Distance(_startPoint, _target) + kBeamOvershoot) * Clamp01(GetSurviveTiem() / kBeamGrowTime);
   const Vec2 size{length, EvaluateCurrentWidth(GetSurviveTiem())};
   Host().Require<SpriteRenderer>(".")->SetSize(size);
   const auto box = Host().Require<BoxCollider>(".");

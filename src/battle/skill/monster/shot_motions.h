@@ -13,7 +13,7 @@ class GunBaseMotion : public Component {
                     const cfg::bulletconfig::BulletConfig& bulletConfig);
 
   bool GetStart() const { return _bulletConfig != nullptr; }
-  float GetSurviveTiem() const { return _SurviveTiem; }
+  float GetSurviveTiem() const { return _surviveTiem; }
   bool IsNormalBulletType() const { return _bulletConfig && _bulletConfig->AtkType == 0; }
   void OnUpdate() final;
 
@@ -23,13 +23,13 @@ class GunBaseMotion : public Component {
   virtual void Advance() = 0;
   void Spin();
 
-  Vec2 _MoveFoward;
-  float _MoveSpeeds = 0;
-  Vec2 _StartPoint;
-  Vec2 _Target;
+  Vec2 _moveFoward;
+  float _moveSpeeds = 0;
+  Vec2 _startPoint;
+  Vec2 _target;
 
  private:
-  float _SurviveTiem = 0;
+  float _surviveTiem = 0;
   const cfg::bulletconfig::BulletConfig* _bulletConfig = nullptr;
 };
 

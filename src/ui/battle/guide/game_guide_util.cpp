@@ -50,7 +50,7 @@ void GameGuideUtil::SendGameGuideEvent(int bindex, int sindex, ObjectHandle tran
 }
 
 void GameGuideUtil::SendGameGuideEvent(int bindex, int sindex, std::vector<Vec2> path, bool isJudge) {
-  SendLater([=] {
+  SendLater([=, path = std::move(path)] {
     if (!isJudge || GameGuideHub::Ins().CanLoadGameGuide(bindex, sindex))
       GameGuideEventDefine::OnLoadPath::SendEventMessage(bindex, sindex, path);
   });

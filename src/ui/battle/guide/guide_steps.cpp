@@ -70,7 +70,7 @@ void ShowBattleButton(int sIndex, bool isSave, ObjectHandle button, Action click
 }
 
 // A step of the two equipment guides, which a tap on the dark skips altogether.
-void ShowSkippable(int bIndex, int sIndex, std::optional<Vec2> point, Vec2 hole, Vec2 toBubble) {
+void ShowSkippable(int bIndex, int sIndex, const std::optional<Vec2>& point, Vec2 hole, Vec2 toBubble) {
   Hub().TryShowGuide(bIndex, sIndex, kUnsaved, [=](GuideWindow& window) {
     if (point) {
       const bool hangsBelow = !window.View()->HasRoomForBubble(*point + toBubble);

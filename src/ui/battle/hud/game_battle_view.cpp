@@ -21,7 +21,7 @@ void GameBattleView::OnInit() {
   const ObjectHandle bottom = Require("SafeArea/Bottom");
   AttrContent = bottom->Require("ScrollView/Viewport/AttrContent");
   _hpText = bottom->Require<Text>("BloodVolume/Text");
-  _ShieldText = bottom->Require<Text>("ShieldProtectionVolume/Text");
+  _shieldText = bottom->Require<Text>("ShieldProtectionVolume/Text");
   _healthSlider = bottom->Require<Slider>("HealthBar");
   _shieldImage = bottom->Require<Image>("HealthBar/Shield");
   _healthBarAnim = bottom->Require<UiSkeleton>("HealthBar/HealthBarAnim");
@@ -77,7 +77,7 @@ void GameBattleView::UpdateBars(const PlayerEntity& car) {
   const int hp = std::max(ToInt(car.GetHP()), 0);
   const int shield = ToInt(car.GetShield());
   _hpText->SetText(hp);
-  _ShieldText->SetText(shield);
+  _shieldText->SetText(shield);
   _healthSlider->SetValue(share(hp));
   _shieldImage->SetFillAmount(share(shield));
   _expSlider->SetValue(CurrentBattle().GetExpPercent());

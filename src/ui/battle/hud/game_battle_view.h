@@ -37,7 +37,7 @@ class GameBattleView : public BaseView {
   Owned<UltimatePanel> _ultimate;
   ObjectHandle AttrContent;
   Handle<Text> _hpText;
-  Handle<Text> _ShieldText;
+  Handle<Text> _shieldText;
   Handle<Slider> _expSlider;
   Handle<Text> _extLevelText;
   Handle<UiSkeleton> _startActionSG;

@@ -39,7 +39,7 @@ void BattleChooseView::OnInit() {
 
 void BattleChooseView::OnEnable(const WindowArgs&) {
   RangeFunc();
-  if (_Range.empty()) return CloseSelf();
+  if (_deal.empty()) return CloseSelf();
   m_NamedEvents.Listen<ChangeAdImageEventMessage>(EventNameDefine::CHANGEADIMG, this,
                                                   &BattleChooseView::RefreshAdIcon);
   RefreshAdIcon();
@@ -50,12 +50,12 @@ void BattleChooseView::OnEnable(const WindowArgs&) {
 void BattleChooseView::OnDisable() {
   m_NamedEvents.RemoveAllListeners();
   _reveal.Stop();
-  _Range.clear();
+  _deal.clear();
 }
 
 void BattleChooseView::RangeFunc() {
-  _Range = _deck.Deal(static_cast<int>(chooseCells.size()));
-  for (size_t slot = 0; slot < _Range.size(); ++slot) chooseCells[slot]->Init(*_Range[slot], this);
+  _deal = _deck.Deal(static_cast<int>(chooseCells.size()));
+  for (size_t slot = 0; slot < _deal.size(); ++slot) chooseCells[slot]->Init(*_deal[slot], this);
 }
 
 // Each part pops in as it is switched on. A card that was dealt nothing stays off.
@@ -64,7 +64,7 @@ Routine BattleChooseView::Reveal() {
   std::vector<ObjectHandle> parts;
   for (size_t slot = 0; slot < chooseCells.size(); ++slot) {
     chooseCells[slot]->Host().SetActive(false);
-    if (slot < _Range.size()) parts.emplace_back(chooseCells[slot]->Host());
+    if (slot < _deal.size()) parts.emplace_back(chooseCells[slot]->Host());
   }
   for (const auto& button : {RangeAgainBtn, GetAllBtn})
     parts.emplace_back(button->Host().Parent())->SetActive(false);
@@ -80,6 +80,7 @@ Routine BattleChooseView::Reveal() {
 }
 
 // Every node builds a new car, so it is looked up afresh.
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, as closing clears the deal it is often given.
 void BattleChooseView::TakeAndClose(SkillDeck::Skills skills) {
   for (const auto* skill : skills) {
     if (PlayerEntity* car = CurrentBattle().GetPlayerEntity()) car->AddSkill(skill, true);
@@ -102,7 +103,7 @@ void BattleChooseView::OnGetAllVideo(bool success) {
   if (!success) return LogInfo(kVideoFailed);
   --GetAllCount;
   RefreshCounts();
-  TakeAndClose(_Range);
+  TakeAndClose(_deal);
 }
 
 void BattleChooseView::RefreshCounts() {

@@ -42,7 +42,7 @@ class BattleChooseView : public BaseView {
   int AgainCount = MaxAgainCount;
   int GetAllCount = MaxGetAllCount;
   SkillDeck _deck;
-  SkillDeck::Skills _Range;  // the present deal
+  SkillDeck::Skills _deal;  // the present deal
   RoutineHandle _reveal;
   NamedEventGroup m_NamedEvents;
 };

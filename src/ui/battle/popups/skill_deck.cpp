@@ -18,7 +18,7 @@ constexpr int kLevelsPerFamily = 100;  // a weapon's id ends in its level
 SkillDeck::SkillDeck() {
   GetSkillPool();
   if (!GameWorldManager::Ins().IsEndlessMode()) Restore();
-  if (_NotHasSkill.empty()) SetAllSkill();
+  if (_remaining.empty()) SetAllSkill();
 }
 
 void SkillDeck::GetSkillPool() {
@@ -45,7 +45,7 @@ void SkillDeck::SetAllSkill() {
 
 void SkillDeck::AddCandidate(int skillId) {
   const Skill* skill = AllTabs().TbSkill.GetOrDefault(skillId);
-  if (skill && _skillMaxCount.try_emplace(skillId, 0).second) _NotHasSkill.push_back(skill);
+  if (skill && _skillMaxCount.try_emplace(skillId, 0).second) _remaining.push_back(skill);
 }
 
 const cfg::skillpool::SkillPool* SkillDeck::PoolRowOf(const Skill& skill) const {
@@ -54,7 +54,7 @@ const cfg::skillpool::SkillPool* SkillDeck::PoolRowOf(const Skill& skill) const 
 }
 
 SkillDeck::Skills SkillDeck::Deal(int count) const {
-  Skills undealt = _NotHasSkill;
+  Skills undealt = _remaining;
   Skills dealt;
   while (std::ssize(dealt) < count && !undealt.empty()) {
     const auto drawn = undealt.begin() + static_cast<ptrdiff_t>(BeginProduceProbability(undealt));
@@ -84,16 +84,16 @@ size_t SkillDeck::BeginProduceProbability(const Skills& skills) const {
 }
 
 void SkillDeck::Take(const Skill& skill) {
-  if (std::ranges::find(_NotHasSkill, &skill) == _NotHasSkill.end()) return;
+  if (std::ranges::find(_remaining, &skill) == _remaining.end()) return;
   const auto* row = PoolRowOf(skill);
   const bool isRepeatable = row && row->Repeated != 0;
-  if (!isRepeatable || ++_skillMaxCount[skill.ID] >= row->Maxget) std::erase(_NotHasSkill, &skill);
+  if (!isRepeatable || ++_skillMaxCount[skill.ID] >= row->Maxget) std::erase(_remaining, &skill);
   Save();
 }
 
 void SkillDeck::Save() const {
   std::vector<int> ids;
-  for (const Skill* skill : _NotHasSkill) ids.push_back(skill->ID);
+  for (const Skill* skill : _remaining) ids.push_back(skill->ID);
   LevelProgressHub::Ins().SaveNotHasSkill(std::move(ids));
   LevelProgressHub::Ins().SaveSkillCount(_skillMaxCount);
 }

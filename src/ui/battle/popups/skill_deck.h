@@ -23,7 +23,7 @@ class SkillDeck {
   // Counts a skill as taken. It leaves the deck once it has been taken as often as it may be.
   void Take(const Skill& skill);
 
-  const Skills& Remaining() const { return _NotHasSkill; }
+  const Skills& Remaining() const { return _remaining; }
 
  private:
   void GetSkillPool();
@@ -34,7 +34,7 @@ class SkillDeck {
   size_t BeginProduceProbability(const Skills& skills) const;
   void Save() const;
 
-  Skills _NotHasSkill;
+  Skills _remaining;
   std::map<int, const cfg::skillpool::SkillPool*> Skill_SkillPool;  // each skill's first row
   engine::OrderedMap<int, int> _skillMaxCount;                      // times taken, by skill id
 };

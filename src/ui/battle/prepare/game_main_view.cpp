@@ -30,7 +30,7 @@ GameWorldManager& Run() { return GameWorldManager::Ins(); }
 bool IsResuming() { return LevelProgressHub::Ins().IsRecoveryGame; }
 
 // The list is a copy, because each skill that the world takes rewrites the saved one.
-void RestoreSkills(std::vector<int> ids) {
+void RestoreSkills(std::vector<int> ids) {  // NOLINT(performance-unnecessary-value-param): see above
   for (const int id : ids) {
     if (const auto* skill = AllTabs().TbSkill.GetOrDefault(id)) CurrentBattle().AddSkill(*skill);
     if (id == SkillId::kExtraOffer) ++CurrentBattle().InitEquipCount;

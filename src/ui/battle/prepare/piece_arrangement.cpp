@@ -46,6 +46,7 @@ UseEquipData SavedWithCells(Handle<DraggablePiece> piece) {
 
 std::vector<UseEquipData> SavedList(const auto& pieces, UseEquipData (*save)(Handle<DraggablePiece>)) {
   std::vector<UseEquipData> list;
+  list.reserve(pieces.size());
   for (const auto piece : pieces) list.push_back(save(piece));
   return list;
 }

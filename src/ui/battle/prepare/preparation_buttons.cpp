@@ -155,7 +155,7 @@ void PreparationButtons::OnCoinVideo(bool watched) {
   SetBtnCoinRefreshState(Coins());
 }
 
-Action PreparationButtons::ForVideo(Action reward) {
+Action PreparationButtons::ForVideo(const Action& reward) {
   const RewardCallback onEnd{reward.Owner(), [reward](bool watched) {
                                if (watched) reward();
                              }};

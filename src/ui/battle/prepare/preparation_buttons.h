@@ -42,7 +42,7 @@ class PreparationButtons : public Object {
   void DealSeniorOffers();
   void SubAdRefreshGrid();
   // A listener that asks for a video, and gives the reward if that is watched to its end.
-  static Action ForVideo(Action reward);
+  static Action ForVideo(const Action& reward);
 
   const Handle<QbButton> btnAdRefresh;
   const Handle<QbButton> btnCoinRefresh;

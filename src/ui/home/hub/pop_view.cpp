@@ -33,6 +33,7 @@ void PopView::SetView(const PopInfo& model) {
   twoBottom->SetActive(isChoice);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, as closing may clear the model it comes from
 void PopView::Answer(Action action) {
   if (m_Model.OkBtnCloseView) CloseSelf();
   action();

@@ -26,7 +26,7 @@ class GridTool : public AuthoringTool {
 
  protected:
   // By default the block stands on the origin.
-  virtual float FirstY() const { return static_cast<float>(gridHeight / 2); }
+  virtual float FirstY() const { return static_cast<float>(gridHeight) / 2; }
   float CenteredFirstY() const { return -(static_cast<float>(gridHeight * rows) / 2 - GridTool::FirstY()); }
 
   // A cell of the world has its picture scaled; one of a canvas is sized instead.

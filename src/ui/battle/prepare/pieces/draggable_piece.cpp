@@ -62,6 +62,7 @@ Rect DraggablePiece::GetItemWorldRect() {
 
 std::vector<GridCoordinate> DraggablePiece::EquipGridCoordinates() const {
   std::vector<GridCoordinate> cells;
+  cells.reserve(_squares.size());
   for (const EquipGridItem& square : _squares) cells.push_back(square.Coordinate());
   return cells;
 }
