@@ -118,7 +118,11 @@ void CheckCampaign(TableCheck& check) {
   check.AllNumbered(tables.TbChapter, 1, 4);
   check.EachRow(tables.TbChapter, CheckChapter);
   check.EachRow(tables.TbMonster, std::bind_front(CheckMonster, std::cref(tables)));
-  check.HasRows(tables.TbSound, {1, 2, 3, 4, 5, 6, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110});
+  // The sounds that the code plays by number: a missing one is silence, which no other test would notice.
+  // 1 to 6 are the clicks, rewards, music and merges; 21 to 24 the lifted and dropped pieces, the wheel's
+  // tick and the opening box; 101 to 110 the weapons; 121 to 126 the ultimates that the car templates name.
+  check.HasRows(tables.TbSound, {1,   2,   3,   4,   5,   6,   21,  22,  23,  24,  101, 102, 103,
+                                 104, 105, 106, 107, 108, 109, 110, 121, 122, 123, 124, 125, 126});
   CheckWaves(check);
   CheckEndless(check);
 }

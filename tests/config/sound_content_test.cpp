@@ -2,6 +2,7 @@
 #include <numbers>
 
 #include "config/all_tables.h"
+#include "config/packaged_tables.h"
 #include "support/decoded_sound.h"
 #include "support/engine_test.h"
 
@@ -54,8 +55,7 @@ DecodedSound Shipped(const std::string& path) { return DecodedSound::FromOgg(eng
 using SoundContent = EngineTest;
 
 TEST_F(SoundContent, EverySoundIsHeardUnclippedAndEveryPieceOfMusicLoopsWithoutASeam) {
-  const cfg::Tables tables(
-      [](const std::string& name) { return engine::Assets().ReadJson("Tables/" + name); });
+  const cfg::Tables tables(&cfg::ReadPackagedTable);
   int music = 0;
   for (const auto& row : tables.TbSound.DataList) {
     const DecodedSound sound = Shipped(row.Path);

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "config/packaged_tables.h"
 #include "config/table_check.h"
 #include "config/unused_assets.h"
 #include "engine/assets/package.h"
@@ -20,8 +21,8 @@ struct Edit {
 };
 
 cfg::Tables LoadTables(const Edit& edit = {}) {
-  return cfg::Tables([&](const std::string& name) {
-    if (name != edit.table) return engine::Assets().ReadJson("Tables/" + name);
+  return cfg::Tables([&](const std::string& name) -> std::optional<engine::Json> {
+    if (name != edit.table) return cfg::ReadPackagedTable(name);
     auto rows = nlohmann::json::parse(engine::Assets().Read("Tables/" + name));
     rows.at(nlohmann::json::json_pointer(edit.pointer)) = nlohmann::json::parse(edit.value);
     return engine::Json::Parse(rows.dump(), name);
@@ -35,6 +36,14 @@ void ExpectNone(const std::vector<std::string>& faults) {
 using TableContent = EngineTest;
 
 TEST_F(TableContent, KeepsEveryRuleThatTheGameReliesOn) { ExpectNone(CheckTables(LoadTables())); }
+
+// The content check builds the tables through this reader, and reports a table that the packages lack by its
+// name, as the game's own loader does, rather than failing to read it.
+TEST_F(TableContent, ReadsATableFromThePackagesOrNothingWhenItIsMissing) {
+  AddAsset("Tables/made_tbmade", R"([{"ID": 3}])");
+  EXPECT_EQ(cfg::ReadPackagedTable("made_tbmade").value().Items().size(), 1u);
+  EXPECT_EQ(cfg::ReadPackagedTable("missing_tbmissing"), std::nullopt);
+}
 
 TEST_F(TableContent, NamesOnlyAssetsThatExist) { ExpectNone(CheckNamedAssets(LoadTables()).faults); }
 
