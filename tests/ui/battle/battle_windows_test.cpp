@@ -225,6 +225,21 @@ TEST_F(BattleWindowsTest, WithNoSkillLeftTheFightGoesOn) {
   EXPECT_EQ(Time::Scale(), 1);
 }
 
+// The pause window opened while the choice was loading stays in charge once a card is picked.
+TEST_F(BattleWindowsTest, APauseTakenAsTheChoiceOpensOutlastsIt) {
+  Fight();
+  World().AddExp(1e6f);
+  At(kPause)->Get<QbButton>()->Invoke();  // a tap takes two frames, and the choice is built in one
+  ASSERT_TRUE(IsShown<StopViewController>());
+  RunFor(1.2f);
+  Tap(kFirstCard);
+  RunFor(0.5f);
+  ASSERT_TRUE(IsShown<StopViewController>());
+  EXPECT_EQ(Time::Scale(), 0);
+  Tap("StopView/SafeArea/BG/Bottom/ContinueBtn");
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(BattleWindowsTest, EverySkillsDescriptionFitsItsCard) {
   Fight();
   LevelUp();

@@ -9,7 +9,6 @@
 #include "engine/ui/text.h"
 #include "framework/messages/event_name_define.h"
 #include "shell/video/advertisement.h"
-#include "ui/battle/popups/battle_pause.h"
 #include "ui/battle/popups/skill_choose_cell.h"
 #include "ui/framework/qb_button.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/named_event_group.h"
+#include "ui/battle/popups/battle_pauser.h"
 #include "ui/battle/popups/skill_deck.h"
 #include "ui/framework/base_controller.h"
 
@@ -14,7 +15,7 @@ class SkillChooseCell;
 
 // Pauses the fight at each new level and deals three skills, of which the player takes one. A video deals
 // again or takes all three. The window is kept for the whole run, and with it the deck and the videos left.
-class BattleChooseView : public BaseView {
+class BattleChooseView : public BaseView, public BattlePauser {
  public:
   void ChooseSkillFunc(const cfg::skill::Skill& skill) { TakeAndClose({&skill}); }
 
