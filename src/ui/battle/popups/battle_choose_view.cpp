@@ -37,13 +37,10 @@ void BattleChooseView::OnInit() {
 }
 
 void BattleChooseView::OnEnable(const WindowArgs&) {
-  RangeFunc();
-  if (_Range.empty()) return CloseSelf();
   m_NamedEvents.Listen<ChangeAdImageEventMessage>(EventNameDefine::CHANGEADIMG, this,
                                                   &BattleChooseView::RefreshAdIcon);
   RefreshAdIcon();
-  PauseBattle();
-  _reveal = StartRoutine(this, Reveal());
+  DealForLevel();
 }
 
 void BattleChooseView::OnDisable() {
@@ -52,12 +49,22 @@ void BattleChooseView::OnDisable() {
   _Range.clear();
 }
 
+void BattleChooseView::DealForLevel() {
+  RangeFunc();
+  if (_Range.empty()) return Close();
+  PauseBattle();
+  _reveal.Stop();
+  _reveal = StartRoutine(this, Reveal());
+}
+
 void BattleChooseView::RangeFunc() {
   _Range = _deck.Deal(static_cast<int>(chooseCells.size()));
   for (size_t slot = 0; slot < _Range.size(); ++slot) chooseCells[slot]->Init(*_Range[slot], this);
 }
 
-// Each part pops in as it is switched on. A card that was dealt nothing stays off.
+// Each part pops in as it is switched on. A card that was dealt nothing stays off. The world raises its level
+// just after it opens this window, and has raised it for any level that is still queued, so the title counts
+// those back a frame later.
 Routine BattleChooseView::Reveal() {
   const ObjectHandle title = Require("SafeArea/Title");
   std::vector<ObjectHandle> parts;
@@ -70,7 +77,8 @@ Routine BattleChooseView::Reveal() {
   title->SetActive(false);
 
   co_await NextFrame();
-  title->Require<Text>("Star/Text")->SetText(CurrentBattle().GetExtLevel());
+  const int level = CurrentBattle().GetExtLevel() - Ctrl<BattleChooseViewController>()->QueuedLevels();
+  title->Require<Text>("Star/Text")->SetText(level);
   title->SetActive(true);
   for (const ObjectHandle part : parts) {
     part->SetActive(true);
@@ -79,11 +87,16 @@ Routine BattleChooseView::Reveal() {
 }
 
 // Every node builds a new car, so it is looked up afresh.
-void BattleChooseView::TakeAndClose(SkillDeck::Skills skills) {
+void BattleChooseView::TakeSkills(SkillDeck::Skills skills) {
   for (const auto* skill : skills) {
     if (PlayerEntity* car = CurrentBattle().GetPlayerEntity()) car->AddSkill(skill, true);
     _deck.Take(*skill);
   }
+  if (Ctrl<BattleChooseViewController>()->TakeQueuedLevel()) return DealForLevel();
+  Close();
+}
+
+void BattleChooseView::Close() {
   CloseSelf();
   ResumeBattle();
 }
@@ -101,7 +114,7 @@ void BattleChooseView::OnGetAllVideo(bool success) {
   if (!success) return LogInfo(kVideoFailed);
   --GetAllCount;
   RefreshCounts();
-  TakeAndClose(_Range);
+  TakeSkills(_Range);
 }
 
 void BattleChooseView::RefreshCounts() {
@@ -114,6 +127,12 @@ void BattleChooseView::RefreshCounts() {
 void BattleChooseView::RefreshAdIcon() {
   for (const auto& button : {RangeAgainBtn, GetAllBtn})
     button->Host().Require<Image>("Image")->SetSprite(UserHub::Ins().GetCouponSpite(true));
+}
+
+bool BattleChooseViewController::TakeQueuedLevel() {
+  if (_queuedLevels <= 0) return false;
+  --_queuedLevels;
+  return true;
 }
 
 }  // namespace tarnwick
