@@ -30,7 +30,11 @@ void BattleWindows::ShowPreparation() {
 
 void BattleWindows::ShowBossWarning() { UIManager::Ins().ShowWindowAsync<BossApperaViewController>(); }
 
-void BattleWindows::ShowSkillChoice() { UIManager::Ins().ShowWindowAsync<BattleChooseViewController>(); }
+// The window shows one level at a time, so a level that comes while it opens or is open waits there.
+void BattleWindows::ShowSkillChoice() {
+  if (const auto open = UIManager::Ins().GetOpening<BattleChooseViewController>()) return open->QueueLevel();
+  UIManager::Ins().ShowWindowAsync<BattleChooseViewController>();
+}
 
 void BattleWindows::ShowRevive(const ReviveAnswer& answer) {
   UIManager::Ins().ShowWindowAsync<GameReviveViewController>(false, {ReviveViewParam{answer}});

@@ -18,6 +18,8 @@ class BaseController : public Object {
   bool IsFocus() const { return _isFocus; }
   double CreateTime() const { return _createTime; }
   bool IsLoadRootDone() const { return _isLoadRootDone; }
+  // From just before OnEnable until just before OnDisable.
+  bool IsEnabled() const { return _isEnabled; }
 
   template <class T = BaseView>
   Handle<T> View() const {

@@ -66,6 +66,12 @@ class UIManager : public ModuleSingleton<UIManager> {
   Handle<T> GetWindow() const {
     return static_cast<T*>(Find(_allWindows, typeid(T)));
   }
+  // A window that is shown or still loading.
+  template <class T>
+  Handle<T> GetOpening() const {
+    BaseController* loading = Find(_loadingWindows, typeid(T));
+    return loading ? static_cast<T*>(loading) : GetWindow<T>();
+  }
   // In the order they were shown.
   std::vector<Handle<BaseController>> ShownWindows() const { return HandlesOf(_allWindows); }
   std::vector<Handle<BaseController>> CachedWindows() const { return HandlesOf(_cacheWindows); }

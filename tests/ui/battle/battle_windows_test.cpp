@@ -225,6 +225,46 @@ TEST_F(BattleWindowsTest, WithNoSkillLeftTheFightGoesOn) {
   EXPECT_EQ(Time::Scale(), 1);
 }
 
+// Levels that come while a choice is opening or open wait for it, and each gets its own deal.
+TEST_F(BattleWindowsTest, LevelsGainedTogetherAreEachOfferedInTurn) {
+  const auto chooseAndCount = [this] {
+    std::vector<std::string> levels;
+    for (; IsShown<BattleChooseViewController>(); RunFor(1.2f)) {
+      levels.push_back(TextAt("BattleChooseView/SafeArea/Title/Star/Text"));
+      Tap(kFirstCard);
+    }
+    return levels;
+  };
+  Fight();
+  const int first = World().GetExtLevel();
+  World().AddExp(1e6f);
+  World().AddExp(1e6f);  // the window is still loading
+  RunFor(1.2f);
+  EXPECT_EQ(chooseAndCount(), (std::vector{std::to_string(first + 1), std::to_string(first + 2)}));
+  EXPECT_EQ(Time::Scale(), 1);
+
+  LevelUp();
+  World().AddExp(1e6f);  // the window is open and cached, so it shows at once
+  EXPECT_EQ(chooseAndCount(), (std::vector{std::to_string(first + 3), std::to_string(first + 4)}));
+  EXPECT_EQ(World().GetSkills().size(), 4u);
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+// The pause window opened while the choice was loading stays in charge once a card is picked.
+TEST_F(BattleWindowsTest, APauseTakenAsTheChoiceOpensOutlastsIt) {
+  Fight();
+  World().AddExp(1e6f);
+  At(kPause)->Get<QbButton>()->Invoke();  // a tap takes two frames, and the choice is built in one
+  ASSERT_TRUE(IsShown<StopViewController>());
+  RunFor(1.2f);
+  Tap(kFirstCard);
+  RunFor(0.5f);
+  ASSERT_TRUE(IsShown<StopViewController>());
+  EXPECT_EQ(Time::Scale(), 0);
+  Tap("StopView/SafeArea/BG/Bottom/ContinueBtn");
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(BattleWindowsTest, EverySkillsDescriptionFitsItsCard) {
   Fight();
   LevelUp();

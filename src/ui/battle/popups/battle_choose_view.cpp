@@ -9,7 +9,6 @@
 #include "engine/ui/text.h"
 #include "framework/messages/event_name_define.h"
 #include "shell/video/advertisement.h"
-#include "ui/battle/popups/battle_pause.h"
 #include "ui/battle/popups/skill_choose_cell.h"
 #include "ui/framework/qb_button.h"
 
@@ -38,13 +37,10 @@ void BattleChooseView::OnInit() {
 }
 
 void BattleChooseView::OnEnable(const WindowArgs&) {
-  RangeFunc();
-  if (_deal.empty()) return CloseSelf();
   m_NamedEvents.Listen<ChangeAdImageEventMessage>(EventNameDefine::CHANGEADIMG, this,
                                                   &BattleChooseView::RefreshAdIcon);
   RefreshAdIcon();
-  PauseBattle();
-  _reveal = StartRoutine(this, Reveal());
+  DealForLevel();
 }
 
 void BattleChooseView::OnDisable() {
@@ -53,12 +49,22 @@ void BattleChooseView::OnDisable() {
   _deal.clear();
 }
 
+void BattleChooseView::DealForLevel() {
+  RangeFunc();
+  if (_deal.empty()) return Close();
+  PauseBattle();
+  _reveal.Stop();
+  _reveal = StartRoutine(this, Reveal());
+}
+
 void BattleChooseView::RangeFunc() {
   _deal = _deck.Deal(static_cast<int>(chooseCells.size()));
   for (size_t slot = 0; slot < _deal.size(); ++slot) chooseCells[slot]->Init(*_deal[slot], this);
 }
 
-// Each part pops in as it is switched on. A card that was dealt nothing stays off.
+// Each part pops in as it is switched on. A card that was dealt nothing stays off. The world raises its level
+// just after it opens this window, and has raised it for any level that is still queued, so the title counts
+// those back a frame later.
 Routine BattleChooseView::Reveal() {
   const ObjectHandle title = Require("SafeArea/Title");
   std::vector<ObjectHandle> parts;
@@ -71,7 +77,8 @@ Routine BattleChooseView::Reveal() {
   title->SetActive(false);
 
   co_await NextFrame();
-  title->Require<Text>("Star/Text")->SetText(CurrentBattle().GetExtLevel());
+  const int level = CurrentBattle().GetExtLevel() - Ctrl<BattleChooseViewController>()->QueuedLevels();
+  title->Require<Text>("Star/Text")->SetText(level);
   title->SetActive(true);
   for (const ObjectHandle part : parts) {
     part->SetActive(true);
@@ -80,12 +87,17 @@ Routine BattleChooseView::Reveal() {
 }
 
 // Every node builds a new car, so it is looked up afresh.
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, as closing clears the deal it is often given.
-void BattleChooseView::TakeAndClose(SkillDeck::Skills skills) {
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, as the next deal replaces the one it is often given.
+void BattleChooseView::TakeSkills(SkillDeck::Skills skills) {
   for (const auto* skill : skills) {
     if (PlayerEntity* car = CurrentBattle().GetPlayerEntity()) car->AddSkill(skill, true);
     _deck.Take(*skill);
   }
+  if (Ctrl<BattleChooseViewController>()->TakeQueuedLevel()) return DealForLevel();
+  Close();
+}
+
+void BattleChooseView::Close() {
   CloseSelf();
   ResumeBattle();
 }
@@ -103,7 +115,7 @@ void BattleChooseView::OnGetAllVideo(bool success) {
   if (!success) return LogInfo(kVideoFailed);
   --GetAllCount;
   RefreshCounts();
-  TakeAndClose(_deal);
+  TakeSkills(_deal);
 }
 
 void BattleChooseView::RefreshCounts() {
@@ -116,6 +128,12 @@ void BattleChooseView::RefreshCounts() {
 void BattleChooseView::RefreshAdIcon() {
   for (const auto& button : {RangeAgainBtn, GetAllBtn})
     button->Host().Require<Image>("Image")->SetSprite(UserHub::Ins().GetCouponSpite(true));
+}
+
+bool BattleChooseViewController::TakeQueuedLevel() {
+  if (_queuedLevels <= 0) return false;
+  --_queuedLevels;
+  return true;
 }
 
 }  // namespace tarnwick

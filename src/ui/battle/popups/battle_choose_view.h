@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/named_event_group.h"
+#include "ui/battle/popups/battle_pauser.h"
 #include "ui/battle/popups/skill_deck.h"
 #include "ui/framework/base_controller.h"
 
@@ -14,9 +15,10 @@ class SkillChooseCell;
 
 // Pauses the fight at each new level and deals three skills, of which the player takes one. A video deals
 // again or takes all three. The window is kept for the whole run, and with it the deck and the videos left.
-class BattleChooseView : public BaseView {
+// Levels that came while it was opening or open are dealt one after another before it closes.
+class BattleChooseView : public BaseView, public BattlePauser {
  public:
-  void ChooseSkillFunc(const cfg::skill::Skill& skill) { TakeAndClose({&skill}); }
+  void ChooseSkillFunc(const cfg::skill::Skill& skill) { TakeSkills({&skill}); }
 
  private:
   static constexpr int MaxAgainCount = 10;
@@ -26,9 +28,11 @@ class BattleChooseView : public BaseView {
   void OnEnable(const WindowArgs&) override;
   void OnDisable() override;
 
+  void DealForLevel();
   void RangeFunc();
   Routine Reveal();
-  void TakeAndClose(SkillDeck::Skills skills);
+  void TakeSkills(SkillDeck::Skills skills);
+  void Close();
   void OnAgainVideo(bool success);
   void OnGetAllVideo(bool success);
   void RefreshCounts();
@@ -48,6 +52,19 @@ class BattleChooseView : public BaseView {
 };
 
 class BattleChooseViewController
-    : public WindowController<BattleChooseView, WindowLayer::POP, CacheTime::MAX> {};
+    : public WindowController<BattleChooseView, WindowLayer::POP, CacheTime::MAX> {
+ public:
+  // Another level was gained while this window was loading or shown, and waits for its own deal.
+  void QueueLevel() { ++_queuedLevels; }
+  int QueuedLevels() const { return _queuedLevels; }
+  // Whether a queued level was left, which is then no longer queued.
+  bool TakeQueuedLevel();
+
+ private:
+  // A level that was never dealt had no skill left to offer.
+  void OnDisable() override { _queuedLevels = 0; }
+
+  int _queuedLevels = 0;
+};
 
 }  // namespace tarnwick

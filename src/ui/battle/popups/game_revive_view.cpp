@@ -6,7 +6,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "shell/video/advertisement.h"
-#include "ui/battle/popups/battle_pause.h"
 
 namespace tarnwick {
 

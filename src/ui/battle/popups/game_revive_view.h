@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/battle/popups/battle_pauser.h"
 #include "ui/framework/base_controller.h"
 
 namespace engine {
@@ -15,7 +16,7 @@ struct ReviveViewParam {
 };
 
 // Offers the run's one revive for a video, until its countdown runs out.
-class GameReviveView : public PopupView {
+class GameReviveView : public PopupView, public BattlePauser {
  public:
   void HoldCountdown(bool hold) { hold ? tweener.Pause() : tweener.Play(); }
 

@@ -17,7 +17,6 @@
 #include "framework/messages/task_event_define.h"
 #include "framework/messages/user_event_define.h"
 #include "shell/video/advertisement.h"
-#include "ui/battle/popups/battle_pause.h"
 #include "ui/battle/popups/run_rewards.h"
 #include "ui/framework/item_cell.h"
 #include "ui/framework/qb_button.h"

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "data/item_data.h"
+#include "ui/battle/popups/battle_pauser.h"
 #include "ui/framework/base_controller.h"
 
 namespace tarnwick {
 
 // Ends a run: the win or lose banner, the rewards to take (doubled for a video) and, after a defeat, two
 // shortcuts to the places where the player can get stronger. The saved run is gone as soon as it opens.
-class GameSettlementView : public BaseView {
+class GameSettlementView : public BaseView, public BattlePauser {
  private:
   void OnInit() override;
   void OnEnable(const WindowArgs&) override;

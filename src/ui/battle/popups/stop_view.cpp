@@ -5,7 +5,6 @@
 #include "data/hubs/level_progress_hub.h"
 #include "data/hubs/setting_hub.h"
 #include "framework/messages/scene_event_define.h"
-#include "ui/battle/popups/battle_pause.h"
 #include "ui/framework/sound_switches.h"
 
 namespace tarnwick {
@@ -32,7 +31,7 @@ void StopView::OnContinue() {
 
 // The change of scene takes this window with it. The record is cleared last, because ending a node writes it.
 void StopView::OnGoHome() {
-  ResumeBattle();
+  ResumeBattleWhateverIsShown();
   if (CurrentBattle().GetGameStart()) CurrentBattle().OnEnd();
   SceneEventDefine::ChangeToHomeScene::SendEventMessage();
   LevelProgressHub::Ins().ClearData();

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "ui/battle/popups/battle_pauser.h"
 #include "ui/framework/base_controller.h"
 
 namespace tarnwick {
 
 // The pause window: the two sound switches, a way on, and a way home that gives up the run.
-class StopView : public PopupView {
+class StopView : public PopupView, public BattlePauser {
  public:
   void RefreshBtn();
 
