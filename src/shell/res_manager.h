@@ -48,8 +48,9 @@ class ResManager : public ModuleSingleton<ResManager> {
   Task<AssetPtr<T>> LoadAssetAsync(std::string path) {
     const auto result = std::make_shared<std::optional<AssetPtr<Asset>>>();
     Fetch<T>(path, {this, [result](const AssetPtr<Asset>& asset) { *result = asset; }});
-    while (!*result) co_await NextFrame();
-    co_return Cast<T>(**result, path);
+    const std::optional<AssetPtr<Asset>>& arrived = *result;
+    while (!arrived) co_await NextFrame();
+    co_return Cast<T>(*arrived, path);
   }
 
   // A missing atlas or sprite is a logged error.

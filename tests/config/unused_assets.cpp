@@ -16,7 +16,7 @@ constexpr std::string_view kRigParts = "/Parts";
 std::vector<std::string> SpritesOf(const std::string& atlasPath) {
   const AtlasPtr atlas = Assets().Load<Atlas>(atlasPath);
   std::vector<std::string> paths;
-  for (const auto& [name, sprite] : atlas->Sprites()) paths.push_back(atlasPath + "/" + name);
+  for (const auto& [name, sprite] : atlas->Sprites()) paths.emplace_back(atlasPath).append("/").append(name);
   return paths;
 }
 

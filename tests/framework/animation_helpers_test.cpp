@@ -12,7 +12,7 @@ using namespace SkeletonAnimationTools;
 using testing::ElementsAre;
 
 struct AnimationHelpers : test::EngineTest {
-  Action Note(std::string text) {
+  Action Note(const std::string& text) {
     return {this, [text] { LogInfo(text); }};
   }
 

@@ -12,7 +12,7 @@ using TextPtr = AssetPtr<TextAsset>;
 struct Resources : test::EngineTest {
   Resources() { AddAsset("Note", "hello"); }
 
-  void Receive(TextPtr text) { received.push_back(text); }
+  void Receive(const TextPtr& text) { received.push_back(text); }
   Routine Await(std::string path) { Receive(co_await res.LoadAssetAsync<TextAsset>(path)); }
 
   ResManager& res = Modules().Create<ResManager>();
@@ -47,7 +47,7 @@ TEST_F(Resources, AFailedLoadIsRememberedUntilItsPathIsReleased) {
 TEST_F(Resources, AnAssetOfAnotherKindIsNothingOrAnErrorButStaysCached) {
   res.LoadAsset<TextAsset>("Note");
   EXPECT_FALSE(res.LoadSprite("Note", "Coin"));
-  res.LoadAssetAsync<Atlas>("Note", {this, [](AtlasPtr) { ADD_FAILURE(); }});
+  res.LoadAssetAsync<Atlas>("Note", {this, [](const AtlasPtr&) { ADD_FAILURE(); }});
   EXPECT_THAT(TakeErrors(), ElementsAre("Atlas_Note 图集没有找到！", HasSubstr("another kind")));
   EXPECT_TRUE(res.LoadAsset<TextAsset>("Note"));
 }

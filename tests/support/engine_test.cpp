@@ -24,6 +24,7 @@ std::filesystem::path MakeTemporaryFolder() {
 
 std::vector<std::string> MemorySource::Paths() const {
   std::vector<std::string> paths;
+  paths.reserve(files.size());
   for (const auto& [path, bytes] : files) paths.push_back(path);
   return paths;
 }

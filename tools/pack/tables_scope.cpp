@@ -127,7 +127,7 @@ Value Scope::LoopValues(const Source& source) {
   return values;
 }
 
-void Scope::Loop(const Source& loops, YAML::const_iterator loop, const Visitor& visit) {
+void Scope::Loop(const Source& loops, const YAML::const_iterator& loop, const Visitor& visit) {
   if (loop == loops.node.end()) return visit(*this);
   for (const Value& value : LoopValues(loops.At(loop->second))) {
     Scope inner(this);

@@ -60,7 +60,7 @@ class Scope {
   Value ExpandRecord(const Source& source);
   std::string Interpolate(const Source& source);
   Value LoopValues(const Source& source);
-  void Loop(const Source& loops, YAML::const_iterator loop, const Visitor& visit);
+  void Loop(const Source& loops, const YAML::const_iterator& loop, const Visitor& visit);
 
   Scope* _outer;
   std::map<std::string, Name> _names;

@@ -39,7 +39,7 @@ void BTreeComponent::SetStart(bool isStart) {
 }
 
 void BTreeComponent::ChageState(RoleStateType stateType) {
-  if (IsIn(RoleStateType::Dead)) return;
+  if (IsIn(RoleStateType::Dead) || !Machine) return;
   _state = stateType;
   switch (stateType) {
     case RoleStateType::Appeara: return Machine->ChangeState<AppearaState>();

@@ -24,7 +24,7 @@ class BTreeComponent : public Component {
   // Starts the tree over, and lets it act or holds it back.
   void SetStart(bool isStart);
 
-  // Does nothing for the current state, or once the monster is dead.
+  // Does nothing for the current state, before the states are made, or once the monster is dead.
   void ChageState(RoleStateType stateType);
   bool IsIn(RoleStateType stateType) const { return _state == stateType; }
   // Empty before the states are made.

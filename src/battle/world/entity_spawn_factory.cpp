@@ -24,8 +24,15 @@ namespace {
 
 constexpr float kCarSpeed = 1;
 
+// A save that lacks the car it drives cannot start a battle.
+CarAttr DrivenCarUpgrades() {
+  const std::optional<CarAttr> upgrades = GarageHub::Ins().GetCurrCarAttr();
+  if (!upgrades) throw ContentError(Format("there is no saved car {0}", GarageHub::Ins().GetCurrPlayCarID()));
+  return *upgrades;
+}
+
 std::shared_ptr<PlayerEntity> MakeDrivenCar() {
-  const CarAttr upgrades = GarageHub::Ins().GetCurrCarAttr().value();
+  const CarAttr upgrades = DrivenCarUpgrades();
   const auto& car = AllTabs().TbCar.Get(GarageHub::Ins().GetCurrPlayCarID());
   return std::make_shared<PlayerEntity>(
       CarAttribute(upgrades, car), CarSkillAttribute(AllTabs().TbCarSkill.Get(car.CarskillId), upgrades));
@@ -35,7 +42,7 @@ std::shared_ptr<EquipEntity> MakePiece(const cfg::weaponmerge::WeaponMerge& merg
   const auto* weapon = BagPoolHub::Ins().GetCurrentLevelWeapon(merge.Weaponid);
   if (!weapon) throw ContentError(Format("there is no weapon row {0}", merge.Weaponid));
   const EquipAttribute attribute(*weapon, merge, AllTabs().TbBulletConfig.GetOrDefault(merge.BulletId));
-  return std::make_shared<EquipEntity>(attribute, merge, GarageHub::Ins().GetCurrCarAttr().value().Attack);
+  return std::make_shared<EquipEntity>(attribute, merge, DrivenCarUpgrades().Attack);
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ void Pose::Solve(const Rig& rig, std::span<const AnimationState::Track> tracks, 
     if (track.current.animation) Apply(track.current);
     if (lingering > 0) MixIn(track.interrupted, lingering);
   }
-  if (rig.ambient) AddAmbient(rig, ambientTime);
+  if (rig.ambient) AddAmbient(rig, *rig.ambient, ambientTime);
   for (const auto& [bone, offset] : placements) {
     _values[bone][X] = offset.x;
     _values[bone][Y] = offset.y;
@@ -63,9 +63,9 @@ void Pose::MixIn(const AnimationState::Play& play, float weight) {
   }
 }
 
-void Pose::AddAmbient(const Rig& rig, float time) {
-  const float fraction = time / rig.ambient->length;
-  for (const auto& [bone, channel, curve] : rig.ambient->timelines) {
+void Pose::AddAmbient(const Rig& rig, const RigAnimation& ambient, float time) {
+  const float fraction = time / ambient.length;
+  for (const auto& [bone, channel, curve] : ambient.timelines) {
     float& value = _values[bone][channel];
     const float rest = rig.bones[bone].setup[channel];
     if (channel == Part) {

@@ -28,7 +28,7 @@ class Pose {
  private:
   void Apply(const AnimationState::Play& play);
   void MixIn(const AnimationState::Play& play, float weight);
-  void AddAmbient(const Rig& rig, float time);
+  void AddAmbient(const Rig& rig, const RigAnimation& ambient, float time);
   void SolveBone(const Rig& rig, int index);
 
   std::vector<BoneValues> _values;

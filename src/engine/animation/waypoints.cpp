@@ -15,8 +15,8 @@ std::vector<Vec2> Smoothed(const std::vector<Vec2>& points) {
   std::vector<Vec2> curve;
   const size_t last = points.size() - 1;
   for (size_t i = 0; i < last; ++i) {
-    const Vec2 before = points[i == 0 ? 0 : i - 1];
-    const Vec2 after = points[std::min(i + 2, last)];
+    const Vec2& before = points[i == 0 ? 0 : i - 1];
+    const Vec2& after = points[std::min(i + 2, last)];
     for (int step = 0; step < kStepsPerSegment; ++step) {
       curve.push_back(CatmullRom(before, points[i], points[i + 1], after, float(step) / kStepsPerSegment));
     }

@@ -33,7 +33,9 @@ Task<bool> PackageDownloader::Run() {
     co_await NextFrame();
     running.remove_if([this](Transfer& transfer) { return Settle(transfer); });
     DownloadProgress now = _progress;
-    for (const Transfer& transfer : running) now.doneBytes += transfer.request->BytesReceived();
+    for (const Transfer& transfer : running) {
+      if (transfer.request) now.doneBytes += transfer.request->BytesReceived();
+    }
     if (std::exchange(reported, now) != now) onProgress(now);
   } while (!running.empty() || (!_failed && next != _bundles.end()));
   co_return !_failed;
@@ -41,6 +43,7 @@ Task<bool> PackageDownloader::Run() {
 
 // The two hosts take turns.
 void PackageDownloader::Try(Transfer& transfer) const {
+  if (!_source.remote) throw PackageError("there is no server to download from");
   const std::string fileName = transfer.bundle->FileName();
   const RemoteServices& remote = *_source.remote;
   const std::string url =
@@ -51,7 +54,7 @@ void PackageDownloader::Try(Transfer& transfer) const {
 
 // Whether the transfer is over, one way or the other.
 bool PackageDownloader::Settle(Transfer& transfer) {
-  if (!transfer.request->IsDone()) return false;
+  if (!transfer.request || !transfer.request->IsDone()) return false;
   try {
     Store(*transfer.bundle, transfer.request->TakeBody());
     ++_progress.doneCount;

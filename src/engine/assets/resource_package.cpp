@@ -48,6 +48,7 @@ std::shared_ptr<const Package> ResourcePackage::OpenCache() const {
 }
 
 Task<std::string> ResourcePackage::Fetch(std::string fileName, int timeoutSeconds) const {
+  if (!_parameters.remote) throw PackageError("there is no server to fetch " + fileName + " from");
   HttpRequest request(_parameters.remote->GetRemoteMainURL(fileName), timeoutSeconds, kLargestManifest);
   while (!request.IsDone()) co_await NextFrame();
   co_return request.TakeBody();

@@ -20,7 +20,9 @@ void BehaviorTree::Restart() {
   if (_root) _root->Stop();
 }
 
-void BehaviorTree::SetVariable(std::string_view name, TreeValue value) { Declared(name, value) = value; }
+void BehaviorTree::SetVariable(std::string_view name, const TreeValue& value) {
+  Declared(name, value) = value;
+}
 
 TreeValue& BehaviorTree::Declared(std::string_view name, const TreeValue& like) {
   const auto found = _variables.find(name);

@@ -20,7 +20,7 @@ class BehaviorTree : public Component {
   void Restart();
 
   // Both throw ContentError unless the asset declares the variable with that type.
-  void SetVariable(std::string_view name, TreeValue value);
+  void SetVariable(std::string_view name, const TreeValue& value);
   template <class T>
   T Variable(std::string_view name) {
     return std::get<T>(Declared(name, T()));

@@ -57,7 +57,8 @@ std::string Expand(std::string_view pattern, const auto& field) {
 
 TimeSpan TimeSpan::Of(double count, int64_t unit) {
   // The whole units are multiplied as integers: a double cannot hold the ticks of a few decades exactly.
-  const auto limit = static_cast<double>(kMaxTicks / unit + 1);
+  const int64_t wholeLimit = kMaxTicks / unit + 1;
+  const auto limit = static_cast<double>(wholeLimit);
   double whole = 0;
   const double fraction = std::modf(std::isnan(count) ? 0 : std::clamp(count, -limit, limit), &whole);
   return TimeSpan(static_cast<int64_t>(whole) * unit + std::llround(fraction * static_cast<double>(unit)));

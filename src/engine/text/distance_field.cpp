@@ -1,5 +1,7 @@
 #include "engine/text/distance_field.h"
 
+#include <cmath>
+
 namespace engine {
 namespace {
 
@@ -61,7 +63,7 @@ std::vector<uint8_t> MakeDistanceField(std::span<const Segment> outline, int wid
     for (int i = y * width; i < (y + 1) * width; ++i) {
       winding += grid.texels[i].crossings;
       const float depth = std::sqrt(grid.texels[i].squaredDistance) / (winding != 0 ? reach : -reach);
-      field[i] = static_cast<uint8_t>(Clamp01((depth + 1) / 2) * 255 + 0.5f);
+      field[i] = static_cast<uint8_t>(std::lround(Clamp01((depth + 1) / 2) * 255));
     }
   }
   return field;

@@ -54,7 +54,7 @@ float Image::BorderScale(Vec2 size) const {
 }
 
 Rect Image::DrawnRect() const {
-  const Rect rect = Host().LocalRect();
+  Rect rect = Host().LocalRect();
   if (!_keepAspect || !_sprite) return rect;
   const Vec2 scale = rect.Size() / _sprite->Size();
   return Rect::Around(rect.Center(), _sprite->Size() * std::min(scale.x, scale.y));
@@ -92,7 +92,7 @@ void Image::AddSector(Mesh& mesh, const Rect& rect) const {
 
 void Image::PopulateMesh(Mesh& mesh) {
   const Rect rect = DrawnRect();
-  if (_fillAmount <= 0 || !(rect.Size().x > 0 && rect.Size().y > 0)) return;
+  if (_fillAmount <= 0 || !(rect.Size().x > 0) || !(rect.Size().y > 0)) return;
   if (_fillAmount < 1 && (_fill == ImageFill::Clockwise || _fill == ImageFill::Anticlockwise)) {
     return AddSector(mesh, rect);
   }

@@ -37,7 +37,7 @@ void Text::SetStyle(TextStyle style) {
   Invalidate();
 }
 
-void Text::SetFont(FontPtr font) {
+void Text::SetFont(const FontPtr& font) {
   if (std::exchange(_style.font, font) != font) Invalidate();
 }
 

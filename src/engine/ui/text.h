@@ -21,7 +21,7 @@ class Text : public Graphic, public SizeSource {
   virtual void SetText(const FormatArg& text);
   const TextStyle& Style() const { return _style; }
   void SetStyle(TextStyle style);
-  void SetFont(FontPtr font);
+  void SetFont(const FontPtr& font);
   void SetFontSize(float size);
 
   const TextLayout& Layout();

@@ -97,7 +97,7 @@ void MediatedRewardAd::Load(Callback<void(RewardVideoPtr)> callback) {
   Advertisement::Log("正在加载广告...");
 }
 
-void MediatedRewardAd::OnLoaded(RewardVideoPtr ad) {
+void MediatedRewardAd::OnLoaded(const RewardVideoPtr& ad) {
   if (!ad) return m_Callback(false);
   ad->Show(std::make_shared<RewardShowListener>(m_Callback));
 }

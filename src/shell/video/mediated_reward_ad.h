@@ -28,7 +28,7 @@ class MediatedRewardAd : public Object {
 
  private:
   void SdkInitCallback(bool success, const std::string& message);
-  void OnLoaded(RewardVideoPtr ad);
+  void OnLoaded(const RewardVideoPtr& ad);
 
   Owned<VideoProvider> _provider;
   RewardCallback m_Callback;

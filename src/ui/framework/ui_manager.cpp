@@ -114,7 +114,7 @@ BaseController* UIManager::LoadWindow(WindowType type, LoadType load, bool isHid
     BuildWindow(ctrl, resources.LoadAsset<Template>(ctrl.resPath).get(), isHidePre, args);
   } else {
     auto build = [this, window = Handle(ctrl), path = ctrl.resPath, isHidePre,
-                  args = std::move(args)](TemplatePtr prefab) {
+                  args = std::move(args)](const TemplatePtr& prefab) {
       if (!window) return ResManager::Ins().ReleaseRes(path);
       BuildWindow(*window, prefab.get(), isHidePre, args);
     };

@@ -123,6 +123,7 @@ void PlayedGameTest::Fuzz(int inputs) {
   std::map<std::type_index, Stream> oneOfEachClass;
   for (const Stream& stream : StoredStreams()) oneOfEachClass.emplace(*stream.recordClass, stream);
   std::vector<Stream> seeds;
+  seeds.reserve(oneOfEachClass.size() + std::size(test::kSampleKeys));
   for (const auto& [type, stream] : oneOfEachClass) seeds.push_back(stream);
   for (const char* key : test::kSampleKeys) seeds.push_back(Identify(test::SampleStream(key)));
 

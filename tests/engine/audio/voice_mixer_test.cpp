@@ -34,7 +34,7 @@ TEST(VoiceMixerTest, ACrowdOfVoicesIsTurnedDownWithItsShapeKept) {
   for (VoiceId id = 0; id < 40; ++id) mixer.Start(id, Sound({20000, -20000, 10000, -10000}), {.loop = true});
   const Samples stream = Mix(mixer, 2);
   EXPECT_THAT(stream[0], testing::AllOf(testing::Gt(30000), testing::Lt(INT16_MAX)));
-  EXPECT_NEAR(stream[2], stream[0] / 2, 20);
+  EXPECT_NEAR(stream[2], stream[0] / 2.0, 20);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@ namespace {
 
 class TextLayoutTest : public test::EngineTest {
  protected:
-  static TextLayout Set(std::string_view text, Vec2 box, TextStyle style = {}) {
+  static TextLayout Set(std::string_view text, Vec2 box, const TextStyle& style = {}) {
     return {text, style, {{}, box}};
   }
   static float WidthOf(std::string_view text) { return TextLayout::Measure(text, {}).x; }

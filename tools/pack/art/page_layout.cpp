@@ -43,6 +43,7 @@ PageLayout FillBestPage(const std::vector<stbrp_rect>& waiting) {
 
 std::vector<PageLayout> LayOutPages(const std::vector<PixelRect>& rectangles) {
   std::vector<stbrp_rect> waiting;
+  waiting.reserve(rectangles.size());
   for (const PixelRect& rect : rectangles) {
     waiting.push_back({.id = static_cast<int>(waiting.size()), .w = rect.width, .h = rect.height});
   }

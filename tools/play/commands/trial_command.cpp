@@ -29,6 +29,7 @@ double DamagePerCell(Player& player, int mergeId, const std::vector<Target>& tar
   const auto skirmish = Skirmish::Begin({.pieces = {mergeId}, .quiet = true});
   player.Wait(Skirmish::kStartSeconds);
   std::vector<Handle<MonsterEntityObject>> dummies;
+  dummies.reserve(targets.size());
   for (const auto& [monster, position] : targets)
     dummies.push_back(Skirmish::AddDummy(monster, position, kDummyHealth, monster == kBoss));
   player.Wait(kTrialSeconds);

@@ -51,6 +51,7 @@ struct RackState {
     if (offers.size() < before.offers.size()) return true;
     const auto ids = [](const RackState& state) {
       std::vector<ObjectId> ids;
+      ids.reserve(state.placed.size());
       for (const auto& [id, cells] : state.placed) ids.push_back(id);
       return ids;
     };

@@ -94,7 +94,7 @@ bool IsUnlocked(GridCoordinate cell) { return Rack().gridBgArray.At(cell) != nul
 Cells CellsAt(Piece piece, GridCoordinate place) {
   Cells cells;
   for (const EquipGridItem& square : piece->Squares()) {
-    const GridCoordinate offset = ParseGridItemName(square.Root->name).value();
+    const GridCoordinate offset = square.Offset();
     cells.push_back({place.rowIndex + offset.rowIndex, place.cellIndex + offset.cellIndex});
   }
   return cells;

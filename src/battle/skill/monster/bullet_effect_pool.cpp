@@ -10,20 +10,20 @@ class MonsterBulletEfectController : public Component {
  public:
   void Describe(Fields& fields) override {
     fields("skillAnimationName", skillAnimationName);
-    fields("Loop", _Loop);
+    fields("Loop", _loop);
     fields("EffectName", EffectName);
   }
 
  private:
   void OnEnable() override {
     AnimationState& state = Host().Require<WorldSkeleton>(".")->State();
-    state.Set(0, skillAnimationName, _Loop);
+    state.Set(0, skillAnimationName, _loop);
     state.onComplete.RemoveOwner(this);
     state.onComplete.Add({this, [this] { BulletEffectPool::Instance().Recycle(EffectName, Host()); }});
   }
 
   std::string skillAnimationName = "attack";
-  bool _Loop = false;
+  bool _loop = false;
   std::string EffectName;  // its template's name
 };
 

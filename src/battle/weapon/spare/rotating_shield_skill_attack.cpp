@@ -14,8 +14,9 @@ class RotatingShieldSkillAttack final : public EquipSkill {
       : EquipSkill(
             {.bulletPoolName = "Bullet_RotatingShield", .effectPoolName = "BulletEffect_RotatingShield"}) {}
 
-  // Its pools keep their idle objects until the next start.
-  void SkillExit() override { SkillInfo::SkillExit(); }
+  // Its pools keep their idle objects until the next start, so the piece's own exit, which clears them, is
+  // passed over on purpose.
+  void SkillExit() override { SkillInfo::SkillExit(); }  // NOLINT(bugprone-parent-virtual-call): see above
 
  private:
   void AttackAction() override {

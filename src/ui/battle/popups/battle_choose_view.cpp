@@ -87,7 +87,7 @@ Routine BattleChooseView::Reveal() {
 }
 
 // Every node builds a new car, so it is looked up afresh.
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, as the next deal replaces the one it is often given.
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, as the next deal often replaces it.
 void BattleChooseView::TakeSkills(SkillDeck::Skills skills) {
   for (const auto* skill : skills) {
     if (PlayerEntity* car = CurrentBattle().GetPlayerEntity()) car->AddSkill(skill, true);

@@ -28,8 +28,7 @@ bool IsWithin(const Cells& cells, const Mask& free) {
 // A piece's squares, from the corner at the bottom left of its outline.
 Cells ShapeOf(EquipItem& piece) {
   Cells squares;
-  for (const EquipGridItem& square : piece.Squares())
-    squares.push_back(ParseGridItemName(square.Root->name).value());
+  for (const EquipGridItem& square : piece.Squares()) squares.push_back(square.Offset());
   return squares;
 }
 

@@ -76,7 +76,7 @@ Tween PreparationCar::Drive(ObjectHandle from, ObjectHandle to, float seconds) c
   return TweenAnchoredPosition(m_CarTran, destination, seconds);
 }
 
-void PreparationCar::CarStartAnimation(Action onArrival) {
+void PreparationCar::CarStartAnimation(const Action& onArrival) {
   Drive(carBeginTran, carNodeTran, kDriveInSeconds).OnComplete({this, [this, onArrival] {
                                                                   Brake();
                                                                   onArrival();

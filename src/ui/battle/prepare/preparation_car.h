@@ -21,7 +21,7 @@ class PreparationCar : public Object {
   PreparationCar(const BaseView& view, const std::string& tankName);
 
   void SetShown(bool shown) { m_CarTran->SetActive(shown); }
-  void CarStartAnimation(Action onArrival);
+  void CarStartAnimation(const Action& onArrival);
   void CarEndAnimation(Action onGone);
 
  private:

@@ -19,7 +19,7 @@ const char* NameOf(EventPriority priority) {
 
 }  // namespace
 
-void EventHub::AddEvent(EventPriority eventPriority, Event action, bool temp) {
+void EventHub::AddEvent(EventPriority eventPriority, const Event& action, bool temp) {
   AddOnce(eventDic[eventPriority], action);
   if (temp) AddOnce(tempActionDic[eventPriority], action);
 }

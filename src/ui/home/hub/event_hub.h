@@ -18,7 +18,7 @@ class EventHub : public Singleton<EventHub> {
 
   // One that is queued already is not added again. A temporary one is forgotten soon after the next run,
   // whether its turn came or not.
-  void AddEvent(EventPriority eventPriority, Event action, bool temp);
+  void AddEvent(EventPriority eventPriority, const Event& action, bool temp);
   // Asks from the highest priority down, oldest first, until one takes the screen.
   bool ExecuteEvent();
   void ClearTempEvent();

@@ -42,6 +42,7 @@ UseEquipData PreparationTest::Entry(int bagPoolId) {
 
 std::vector<int> PreparationTest::RowsOf(const std::vector<UseEquipData>& saved) {
   std::vector<int> rows;
+  rows.reserve(saved.size());
   for (const UseEquipData& entry : saved) rows.push_back(entry.BagPoolID);
   return rows;
 }

@@ -49,7 +49,8 @@ void GridTool::LayOutFullBlock() {
 ObjectHandle GridTool::CreateCell(GridCoordinate at, ObjectHandle parent) const {
   const Vec2 pitch = Vec2(gridWidth, gridHeight) + offset;
   const float blockWidth = pitch.x * static_cast<float>(cells) - offset.x;
-  const Vec2 first{static_cast<float>(gridWidth / 2) - blockWidth / 2, FirstY()};
+  const int halfWidth = gridWidth / 2;  // whole units, as the editor lays the squares out
+  const Vec2 first{static_cast<float>(halfWidth) - blockWidth / 2, FirstY()};
 
   const ObjectHandle copy = gridItem->Clone(parent);
   copy->name = GridItemName({at.rowIndex, cellIndexOffset + at.cellIndex});

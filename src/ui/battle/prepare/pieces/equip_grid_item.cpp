@@ -1,8 +1,13 @@
 #include "ui/battle/prepare/pieces/equip_grid_item.h"
 
+#include "engine/core/error.h"
+
 namespace tarnwick {
 
 void EquipGridItem::Init(ObjectHandle go, ObjectHandle item, Positions gridBgArray) {
+  const std::optional<GridCoordinate> offset = ParseGridItemName(go->name);
+  if (!offset) throw engine::ContentError(go->name + " does not name a square of a piece");
+  _offset = *offset;
   GridItemBase::Init(0, 0, go, item);
   _gridBgArray = std::move(gridBgArray);
 }

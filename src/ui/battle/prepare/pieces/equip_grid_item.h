@@ -22,7 +22,11 @@ class EquipGridItem : public GridItemBase {
   using Positions = std::function<GridItemBase*(GridCoordinate)>;
 
   using GridItemBase::Init;
+  // `go` is named for the square's place in its piece's shape; any other name throws a ContentError.
   void Init(ObjectHandle go, ObjectHandle item, Positions gridBgArray);
+
+  // Its place in its piece's shape, counted from the corner at the bottom left of the outline.
+  GridCoordinate Offset() const { return _offset; }
 
   void CheckState() { CheckUseGrid(getNewestRect()); }
   // Snaps to the best overlap.
@@ -34,6 +38,7 @@ class EquipGridItem : public GridItemBase {
 
  private:
   Positions _gridBgArray;
+  GridCoordinate _offset;
 };
 
 }  // namespace tarnwick

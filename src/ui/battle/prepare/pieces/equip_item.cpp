@@ -23,7 +23,7 @@ constexpr float kStoredScale = 0.7f;
 void EquipItem::Init(const PieceStage& stage) {
   InitPiece(stage, [grid = stage.grid](GridCoordinate at) { return grid->gridBgArray.At(at); });
   for (const EquipGridItem& square : Squares()) {
-    const GridCoordinate at = ParseGridItemName(square.Root->name).value();
+    const GridCoordinate at = square.Offset();
     gridShape.at(at.rowIndex).at(at.cellIndex) = true;
   }
   _image = Host().Require<Image>("Image");
