@@ -124,7 +124,7 @@ TEST_F(HomeScreenTest, ASweepIsPaidForWhenItsRewardIsTaken) {
   Tap(kSweep);
   EXPECT_EQ(Power(), power);
   Tap("GetRewardView/GetBtn");
-  EXPECT_EQ(Power(), power - 5);
+  EXPECT_EQ(Power(), power - AllTabs().TbChapter.Get(1).ClearAp);
   EXPECT_GT(UserHub::Ins().GetCoinNum(), coins);
   EXPECT_EQ(TextAt("LevelView/SafeArea/DownInfo/PassNumber"), "0 left");
   EXPECT_TRUE(IsLocked(kSweep));
