@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Usage: scripts/balance.sh [weapons|opening|idler|campaign|frugal]...
 # Measures the game's balance with the scripted player (all of it by default), and exits 1 if a figure misses its
-# target. PRESET (release), SEEDS ("1 2 3") and JOBS (the number of processors) may be set in the environment.
+# target. PRESET (release), SEEDS ("1 2 3 4 5 6") and JOBS (the number of processors) may be set in the environment.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 preset=${PRESET:-release}
-seeds=${SEEDS:-1 2 3}
+seeds=${SEEDS:-1 2 3 4 5 6}
 player=build/$preset/bin/tarnwick-play
 missed=0
 

@@ -94,8 +94,16 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{{"unlockplace_tbunlockplace", "/4/need_chapter", "0"}, "opens 5 slots for 4 pieces at level 1"},
         Fault{{"weapon_tbweapon", "/1/shape", "4"}, R"(row 10002, key "shape")"},
         Fault{{"local_tblanguage", "/0/Kr", R"("{7}")"}, R"(key "Kr": must have the placeholders)"},
-        Fault{{"chapter_tbchapter", "/0/pass_reward", R"([{"id": 1, "num": 5}])"},
-              "the gun's first upgrade"}));
+        Fault{{"chapter_tbchapter", "/0/pass_reward", R"([{"id": 1, "num": 5}])"}, "the gun's first upgrade"},
+        // Each car, piece and fragment must be had by play: cars for their shards, pieces by passing a
+        // chapter that exists, and shards and fragments in the daily shop, which never runs dry.
+        Fault{{"shopday_tbshopday", "/5/itemlist",
+               R"([{"itemid": 2, "itemnum": 5, "price": 100, "chance": 100}])"},
+              R"(item_tbitem, row 3006, key "ID": must turn up in the daily shop)"},
+        Fault{{"car_tbcar", "/3/unlock", R"([{"id": 3001, "num": 30}])"},
+              R"(car_tbcar, row 1004, key "unlock": must cost the car's shards)"},
+        Fault{{"weapon_tbweapon", "/90/need_Unlock", "20"},
+              R"(weapon_tbweapon, row 10901, key "need_Unlock": must be from 0 to 19)"}));
 
 }  // namespace
 }  // namespace test

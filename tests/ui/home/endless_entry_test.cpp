@@ -1,7 +1,9 @@
+#include "config/chapter_tables.h"
 #include "data/hubs/equip_hub.h"
 #include "data/hubs/task_hub.h"
 #include "engine/ui/image.h"
 #include "framework/messages/user_event_define.h"
+#include "shell/table_manager.h"
 #include "ui/framework/popups/prompt_view.h"
 #include "ui/home/events/endless_pop_view.h"
 #include "ui/home/workshop_test.h"
@@ -37,7 +39,8 @@ TEST_F(EndlessEntryTest, ARunNeedsFullSlotsAndPower) {
   EquipHub::Ins().AutoEquip();
   RunFor(0.5f);
 
-  User().SetPowerNum(4);
+  const int cost = AllTabs().TbLevelEndless.Get(1).CostAp;
+  User().SetPowerNum(cost - 1);
   Press(kEnter);
   EXPECT_TRUE(IsLocked(kStart));
   EXPECT_TRUE(IsOn(kPowerBar));
@@ -47,10 +50,10 @@ TEST_F(EndlessEntryTest, ARunNeedsFullSlotsAndPower) {
   EXPECT_FALSE(IsOn(kPowerBar));
   RunFor(1.1f);
 
-  User().SetPowerNum(10);
+  User().SetPowerNum(2 * cost);
   Press(kEnter);
   DoubleTap(kStart);
-  EXPECT_EQ(User().GetPowerNum(), 5);
+  EXPECT_EQ(User().GetPowerNum(), cost);
   EXPECT_EQ(TaskHub::Ins().GetWeekTaskNum(TaskEventType::PassEndlessLevel), 1);
   Play("until GameMainView");
 }

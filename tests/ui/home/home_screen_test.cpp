@@ -1,3 +1,4 @@
+#include "config/chapter_tables.h"
 #include "config/task_tables.h"
 #include "data/hubs/equip_hub.h"
 #include "data/hubs/level_hub.h"
@@ -123,7 +124,7 @@ TEST_F(HomeScreenTest, ASweepIsPaidForWhenItsRewardIsTaken) {
   Tap(kSweep);
   EXPECT_EQ(Power(), power);
   Tap("GetRewardView/GetBtn");
-  EXPECT_EQ(Power(), power - 5);
+  EXPECT_EQ(Power(), power - AllTabs().TbChapter.Get(1).ClearAp);
   EXPECT_GT(UserHub::Ins().GetCoinNum(), coins);
   EXPECT_EQ(TextAt("LevelView/SafeArea/DownInfo/PassNumber"), "0 left");
   EXPECT_TRUE(IsLocked(kSweep));
@@ -175,6 +176,29 @@ TEST_F(HomeScreenTest, TheSettingsBadgeGoesOutOnceRemindersAreAllowed) {
   Notifications().SetPermission(NotificationPermission::Allowed);
   Step();
   EXPECT_FALSE(IsOn(badge));
+}
+
+// The video's power comes when its reward is taken, and Start must see it without a fresh look at the tab.
+TEST_F(HomeScreenTest, PowerFromAVideoStartsTheChapterAtOnce) {
+  constexpr int kChapter = 5;
+  Reach(kChapter);
+  const int cost = AllTabs().TbChapter.Get(kChapter).CostAp;
+  ASSERT_GT(cost, GlobalConfig::PowerADNum());
+  UserHub::Ins().SetPowerNum(cost - GlobalConfig::PowerADNum());
+  UserHub::Ins().AddAdCoupon(1);
+  Tap(kStart);
+  RunFor(0.5f);
+  Tap("GetPowerView/SafeArea/BG/RightBtn");
+  EXPECT_EQ(Power(), cost - GlobalConfig::PowerADNum());
+  Tap("BoxGachaView/GetBtn");
+  EXPECT_EQ(Power(), cost);
+  Tap("GetPowerView/SafeArea/BG/LeftBtn");
+  RunFor(0.5f);
+
+  Tap(kStart);
+  EXPECT_FALSE(IsShown<GetPowerViewController>());
+  EXPECT_EQ(Power(), 0);
+  EXPECT_FALSE(IsShown<MainViewController>());
 }
 
 TEST_F(HomeScreenTest, PowerVideosRunOutAndComeBackAtMidnight) {

@@ -65,9 +65,7 @@ void Bot::Pass(int chapters) {
 void Bot::Act() {
   if (IsLoading()) return _hands.player.Step();
   if (IsGuideShown()) return FollowGuide(_hands.player);
-  if (IsShown("GameSettlementView")) return EndRun();
-  if (IsShown("GameReviveView")) return AnswerRevive(_hands);
-  if (IsShown("BattleChooseView")) return ChooseSkill(_hands, _arsenal);
+  if (AnswerRunWindow()) return;
   if (!IsShown("MainView") && !IsCarParked()) return Fight();
 
   _hands.player.Wait(kLookSeconds);
@@ -94,6 +92,18 @@ void Bot::EndRun() {
     _defeatsToday += !run.isVictory;
   }
   Settle(_hands, run.isVictory);
+}
+
+// A run's last kill may offer skills, and a wreck the revive, above another of these windows. The topmost
+// takes the taps.
+bool Bot::AnswerRunWindow() {
+  const std::vector<std::string> views = ShownViews();
+  for (auto view = views.rbegin(); view != views.rend(); ++view) {
+    if (*view == "GameReviveView") return AnswerRevive(_hands), true;
+    if (*view == "BattleChooseView") return ChooseSkill(_hands, _arsenal), true;
+    if (*view == "GameSettlementView") return EndRun(), true;
+  }
+  return false;
 }
 
 bool Bot::DismissPopup() {
@@ -126,8 +136,10 @@ void Bot::DoErrands() {
   ChooseLoadout(_hands);
 }
 
-// Only a day without a defeat is worth a video for more.
-bool Bot::FindPower() { return HasPowerForARun() || (_defeatsToday == 0 && AskForPower(_hands)); }
+// Only a day without a defeat is worth a video for more, and only if the video paid for a run.
+bool Bot::FindPower() {
+  return HasPowerForARun() || (_defeatsToday == 0 && AskForPower(_hands) && HasPowerForARun());
+}
 
 void Bot::Sleep() {
   if (++_daysOnChapter > kMostDaysOnAChapter)

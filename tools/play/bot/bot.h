@@ -41,6 +41,7 @@ class Bot {
   void Act();
   void Fight();
   void EndRun();
+  bool AnswerRunWindow();
   bool DismissPopup();
   void StayHome();
   void DoErrands();

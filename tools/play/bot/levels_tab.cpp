@@ -52,6 +52,7 @@ bool AskForPower(Hands& hands) {
   OpenTab(hands, "Level");
   hands.Press("MainView/SafeArea/UpInfo/Currency/Power/PowerAddBtn");
   const bool isGranted = hands.PressVideo(popup + "RightBtn");
+  while (hands.TakeRewards()) continue;
   hands.PressIfOffered(popup + "LeftBtn");
   return isGranted;
 }
