@@ -36,7 +36,8 @@ void GuideTour::PlayUntil(const std::function<bool()>& condition) {
   constexpr int kMostActions = 1500;
   for (int action = 0; !condition(); ++action) {
     if (action == kMostActions)
-      throw std::runtime_error("stuck in " + player.Run("windows").json + player.Run("state").json + ShownStep());
+      throw std::runtime_error("stuck in " + player.Run("windows").json + player.Run("state").json +
+                               ShownStep());
     if (play::IsGuideShown()) {
       play::FollowGuideStep(player);
       continue;
