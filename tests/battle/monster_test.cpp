@@ -114,6 +114,24 @@ TEST_F(MonsterTest, AMonsterFromThePoolRemembersNothing) {
   EXPECT_EQ(HealthLost(Car()), RowOf(kCapper).Damage);
 }
 
+TEST_F(MonsterTest, AHealthBarShrinksWithHealthAndIsHiddenAtNone) {
+  const Monster dummy = AddDummy(kAhead, 100);
+  const ObjectHandle bar = dummy->GetHealthBarNode();
+  const auto width = [&] { return bar->Require<SpriteRenderer>("fill")->Size().x; };
+  Hurt(*dummy->entity(), 50);
+  EXPECT_TRUE(bar->IsActive());
+  EXPECT_FLOAT_EQ(width(), 1.5f);
+
+  bar->SetActive(false);  // as a self-destruction hides it
+  Hurt(*dummy->entity(), 25);
+  EXPECT_TRUE(bar->IsActive());
+  EXPECT_FLOAT_EQ(width(), 0.75f);
+
+  Hurt(*dummy->entity(), 100);
+  EXPECT_FALSE(bar->IsActive());
+  EXPECT_FLOAT_EQ(width(), 0.75f);
+}
+
 TEST_F(MonsterTest, AMonsterThatPassesTheCarFinishesItsAttackAndVanishes) {
   const Monster gloop = AddMonster(kGloop, {2, kGround});
   RunUntilIn(gloop, RoleStateType::Skill);

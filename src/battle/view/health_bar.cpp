@@ -1,5 +1,7 @@
 #include "battle/view/health_bar.h"
 
+#include <algorithm>
+
 #include "battle/entity/entity.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -20,15 +22,29 @@ void HealthBar::Describe(Fields& fields) {
   fields("fillMaxWidth", fillMaxWidth);
 }
 
+void HealthBar::InitData(std::shared_ptr<const Entity> entity) {
+  _entity = std::move(entity);
+  Init(_entity->GetMaxHP());
+}
+
+void HealthBar::Init(float totalValue) {
+  maxHealth = totalValue;
+  perHealth = totalValue / fillMaxWidth;
+  SetFillWidth(fillMaxWidth);
+}
+
 void HealthBar::RefreshUI() {
   root->SetActive(_entity->GetHP() > 0);
   if (root->IsActive()) OnRefreshHPSlider();
 }
 
+// An entity without a maximum shows a full bar rather than one of endless width.
 void HealthBar::OnRefreshHPSlider() {
-  healthBarFill->SetSize(
-      {fillMaxWidth * Clamp01(_entity->GetHP() / _entity->GetMaxHP()), healthBarFill->Size().y});
+  perHealth = _entity->GetMaxHP() / fillMaxWidth;
+  SetFillWidth(perHealth > 0 ? std::min(_entity->GetHP() / perHealth, fillMaxWidth) : fillMaxWidth);
 }
+
+void HealthBar::SetFillWidth(float width) { healthBarFill->SetSize({width, healthBarFill->Size().y}); }
 
 void CarBarSlider::Describe(Fields& fields) {
   fields("root", root);

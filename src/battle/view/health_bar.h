@@ -19,17 +19,25 @@ class Entity;
 // A bar in the world that shrinks with its entity's health and is gone at none.
 class HealthBar : public Component {
  public:
-  void InitData(std::shared_ptr<const Entity> entity) { _entity = std::move(entity); }
+  // Shows that entity's health, from a full bar.
+  void InitData(std::shared_ptr<const Entity> entity);
+  // Takes `totalValue` as a full bar, and draws one.
+  void Init(float totalValue);
+  // Hides the bar at no health, leaving its fill as it was; otherwise shows it at the health over the
+  // maximum that the entity has now.
   void RefreshUI();
   void Describe(Fields& fields) override;
 
  private:
   void OnRefreshHPSlider();
+  void SetFillWidth(float width);
 
   std::shared_ptr<const Entity> _entity;
   ObjectHandle root;
   Handle<SpriteRenderer> healthBarFill;
-  float fillMaxWidth = 3;
+  float fillMaxWidth = 3;  // in world units
+  float maxHealth = 100;
+  float perHealth = 0;  // health for each unit of width
 };
 
 // The HUD shows the car's health. This one only marks where its damage numbers start.
