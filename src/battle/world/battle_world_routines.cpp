@@ -44,7 +44,7 @@ Routine BattleWorld::StartFollow() {
   _playerObj->ChangeState(RoleStateType::Appeara);
   co_await WaitSeconds(PlayerEntityObject::kDriveInTime);
 
-  m_ConstrainedCamera->SetEnabled(true);
+  if (m_ConstrainedCamera) m_ConstrainedCamera->SetEnabled(true);
   GameBattleViewDefine::ShowActionBegins::SendEventMessage();
   CarGenerate::Instance()->ChangeEquipState(RoleStateType::Skill);
   GameStart();
@@ -67,7 +67,7 @@ Routine BattleWorld::EndWinFollow() {
   GameBattleViewDefine::SaveBattleData::SendEventMessage();
   GameBattleViewDefine::ShowRegionThrough::SendEventMessage();
   m_IsCarStopMove = IsBossComing = false;
-  m_ConstrainedCamera->SetEnabled(false);
+  if (m_ConstrainedCamera) m_ConstrainedCamera->SetEnabled(false);
 
   co_await WaitSeconds(kDriveOffTime);
   if (IsCarDead()) co_return;

@@ -20,13 +20,18 @@ TEST_F(LightningLine, RunsThroughItsTargetsDropsTheLostOnesAndEndsInTime) {
   const auto& points = bolt->Get<LineRenderer>()->points;
   const ObjectHandle first = PointAt({4, 0});
   const ObjectHandle second = PointAt({6, 5});
-  bolt->Get<Tank3UVChainLightning>()->OnStartAnimation({PointAt({-2, 0}), first, second}, "4", 1);
+  const ObjectHandle third = PointAt({8, 2});
+  bolt->Get<Tank3UVChainLightning>()->OnStartAnimation({PointAt({-2, 0}), first, second, third}, "4", 1);
   Step();
-  ASSERT_THAT(points, testing::Contains(Vec2(4, 0)));
+  ASSERT_THAT(points, testing::IsSupersetOf({Vec2(4, 0), Vec2(6, 5)}));
   EXPECT_EQ(points.front(), Vec2(-2, 0));
+  EXPECT_EQ(points.back(), Vec2(8, 2));
+
+  third->Translate({100, 0});
+  Step();
   EXPECT_EQ(points.back(), Vec2(6, 5));
 
-  second->Translate({100, 0});
+  second->SetActive(false);  // as a dead monster is put back in its pool
   Step();
   EXPECT_EQ(points.back(), Vec2(4, 0));
   for (size_t i = 1; i < points.size(); ++i) EXPECT_LE(Distance(points[i - 1], points[i]), 0.5f);

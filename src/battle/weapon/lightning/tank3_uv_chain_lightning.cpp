@@ -87,7 +87,7 @@ void Tank3UVChainLightning::OnUpdate() {
 void Tank3UVChainLightning::DropLostTargets() {
   const std::optional<Rect>& screen = CurrentBattle().ScreenArea;
   std::erase_if(_targets, [&](ObjectHandle target) {
-    return !target || (screen && target->Position().x > screen->max.x);
+    return !target || !target->IsActiveInHierarchy() || (screen && target->Position().x > screen->max.x);
   });
 }
 

@@ -13,7 +13,8 @@ class LineRenderer;
 namespace tarnwick {
 
 // Draws one flickering bolt from an object through a list of others, with the line renderer beside it.
-// Targets that are destroyed or leave the screen to the right drop out of it. It hurts no one.
+// Targets that are destroyed, put away (as a dead monster is, in its pool) or leave the screen to the right
+// drop out of it. It hurts no one.
 class Tank3UVChainLightning : public Component {
  public:
   // Activates its object for that long. The first target is where the bolt starts; `mergeId` picks its
