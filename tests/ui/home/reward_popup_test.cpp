@@ -40,16 +40,29 @@ class RewardPopupTest : public GameTest {
   int actions = 0;
 };
 
-TEST_F(RewardPopupTest, FillsRowsOfFourEvenWhilePaused) {
+// Rows hold four, and a shorter last row is centred; a well lies under every cell and under nothing else.
+TEST_F(RewardPopupTest, FillsRowsOfFourOverTheirWellsEvenWhilePaused) {
   Time::SetScale(0);
-  ItemCounts items;
-  for (int i = 0; i < 9; ++i) items[kGunParts + i] = 1;
-  Offer(items);
-  RunFor(1);
-  const auto cells = At("BoxGachaView/Content")->Children();
-  ASSERT_EQ(cells.size(), 9u);
-  EXPECT_EQ(cells[3]->AnchoredPosition(), Vec2(291, 426.5));
-  EXPECT_EQ(cells[8]->AnchoredPosition(), Vec2(-291, -35.5));
+  for (const auto& [count, lastPlace] :
+       {std::pair{1, Vec2(0, 426.5)}, {6, Vec2(97, 195.5)}, {9, Vec2(0, -35.5)}}) {
+    UIManager::Ins().ClearAllWindow();
+    ItemCounts items;
+    for (int i = 0; i < count; ++i) items[kGunParts + i] = 1;
+    Offer(items);
+    RunFor(1);
+    const auto cells = At("BoxGachaView/Content")->Children();
+    ASSERT_EQ(cells.size(), static_cast<size_t>(count));
+    EXPECT_EQ(cells.back()->AnchoredPosition(), lastPlace) << count;
+    std::vector<float> wells;
+    for (const auto& row : At("BoxGachaView/Panel")->Children()) {
+      if (row->name != "Row" || !row->IsActive()) continue;
+      for (const auto& slot : row->Children())
+        if (slot->IsActive()) wells.push_back(slot->Position().x);
+    }
+    ASSERT_EQ(wells.size(), static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) EXPECT_NEAR(wells[i], cells[i]->Position().x, 0.01) << count;
+  }
+  EXPECT_EQ(At("BoxGachaView/Content")->Children()[3]->AnchoredPosition(), Vec2(291, 426.5));
   EXPECT_NEAR(At("BoxGachaView/Panel")->Size().y, 885.5, 1);
 }
 

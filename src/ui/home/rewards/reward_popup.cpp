@@ -1,5 +1,7 @@
 #include "ui/home/rewards/reward_popup.h"
 
+#include <algorithm>
+
 #include "data/hubs/user_hub.h"
 #include "data/saturate.h"
 #include "engine/scene/template.h"
@@ -29,6 +31,16 @@ ItemCounts OpenGifts(const ItemCounts& items) {
   return opened;
 }
 
+// Where the index-th of count items lies from the first place of the grid. Rows hold four; a row with fewer
+// is centred under the full ones, so that a lone prize sits in the middle rather than at the left of empty
+// room.
+Vec2 GridOffset(int index, int count) {
+  const int row = index / kColumns;
+  const int inRow = std::min(kColumns, count - row * kColumns);
+  const float column = static_cast<float>(index % kColumns) + static_cast<float>(kColumns - inRow) / 2;
+  return kInterval * Vec2(column, static_cast<float>(row));
+}
+
 }  // namespace
 
 void RewardPopup::OnInit() {
@@ -55,23 +67,29 @@ void RewardPopup::ClearCells() {
 }
 
 void RewardPopup::ShowItems(Vec2 source, Vec2 firstPlace) {
+  const int total = static_cast<int>(m_ItemDic.size());
   int index = 0;
   for (const auto& [id, count] : m_ItemDic) {
-    AddCell(id, count, source, firstPlace + kInterval * Vec2(index % kColumns, index / kColumns));
+    AddCell(id, count, source, firstPlace + GridOffset(index, total));
     ++index;
   }
-  ShowSlots(index);
+  ShowSlots(total);
   OnItemsShown();
 }
 
-// The panel is as tall as the rows of slots that it shows.
+// A well lies under each place that a cell flies to, and the panel is as tall as the rows that it shows.
 void RewardPopup::ShowSlots(int count) {
-  const ObjectHandle rows = Require("Panel");
-  int room = 0;
-  for (const ObjectHandle row : rows->Children()) {
+  int first = 0;
+  for (const ObjectHandle row : Require("Panel")->Children()) {
     if (row->name != "Row") continue;
-    row->SetActive(room == 0 || room < count);
-    room += kColumns;
+    row->SetActive(first == 0 || first < count);
+    int index = first;
+    for (const ObjectHandle slot : row->Children()) {
+      slot->SetActive(index < count);
+      if (index < count) slot->SetAnchoredPosition({kFirstPlace.x + GridOffset(index, count).x, 0});
+      ++index;
+    }
+    first += kColumns;
   }
 }
 
