@@ -107,6 +107,26 @@ car_figures() {
   done
 }
 
+# A player who has just opened the endless mode passes its first waves, and only a car from the end of the
+# campaign comes near its last.
+endless_target() {
+  case $1 in
+    early) echo 'all(. >= 3)' ;;
+    mid) echo 'all(. >= 10 and . <= 35)' ;;
+    late) echo 'all(. >= 40)' ;;
+  esac
+}
+
+endless() {
+  echo "The endless mode: the waves that the first car passes, without the skills of its levels"
+  local point name chapters upgrades pieces
+  for point in "${points[@]}"; do
+    IFS='|' read -r name chapters upgrades pieces <<<"$point"
+    judge "$(cars=1001 contest "ready\nskip $chapters $upgrades\nfight endless car %s $pieces\ncontest\n" | jq '.[0].passed')" \
+      "\"  $name, after chapter $chapters: \(.)\"" "$(endless_target "$name")"
+  done
+}
+
 scripts/build.sh "$preset" tarnwick-play >/dev/null
-for figure in ${@:-weapons opening idler campaign frugal}; do "$figure"; done
+for figure in ${@:-weapons opening idler campaign frugal car_figures endless}; do "$figure"; done
 exit $missed
