@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Usage: scripts/balance.sh [weapons|opening|idler|campaign|frugal]...
+# Usage: scripts/balance.sh [weapons|opening|idler|campaign|frugal|car_figures|endless]...
 # Measures the game's balance with the scripted player (all of it by default), and exits 1 if a figure misses its
 # target. PRESET (release), SEEDS ("1 2 3 4 5 6") and JOBS (the number of processors) may be set in the environment.
 set -euo pipefail
@@ -70,6 +70,63 @@ frugal() {
   journey 'bot 20 no-videos' 'all(.ok)'
 }
 
+# The campaign's points at which the cars and the endless mode are measured: chapters passed, upgrades of every
+# piece and car, and the pieces that a player has about then, at the merge levels that they have.
+points=(
+  "early|4|5|110702 110002 110102 110202 110302 110402"
+  "mid|10|15|110703 110003 110203 110303 110603 110803 111003 110403 110503"
+  "late|19|30|110704 110004 110204 110304 110604 110804 111004 110904 110404 110504 111304"
+)
+cars="1001 1002 1003 1004 1005 1006"
+
+# contest_one SCRIPT CAR SEED: the script (a printf format, %s for the car) played once, scored as the nodes
+# passed and the share of the next that the car lived through.
+contest_one() {
+  printf "$1" "$2" | $player --no-guide --seed "$3" | tail -1 |
+    jq -c --argjson car "$2" --argjson seed "$3" '{$car, $seed, passed,
+      score: (.passed + (.nodes[-1] | if .won then 0 else .seconds / 25 end))}'
+}
+
+# contest SCRIPT: every car plays it on every seed, with the same pieces and upgrades.
+contest() {
+  export -f contest_one
+  export player
+  for car in $cars; do for seed in $seeds; do echo "$car $seed"; done; done |
+    xargs -P "${JOBS:-4}" -L1 bash -c 'contest_one "$0" "$1" "$2"' "$1" | jq -s 'group_by(.car)
+      | map({car: .[0].car, score: (map(.score) | add / length * 100 | round / 100), passed: map(.passed)})'
+}
+
+car_figures() {
+  echo "At equal upgrades and pieces no car is weaker than the first: nodes passed from the start of a chapter"
+  local point name chapters upgrades pieces
+  for point in "${points[@]}"; do
+    IFS='|' read -r name chapters upgrades pieces <<<"$point"
+    judge "$(contest "ready\nskip $chapters $upgrades\nfight chapter $((chapters + 1)) car %s $pieces\ncontest\n")" \
+      "\"  $name, chapter $((chapters + 1)): \(map(\"\(.car) \(.score)\") | join(\", \"))\"" \
+      '.[0].score as $first | all(.score >= $first - 0.05)'
+  done
+}
+
+# A player who has just opened the endless mode passes its first waves, and only a car from the end of the
+# campaign comes near its last.
+endless_target() {
+  case $1 in
+    early) echo 'all(. >= 3)' ;;
+    mid) echo 'all(. >= 10 and . <= 35)' ;;
+    late) echo 'all(. >= 40)' ;;
+  esac
+}
+
+endless() {
+  echo "The endless mode: the waves that the first car passes, without the skills of its levels"
+  local point name chapters upgrades pieces
+  for point in "${points[@]}"; do
+    IFS='|' read -r name chapters upgrades pieces <<<"$point"
+    judge "$(cars=1001 contest "ready\nskip $chapters $upgrades\nfight endless car %s $pieces\ncontest\n" | jq '.[0].passed')" \
+      "\"  $name, after chapter $chapters: \(.)\"" "$(endless_target "$name")"
+  done
+}
+
 scripts/build.sh "$preset" tarnwick-play >/dev/null
-for figure in ${@:-weapons opening idler campaign frugal}; do "$figure"; done
+for figure in ${@:-weapons opening idler campaign frugal car_figures endless}; do "$figure"; done
 exit $missed

@@ -36,11 +36,12 @@ void UpgradePieces() {
   }
 }
 
+// A locked car is bought first, so that every car ends with the same levels and stars.
 void UpgradeCar(const cfg::car::Car& row) {
   GarageHub& garage = GarageHub::Ins();
   if (garage.IsLock(row.ID)) {
     UserHub::Ins().AddItemNum(row.Unlock.at(0).Id, row.Unlock.at(0).Num);
-    return garage.UnlockCar(row.ID);
+    garage.UnlockCar(row.ID);
   }
   for (const AttributeType attribute : kCarAttributes) garage.UpgradeCarAtrr(row.ID, attribute);
   if (garage.IsAdvanceMax(row.ID)) return;
