@@ -73,23 +73,24 @@ TEST_F(HomeScreenTest, EachLaterRegionHasItsOwnDioramaAndBackdrop) {
 }
 
 TEST_F(HomeScreenTest, StartNeedsFullSlotsAndPower) {
-  UserHub::Ins().SetPowerNum(5);
+  const int cost = AllTabs().TbChapter.Get(1).CostAp;
+  UserHub::Ins().SetPowerNum(cost);
   EquipHub::Ins().UnloadEquip(10001);
   Tap(kStart);
   EXPECT_TRUE(IsShown<PromptViewController>());
   UIManager::Ins().HideWindow<PromptViewController>();
   EquipHub::Ins().AutoEquip();
   RunFor(0.5f);
-  EXPECT_EQ(Power(), 5);
+  EXPECT_EQ(Power(), cost);
 
-  UserHub::Ins().SetPowerNum(4);
+  UserHub::Ins().SetPowerNum(cost - 1);
   Tap(kStart);
   EXPECT_TRUE(IsShown<GetPowerViewController>());
   RunFor(0.5f);
   Tap("GetPowerView/SafeArea/BG/LeftBtn");
   RunFor(0.5f);
 
-  UserHub::Ins().SetPowerNum(5);
+  UserHub::Ins().SetPowerNum(cost);
   Tap(kStart);
   EXPECT_EQ(Power(), 0);
   EXPECT_FALSE(IsShown<MainViewController>());

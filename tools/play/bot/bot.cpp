@@ -38,10 +38,22 @@ bool IsCarParked() {
          !GameWorldManager::Ins().isCarAnim;
 }
 
-bool HasPowerForARun() {
+int PowerForARun() {
   LevelHub& levels = LevelHub::Ins();
   const int chapter = std::min(levels.GetCurrLevel(), levels.GetMaxLevelNum());
-  return UserHub::Ins().GetPowerNum() >= AllTabs().TbChapter.Get(chapter).CostAp;
+  return AllTabs().TbChapter.Get(chapter).CostAp;
+}
+
+bool HasPowerForARun() { return UserHub::Ins().GetPowerNum() >= PowerForARun(); }
+
+// A sweep is worth its power while what it leaves still pays for another try, or once the power could not pay
+// for one anyway. Sweeping all of it would leave a held player sweeping every morning and never trying again.
+bool IsSweepWorthIt() {
+  LevelHub& levels = LevelHub::Ins();
+  if (levels.GetCurrPassLevel() == 0) return false;
+  const int power = UserHub::Ins().GetPowerNum();
+  const int sweep = AllTabs().TbChapter.Get(levels.GetCurrPassLevel()).ClearAp;
+  return power < PowerForARun() || power - sweep >= PowerForARun();
 }
 
 }  // namespace
@@ -116,7 +128,7 @@ bool Bot::DismissPopup() {
 // After a defeat it sweeps to grow stronger, before it tries again.
 void Bot::StayHome() {
   if (_habits.upgrades && !_runs.empty() && !_runs.back().isVictory) {
-    while (Sweep(_hands)) continue;
+    while (IsSweepWorthIt() && Sweep(_hands)) continue;
   }
   DoErrands();
   if (!FindPower()) return Sleep();
