@@ -170,7 +170,7 @@ void ShopView::RefreshLittleCoinBtnState(bool isCoolingDown) {
 
 void ShopView::RefreshCountdowns(DateTime now) {
   const TimeSpan gap = now.Date().AddSeconds(kResetLagSeconds).AddDays(1) - now;
-  const std::string untilReset = Int_Extension::ToTimeString(ToInt(gap.TotalSeconds()));
+  const std::string untilReset = Format("{0}:{1}:{2}", gap.Hours(), gap.Minutes(), gap.Seconds());
   SetLanguage(m_DailyPrompt->Require<RichText>("RefreshTime/Time"), kResetInText, untilReset);
   const auto superBoxTime = boxs->Require<RichText>("SuperBox/RefrashTime");
   superBoxTime->SetText(untilReset);
