@@ -176,14 +176,16 @@ void Renderer::ListFetchAhead() {
   size_t newBytes = 0;
   std::erase_if(_frame.fetchAhead, [&](const Texture* texture) {
     if (texture->uploaded) return false;
-    if (!isSettled || (newBytes > 0 && newBytes + BytesOf(*texture) > kFetchAheadBytes)) return true;
+    if (!isSettled || (newBytes > 0 && newBytes + BytesOf(*texture) > kFetchAheadBytes)) {
+      _isFetchingBeneathCover = true;
+      return true;
+    }
     newBytes += BytesOf(*texture);
     return false;
   });
 }
 
 void Renderer::NoteAwaited(const Texture& texture) {
-  _isFetchingBeneathCover = true;
   if (std::ranges::count(_awaitedBeneathCover, &texture) > 0) return;
   _awaitedBeneathCover.push_back(&texture);
   _lastAwaitedFrame = Time::Frame();

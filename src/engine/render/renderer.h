@@ -43,7 +43,7 @@ class Renderer : public Object {
   // without a frame that both builds it and unpacks all its pictures. The cover must be opaque and fill the
   // screen. An empty handle takes it away.
   void SetCover(Handle<Drawable> cover);
-  // Whether the frame built last, if that was in this frame or the one before, found pictures beneath the
+  // Whether the frame built last, if that was in this frame or the one before, held back pictures beneath the
   // cover that the device did not have yet. A host that draws nothing never waits for its pictures.
   bool IsFetchingBeneathCover() const;
 

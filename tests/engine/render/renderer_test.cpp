@@ -117,7 +117,7 @@ TEST_F(RendererTest, ACoverLeavesOutWhatItHidesAndFetchesItsPicturesAFewAFrameOn
     fetchingByFrame.push_back(renderer.IsFetchingBeneathCover());
   }
   EXPECT_THAT(fetchedByFrame, testing::ElementsAre("", "", "a", "ab", "ab"));
-  EXPECT_THAT(fetchingByFrame, testing::ElementsAre(true, true, true, true, false));
+  EXPECT_THAT(fetchingByFrame, testing::ElementsAre(true, true, true, false, false));
 
   addPictured('c', {60, 20});
   Step();
