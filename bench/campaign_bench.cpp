@@ -59,6 +59,8 @@ void Campaign(benchmark::State& state) {
   RequireAtMost(state, "draw_calls", recorder.mostDrawCalls, 40);
   RequireAtMost(state, "window_ms", Dearest(recorder.openings), 16);
   RequireAtMost(state, "scene_change_ms", Dearest(recorder.coveredOpenings), 16);
+  RequireAtMost(state, "covered_frame_ms", recorder.dearestCoveredFrame, 16);
+  state.counters["start_up_ms"] = recorder.startUp;
 }
 
 void UndrawnBot(benchmark::State& state) {

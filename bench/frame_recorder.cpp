@@ -21,13 +21,14 @@ void FetchPixels(const Texture& texture) {
 }
 
 size_t PrepareFrame() {
-  const auto calls = Service<Renderer>().BuildFrame().batch.Calls();
-  for (const DrawCall& call : calls) {
+  const Frame& frame = Service<Renderer>().BuildFrame();
+  for (const DrawCall& call : frame.batch.Calls()) {
     for (const Texture* texture : std::span(call.textures).first(call.textureCount)) {
       if (texture) FetchPixels(*texture);
     }
   }
-  return calls.size();
+  for (const Texture* texture : frame.fetchAhead) FetchPixels(*texture);
+  return frame.batch.Calls().size();
 }
 
 }  // namespace
@@ -54,10 +55,15 @@ void FrameRecorder::NoteOpenings(double cost) {
 
   const std::vector<std::string> before = std::exchange(_shown, play::ShownViews());
   const bool isCovered = std::ranges::count(before, "LoadingView") > 0 || play::IsShown("LoadingView");
+  if (isCovered && _hasStarted) dearestCoveredFrame = std::max(dearestCoveredFrame, cost);
   for (const std::string& view : _shown) {
-    if (std::ranges::count(before, view) == 0)
+    if (!_hasStarted) {
+      _justOpened.push_back(&startUp);
+    } else if (std::ranges::count(before, view) == 0) {
       _justOpened.push_back(&(isCovered ? coveredOpenings : openings)[view]);
+    }
   }
+  _hasStarted = _hasStarted || !_shown.empty();
 }
 
 }  // namespace bench

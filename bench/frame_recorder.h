@@ -23,6 +23,12 @@ class FrameRecorder : public engine::Object {
   // that come with a scene, behind the loading cover, are kept apart.
   std::map<std::string, double> openings;
   std::map<std::string, double> coveredOpenings;
+  // The first window of all is the start-up's cover, shown in the frame that loads every table, atlas and
+  // record at once. That belongs to the first screen's figure, so it is kept apart.
+  double startUp = 0;
+  // The dearest single frame from the one that shows the loading cover to the one after it goes, start-up
+  // aside.
+  double dearestCoveredFrame = 0;
 
  private:
   void Record();
@@ -32,6 +38,7 @@ class FrameRecorder : public engine::Object {
   double _lastCost = 0;
   double _costBeforeLast = 0;
   std::vector<std::string> _shown;
+  bool _hasStarted = false;
   std::vector<double*> _justOpened;
 };
 

@@ -5,6 +5,8 @@
 #include "battle/world/game_world_manager.h"
 #include "data/hubs/level_progress_hub.h"
 #include "engine/core/application.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "shell/game.h"
 #include "shell/game_manager.h"
@@ -77,11 +79,45 @@ TEST_F(StartUp, AStateThatIsLeftDoesNotLiftTheNextOnesCover) {
   BootGame();
   SceneEventDefine::ChangeToHomeScene::SendEventMessage();
   SceneEventDefine::ChangeToBattleScene::SendEventMessage(1, GameMode::Battle);
-  Step();  // when home would have been ready
+  Step(3);  // when home would have been ready
   EXPECT_TRUE(UIManager::Ins().GetWindow<LoadingViewController>());
-  Step(3);
-  EXPECT_FALSE(UIManager::Ins().GetWindow<LoadingViewController>());
+  RunUntil([] { return !UIManager::Ins().GetWindow<LoadingViewController>(); });
   EXPECT_FALSE(CurrentScene().Find("MainView"));
+}
+
+// Drawn as a device would draw each frame, each scene is uncovered with all its pictures fetched.
+TEST_F(StartUp, TheCoverGoesOnlyOnceThePicturesBeneathItAreFetched) {
+  int fetchedAhead = 0;
+  bool wasCovered = false;
+  std::vector<int> unfetchedWhenUncovered;
+  Service<Renderer>().presenting.Add(
+      {this, [&] {
+         const Frame& frame = Service<Renderer>().BuildFrame();
+         const bool isCovered = UIManager::Exists() && UIManager::Ins().GetWindow<LoadingViewController>();
+         std::vector<const Texture*> drawn;
+         for (const DrawCall& call : frame.batch.Calls()) {
+           for (const Texture* texture : std::span(call.textures).first(call.textureCount)) {
+             if (texture && !texture->IsDistanceField()) drawn.push_back(texture);
+           }
+         }
+         const auto unfetched = [](const Texture* texture) { return !texture->uploaded; };
+         if (wasCovered && !isCovered)
+           unfetchedWhenUncovered.push_back(std::ranges::count_if(drawn, unfetched));
+         fetchedAhead += std::ranges::count_if(frame.fetchAhead, unfetched);
+         drawn.insert(drawn.end(), frame.fetchAhead.begin(), frame.fetchAhead.end());
+         for (const Texture* texture : drawn) {
+           if (!texture->uploaded) texture->uploaded = std::make_unique<GpuTexture>();
+         }
+         wasCovered = isCovered;
+       }});
+  BootGame();
+  Step();
+  EnterBattle(1);
+  Step();
+  GoHome();
+  Step();
+  EXPECT_THAT(unfetchedWhenUncovered, testing::ElementsAre(0, 0, 0));
+  EXPECT_GT(fetchedAhead, 3);
 }
 
 TEST_F(StartUp, ANewPlayerGoesStraightIntoTheFirstChapter) {

@@ -128,6 +128,7 @@ void GraphicsDevice::Draw(const Frame& frame, const Rect& viewport) {
     glDisable(GL_SCISSOR_TEST);
   }
   DrawBatch(frame.batch);
+  for (const Texture* texture : frame.fetchAhead) Bind(*texture);
 }
 
 void GraphicsDevice::DrawBatch(const Batch& batch) {

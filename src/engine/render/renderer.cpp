@@ -1,15 +1,28 @@
 #include "engine/render/renderer.h"
 
+#include <algorithm>
+
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
 namespace {
 
+// Of new pictures, handed over in each frame beneath a cover; one larger picture goes alone.
+constexpr size_t kFetchAheadBytes = 6 << 20;
+// Nothing is fetched until what the cover hides has needed no new picture for this many frames, so that the
+// frames that build it do not also unpack its pictures. Each picture is new once, so this ends.
+constexpr int64_t kSettlingFrames = 2;
+constexpr size_t kBytesPerTexel = 4;
+
 bool IsInView(const Drawable& drawable, const Camera& camera, const Rect& view) {
   return camera.Sees(drawable.Host().layer) && drawable.WorldBounds().Overlaps(view);
 }
+
+size_t BytesOf(const Texture& texture) { return kBytesPerTexel * texture.width * texture.height; }
 
 }  // namespace
 
@@ -109,21 +122,77 @@ std::vector<Drawable*> Renderer::DrawnBy(const Camera& camera) {
   return drawn;
 }
 
+// What the cover hides is still drawn, into a batch of its own, since only its draw calls tell which pictures
+// it needs; making its triangles costs little beside unpacking those pictures.
 const Frame& Renderer::BuildFrame() {
   SortDrawables();
   const size_t cameraCount = CamerasInOrder().size();
+  const Drawable* cover = ShownCover();
   _frame.background = cameraCount > 0 ? _camerasInOrder.front()->background : Color{0, 0, 0};
   _frame.batch.Clear();
+  _beneathCover.Clear();
+  Batch* target = cover ? &_beneathCover : &_frame.batch;
   // By index, because a drawable may itself ask for the cameras.
   for (size_t i = 0; i < cameraCount; ++i) {
     const Camera& camera = *_camerasInOrder[i];
     const Rect view = camera.View();
     _frame.batch.SetView(view);
+    _beneathCover.SetView(view);
     for (const Placed& placed : _sorted) {
-      if (IsInView(*placed.drawable, camera, view)) Guarded([&] { placed.drawable->Draw(_frame.batch); });
+      if (!IsInView(*placed.drawable, camera, view)) continue;
+      if (placed.drawable == cover) target = &_frame.batch;
+      Guarded([&] { placed.drawable->Draw(*target); });
     }
   }
+  ListFetchAhead();
+  _builtFrame = Time::Frame();
   return _frame;
+}
+
+const Drawable* Renderer::ShownCover() {
+  if (!_cover || !_cover->IsActiveAndEnabled()) return nullptr;
+  const auto sees = [&](const Camera* camera) { return IsInView(*_cover, *camera, camera->View()); };
+  return std::ranges::any_of(_camerasInOrder, sees) ? _cover.Get() : nullptr;
+}
+
+void Renderer::SetCover(Handle<Drawable> cover) {
+  _cover = cover;
+  _awaitedBeneathCover.clear();
+}
+
+// Those that the device has already are listed too, so that it keeps them until they are drawn.
+void Renderer::ListFetchAhead() {
+  _frame.fetchAhead.clear();
+  _isFetchingBeneathCover = false;
+  for (const DrawCall& call : _beneathCover.Calls()) {
+    for (const Texture* texture : std::span(call.textures).first(call.textureCount)) {
+      if (!texture || texture->IsDistanceField() || std::ranges::count(_frame.fetchAhead, texture) > 0)
+        continue;
+      _frame.fetchAhead.push_back(texture);
+      if (!texture->uploaded) NoteAwaited(*texture);
+    }
+  }
+  const bool isSettled = Time::Frame() - _lastAwaitedFrame >= kSettlingFrames;
+  size_t newBytes = 0;
+  std::erase_if(_frame.fetchAhead, [&](const Texture* texture) {
+    if (texture->uploaded) return false;
+    if (!isSettled || (newBytes > 0 && newBytes + BytesOf(*texture) > kFetchAheadBytes)) {
+      _isFetchingBeneathCover = true;
+      return true;
+    }
+    newBytes += BytesOf(*texture);
+    return false;
+  });
+}
+
+void Renderer::NoteAwaited(const Texture& texture) {
+  if (std::ranges::count(_awaitedBeneathCover, &texture) > 0) return;
+  _awaitedBeneathCover.push_back(&texture);
+  _lastAwaitedFrame = Time::Frame();
+}
+
+bool Renderer::IsFetchingBeneathCover() const {
+  return _isFetchingBeneathCover && _builtFrame + 1 >= Time::Frame();
 }
 
 }  // namespace engine

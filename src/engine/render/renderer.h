@@ -16,6 +16,9 @@ class SceneObject;
 struct Frame {
   Color background;
   Batch batch;
+  // Pictures that this frame does not draw but a coming one will. A device fetches those that it lacks, and
+  // keeps them as though they had been drawn.
+  std::vector<const Texture*> fetchAhead;
 };
 
 // Knows the enabled cameras and drawables. Every frame it tells the drawables whether they are seen; the
@@ -33,6 +36,16 @@ class Renderer : public Object {
 
   // What a camera would draw now, bottom first.
   std::vector<Drawable*> DrawnBy(const Camera& camera);
+
+  // While the cover is active and in view, all that is drawn before it is left out of the frame, and the
+  // pictures that it would have drawn are listed in fetchAhead instead: a few megabytes of new ones a frame,
+  // once what it hides has stopped needing new ones for two frames. So a scene can be built beneath the cover
+  // without a frame that both builds it and unpacks all its pictures. The cover must be opaque and fill the
+  // screen. An empty handle takes it away.
+  void SetCover(Handle<Drawable> cover);
+  // Whether the frame built last, if that was in this frame or the one before, held back pictures beneath the
+  // cover that the device did not have yet. A host that draws nothing never waits for its pictures.
+  bool IsFetchingBeneathCover() const;
 
   // Called in the drawing phase of each frame. A host that shows the game builds and presents the frame here.
   CallbackList<> presenting;
@@ -54,6 +67,9 @@ class Renderer : public Object {
   void UpdateVisibility();
   void SortDrawables();
   void ListDrawables(std::span<SceneObject* const> objects);
+  const Drawable* ShownCover();
+  void ListFetchAhead();
+  void NoteAwaited(const Texture& texture);
 
   std::vector<Camera*> _cameras;
   std::vector<Camera*> _baseCameras;
@@ -66,6 +82,13 @@ class Renderer : public Object {
   std::vector<bool> _seen;
   std::vector<Handle<Drawable>> _changed;
   Frame _frame;
+  Handle<Drawable> _cover;
+  Batch _beneathCover;
+  bool _isFetchingBeneathCover = false;
+  // The pictures that the cover's scene needed while the device lacked them, and when the last was added.
+  std::vector<const Texture*> _awaitedBeneathCover;
+  int64_t _lastAwaitedFrame = 0;
+  int64_t _builtFrame = -1;
 };
 
 }  // namespace engine

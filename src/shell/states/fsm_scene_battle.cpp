@@ -2,13 +2,18 @@
 
 #include "battle/world/game_world_manager.h"
 #include "battle/world/world_base.h"
-#include "shell/scene_load_utility.h"
 #include "ui/battle/hud/game_cross_stage_view.h"
 #include "ui/battle/hud/game_top_view.h"
 #include "ui/battle/prepare/game_main_view.h"
 #include "ui/framework/ui_manager.h"
 
 namespace tarnwick {
+namespace {
+
+// A window that failed to load counts as built: there is nothing more to wait for.
+bool IsBuilt(const Handle<BaseController>& window) { return !window || window->IsLoadRootDone(); }
+
+}  // namespace
 
 void FsmSceneBattle::OnEnter() {
   UIManager::Ins().ClearAllWindow();
@@ -24,11 +29,13 @@ void FsmSceneBattle::OnExit() {
 }
 
 Routine FsmSceneBattle::Prepare() {
-  co_await SceneLoadUtility::LoadSceneRoutine("Game");
-  UIManager::Ins().ShowWindowAsync<GameCrossStageViewController>();
-  UIManager::Ins().ShowWindowAsync<GameMainViewController>();
+  co_await LoadScene("Game");
+  UIManager& windows = UIManager::Ins();
+  const Handle<BaseController> cross = windows.ShowWindowAsync<GameCrossStageViewController>();
+  const Handle<BaseController> main = windows.ShowWindowAsync<GameMainViewController>();
   co_await EndOfFrame();
-  UIManager::Ins().ShowWindowAsync<GameTopViewController>();
+  const Handle<BaseController> top = windows.ShowWindowAsync<GameTopViewController>();
+  co_await WaitUntil([=] { return IsBuilt(cross) && IsBuilt(main) && IsBuilt(top); });
 }
 
 }  // namespace tarnwick

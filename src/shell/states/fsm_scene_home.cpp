@@ -2,7 +2,6 @@
 
 #include "data/hubs/setting_hub.h"
 #include "shell/audio_manager.h"
-#include "shell/scene_load_utility.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/home/hub/main_view.h"
 
@@ -10,7 +9,7 @@ namespace tarnwick {
 
 Routine FsmSceneHome::Prepare() {
   LogInfo("LOL LoadSceneAsync Home");
-  co_await SceneLoadUtility::LoadSceneRoutine("Home");
+  co_await LoadScene("Home");
   AudioManager::Ins().SetEffectAudioVolume(SettingHub::Ins().SettingData().OpenAudio() ? 1 : 0);
   UIManager::Ins().Show<MainViewController>();
 }

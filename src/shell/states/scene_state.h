@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/state_machine.h"
 #include "framework/prelude.h"
 
@@ -11,6 +13,11 @@ class SceneState : public StateNode {
  public:
   void OnEnter() override;
   void OnExit() override { _preparation.Stop(); }
+
+ protected:
+  // Replaces the scene, and leaves the frame after that to the scene's own start, so that the cover is shown
+  // in frames that do little else.
+  static Routine LoadScene(std::string name);
 
  private:
   // Loads the scene and shows its first windows.

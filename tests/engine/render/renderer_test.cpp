@@ -4,6 +4,7 @@
 #include "engine/platform/offscreen_display.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/text_layout.h"
 #include "support/engine_test.h"
@@ -83,6 +84,51 @@ TEST_F(RendererTest, PicturesOverTheBudgetAreDroppedOldestFirstAndFetchedAgain) 
     EXPECT_THAT(picture.At(50, 50), LooksLike(kGreen));
   }
   EXPECT_EQ(fetched, "abcb");
+}
+
+TEST_F(RendererTest, ACoverLeavesOutWhatItHidesAndFetchesItsPicturesAFewAFrameOnceSettled) {
+  static constexpr int kSide = 1024;  // a new one a frame: two are over the share of a frame
+  std::string fetched;
+  std::map<char, Texture> textures;
+  const auto addPictured = [&](char name, Vec2 position) {
+    textures[name] = {kSide, kSide, [&fetched, name] {
+                        fetched += name;
+                        return PixelBytes(kSide * kSide * 4, '\xff');
+                      }};
+    const auto square = AddSquare(position, kRed);
+    auto sprite = std::make_shared<Sprite>(*square->sprite);
+    sprite->texture = &textures[name];
+    square->sprite = sprite;
+  };
+  addPictured('a', {20, 20});
+  addPictured('b', {40, 20});
+  const auto cover = AddSquare({50, 50}, kGreen);
+  cover->SetSize(Vec2(100));
+  cover->sortingOrder = 1;
+  Renderer& renderer = Service<Renderer>();
+  renderer.SetCover(cover);
+
+  std::vector<std::string> fetchedByFrame;
+  std::vector<bool> fetchingByFrame;
+  for (int frame = 0; frame < 5; ++frame) {
+    Step();
+    EXPECT_THAT(TakePicture().At(20, 20), LooksLike(kGreen));
+    fetchedByFrame.push_back(fetched);
+    fetchingByFrame.push_back(renderer.IsFetchingBeneathCover());
+  }
+  EXPECT_THAT(fetchedByFrame, testing::ElementsAre("", "", "a", "ab", "ab"));
+  EXPECT_THAT(fetchingByFrame, testing::ElementsAre(true, true, true, false, false));
+
+  addPictured('c', {60, 20});
+  Step();
+  TakePicture();
+  EXPECT_TRUE(renderer.IsFetchingBeneathCover());
+  Step(2);
+  EXPECT_FALSE(renderer.IsFetchingBeneathCover()) << "nobody draws, so nobody waits for pictures";
+
+  cover->SetEnabled(false);
+  EXPECT_THAT(TakePicture().At(20, 20), LooksLike(kRed)) << "a cover that is not shown hides nothing";
+  EXPECT_EQ(fetched, "abc");
 }
 
 TEST_F(RendererTest, AnOverlayCameraDrawsOnlyFromAStackAndOnTop) {
