@@ -72,8 +72,14 @@ void EquipEntityObject::ChangeState(RoleStateType stateType) {
 EquipEntity* EquipEntityObject::GetEntity() const { return static_cast<EquipEntity*>(entity().get()); }
 
 EquipEntityObject::Monsters EquipEntityObject::GetEnemyList(int count) {
-  SortTargetsByPriority(CurrentBattle().GetMonsterList(), Host().Position().x, GetEntity()->GetAtk_dis(),
-                        enemyEOList);
+  const auto& monsters = CurrentBattle().GetMonsterList();
+  const float x = Host().Position().x;
+  const float range = GetEntity()->GetAtk_dis();
+  if (count == 1 && !HasOwnTargetRule()) {
+    const auto best = BestTarget(monsters, x, range);
+    return best ? Monsters{best} : Monsters{};
+  }
+  SortTargetsByPriority(monsters, x, range, enemyEOList);
   const int candidates = static_cast<int>(enemyEOList.size());
   if (candidates == 0) return {};
   switch (WeaponID()) {
@@ -82,6 +88,12 @@ EquipEntityObject::Monsters EquipEntityObject::GetEnemyList(int count) {
     case cfg::EquipType::zhongpao: return {GetRocketClusterTarget(enemyEOList)};
     default: return {enemyEOList.begin(), enemyEOList.begin() + std::clamp(count, 0, candidates)};
   }
+}
+
+bool EquipEntityObject::HasOwnTargetRule() const {
+  const int weapon = WeaponID();
+  return weapon == cfg::EquipType::huojian || weapon == cfg::EquipType::xuanzhuanfeidun ||
+         weapon == cfg::EquipType::zhongpao;
 }
 
 Handle<MonsterEntityObject> EquipEntityObject::GetRocketClusterTarget(const Monsters& candidates) const {

@@ -51,6 +51,8 @@ class EquipEntityObject final : public CommonEntityObject {
  private:
   void OnUpdate() override;
   void Aim();
+  // Rockets, cannon and flying shields, which choose from the whole ordered list.
+  bool HasOwnTargetRule() const;
 
   PlacedEquip _equipItem;
   Handle<CommonEntityObject> _playerEntityObject;

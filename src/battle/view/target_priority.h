@@ -26,5 +26,8 @@ std::vector<Handle<MonsterEntityObject>> SortTargetsByPriority(
 // The same for those within `range`, into a list that is reused from frame to frame.
 void SortTargetsByPriority(const std::vector<Handle<MonsterEntityObject>>& monsters, float referenceX,
                            float range, std::vector<Handle<MonsterEntityObject>>& sorted);
+// The first of that list, found without ordering the rest; empty when none is in range.
+Handle<MonsterEntityObject> BestTarget(const std::vector<Handle<MonsterEntityObject>>& monsters,
+                                       float referenceX, float range);
 
 }  // namespace tarnwick
