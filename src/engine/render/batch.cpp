@@ -14,6 +14,7 @@ constexpr size_t kMostOptionalCalls = 24;
 constexpr size_t kSlot = 0;
 constexpr size_t kGrey = 1;
 constexpr size_t kEdge = 2;
+constexpr size_t kQuadCorners = 4;
 
 uint8_t ToByte(float value) {
   // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, so adding a half rounds
@@ -89,16 +90,24 @@ Polygon Cut(const Polygon& polygon, int axis, float limit, float side) {
   return kept;
 }
 
-Rect BoundsOf(std::span<const PackedVertex> vertices) {
-  Rect bounds{vertices[0].position, vertices[0].position};
-  for (const PackedVertex& vertex : vertices) {
-    bounds.min.x = std::min(bounds.min.x, vertex.position.x);
-    bounds.min.y = std::min(bounds.min.y, vertex.position.y);
-    bounds.max.x = std::max(bounds.max.x, vertex.position.x);
-    bounds.max.y = std::max(bounds.max.y, vertex.position.y);
+Vec2 PositionOf(Vec2 point) { return point; }
+Vec2 PositionOf(const PackedVertex& vertex) { return vertex.position; }
+
+template <class Point>
+Rect BoundsOf(std::span<const Point> points) {
+  Rect bounds{PositionOf(points[0]), PositionOf(points[0])};
+  for (const Point& point : points) {
+    const Vec2 position = PositionOf(point);
+    bounds.min.x = std::min(bounds.min.x, position.x);
+    bounds.min.y = std::min(bounds.min.y, position.y);
+    bounds.max.x = std::max(bounds.max.x, position.x);
+    bounds.max.y = std::max(bounds.max.y, position.y);
   }
   return bounds;
 }
+
+// False too for bounds that are not numbers.
+bool IsShown(const Rect& shown) { return shown.min.x < shown.max.x && shown.min.y < shown.max.y; }
 
 }  // namespace
 
@@ -135,35 +144,36 @@ void Batch::Add(const Mesh& mesh, const Affine& toWorld, const Paint& paint) {
     if (isGlyph) packed.effects[kEdge] = std::max<uint8_t>(ToByte((1 - vertex.swell) / 2), 1);
     _vertices.push_back(packed);
   }
-  Commit(first, mesh.indices, paint);
+  Commit(first, BoundsOf<PackedVertex>(std::span(_vertices).subspan(first)), mesh.indices, paint);
 }
 
 void Batch::AddQuad(const Rect& rect, const Rect& uv, const Affine& toWorld, const Paint& paint) {
   if (paint.tint.a < kFaintest) return;
   const Affine toScreen = _worldToScreen * toWorld;
+  // Corners first, so that a quad out of sight costs no vertices.
+  const std::array<Vec2, kQuadCorners> corners = {toScreen.Point(rect.min), toScreen.Point({rect.min.x, rect.max.y}),
+                                                  toScreen.Point(rect.max), toScreen.Point({rect.max.x, rect.min.y})};
+  const std::array<Vec2, kQuadCorners> texels = {Vec2{uv.min.x, uv.max.y}, uv.min, Vec2{uv.max.x, uv.min.y},
+                                                 uv.max};
+  const Rect bounds = BoundsOf<Vec2>(corners);
+  if (!IsShown(bounds.Intersection(_visible))) return;
+
   const size_t first = _vertices.size();
-  PackedVertex packed = Shade(paint.tint, paint.material);
-  const auto addCorner = [&](Vec2 position, Vec2 texel) {
-    packed.position = toScreen.Point(position);
-    packed.uv = texel;
-    _vertices.push_back(packed);
-  };
-  addCorner(rect.min, {uv.min.x, uv.max.y});
-  addCorner({rect.min.x, rect.max.y}, uv.min);
-  addCorner(rect.max, {uv.max.x, uv.min.y});
-  addCorner({rect.max.x, rect.min.y}, uv.max);
+  _vertices.resize(first + kQuadCorners, Shade(paint.tint, paint.material));
+  for (size_t i = 0; i < kQuadCorners; ++i) {
+    _vertices[first + i].position = corners[i];
+    _vertices[first + i].uv = texels[i];
+  }
   static constexpr uint32_t kQuad[] = {0, 1, 2, 2, 3, 0};
-  Commit(first, kQuad, paint);
+  Commit(first, bounds, kQuad, paint);
 }
 
-// Makes triangles of the vertices added since `firstVertex`, or takes them back if they cannot be seen.
-void Batch::Commit(size_t firstVertex, std::span<const uint32_t> indices, const Paint& paint) {
+// Makes triangles of the vertices added since `firstVertex`, whose bounds are given, or takes them back if they
+// cannot be seen.
+void Batch::Commit(size_t firstVertex, const Rect& bounds, std::span<const uint32_t> indices, const Paint& paint) {
   const auto added = std::span(_vertices).subspan(firstVertex);
-  const Rect bounds = BoundsOf(added);
   const Rect shown = bounds.Intersection(_visible);
-  // False too for bounds that are not numbers.
-  const bool isShown = shown.min.x < shown.max.x && shown.min.y < shown.max.y;
-  if (!isShown) return _vertices.resize(firstVertex);
+  if (!IsShown(shown)) return _vertices.resize(firstVertex);
 
   const float coverage = shown.Size().x * shown.Size().y / (kScreen.Size().x * kScreen.Size().y);
   const uint8_t slot = SlotFor(paint, coverage);
@@ -171,7 +181,9 @@ void Batch::Commit(size_t firstVertex, std::span<const uint32_t> indices, const 
   if (_clip && shown != bounds) {
     for (size_t i = 0; i + 3 <= indices.size(); i += 3) AddClipped(firstVertex, indices.subspan(i, 3));
   } else {
-    for (const uint32_t index : indices) _indices.push_back(static_cast<uint32_t>(firstVertex) + index);
+    const size_t start = _indices.size();
+    _indices.resize(start + indices.size());
+    for (size_t i = 0; i < indices.size(); ++i) _indices[start + i] = static_cast<uint32_t>(firstVertex) + indices[i];
   }
   DrawCall& call = _calls.back();
   call.indexCount = static_cast<uint32_t>(_indices.size()) - call.firstIndex;

@@ -73,7 +73,7 @@ class Batch {
  private:
   bool ShouldJoinLastCall(const Paint& paint, float coverage) const;
   uint8_t SlotFor(const Paint& paint, float coverage);
-  void Commit(size_t firstVertex, std::span<const uint32_t> indices, const Paint& paint);
+  void Commit(size_t firstVertex, const Rect& bounds, std::span<const uint32_t> indices, const Paint& paint);
   void AddClipped(size_t firstVertex, std::span<const uint32_t> triangle);
 
   Rect _view;
