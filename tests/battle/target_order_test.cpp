@@ -52,5 +52,39 @@ TEST(TargetOrder, MatchesTheWalkFromTheEndForAnyCrowd) {
   }
 }
 
+// Every pair, as the cannon once counted them.
+int MostCrowdedOfEveryPair(const std::vector<engine::Vec2>& points, float radius) {
+  int best = -1;
+  int bestCount = 0;
+  for (int index = 0; index < std::ssize(points); ++index) {
+    const auto count = std::ranges::count_if(points, [&](engine::Vec2 other) {
+      const float dx = other.x - points[index].x;
+      const float dy = other.y - points[index].y;
+      return dx * dx + dy * dy <= radius * radius;
+    });
+    if (count > bestCount) best = index, bestCount = static_cast<int>(count);
+  }
+  return best;
+}
+
+TEST(TargetOrder, FindsTheFirstOfTheMostCrowdedAsEveryPairWould) {
+  std::mt19937 random(11);
+  std::uniform_real_distribution<float> along(0, 8);
+  std::uniform_int_distribution<int> row(0, 3);
+  TargetOrder order;
+  for (const int size : {0, 1, 3, 30, 150}) {
+    for (int trial = 0; trial < 20; ++trial) {
+      SCOPED_TRACE(testing::Message() << size << " points, trial " << trial);
+      // Points on a few rows and on a grid of halves, so that many lie exactly a radius apart.
+      std::vector<engine::Vec2> points;
+      for (int i = 0; i < size; ++i) {
+        const float x = trial % 2 ? along(random) : static_cast<float>(row(random) * 4 + row(random)) / 2;
+        points.push_back({x, static_cast<float>(row(random))});
+      }
+      ASSERT_EQ(order.MostCrowded(points, 2), MostCrowdedOfEveryPair(points, 2));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace test

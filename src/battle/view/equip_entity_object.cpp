@@ -98,24 +98,7 @@ bool EquipEntityObject::HasOwnTargetRule() const {
 
 Handle<MonsterEntityObject> EquipEntityObject::GetRocketClusterTarget(const Monsters& candidates) const {
   const float radius = std::max(GetEntity()->GetBoomrange(), kSmallestCluster);
-  std::vector<Vec2> points;
-  points.reserve(candidates.size());
-  for (const auto& candidate : candidates) points.push_back(candidate->BeatenPoint->Position());
-
-  Handle<MonsterEntityObject> best;
-  int bestCount = 0;
-  for (size_t i = 0; i < points.size(); ++i) {
-    int count = 0;
-    for (const Vec2& other : points) {
-      const float dx = other.x - points[i].x;
-      const float dy = other.y - points[i].y;
-      count += dx * dx + dy * dy <= radius * radius;
-    }
-    if (count <= bestCount) continue;
-    best = candidates[i];
-    bestCount = count;
-  }
-  return best;
+  return MostCrowdedTarget(candidates, radius);
 }
 
 void EquipEntityObject::OnUpdate() {

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace tarnwick {
 namespace {
 
 constexpr float kNearby = 0.5f;
+// Widens the stretch along x that is searched, so that no point whose square distance rounds down to the
+// radius's square is missed.
+constexpr float kRoundingMargin = 1e-4f;
 
 // True when a target at `farther` is certainly beaten by one at `distance`, whatever their priorities. The
 // difference is the one `Beats` takes, so that rounding cannot make the two disagree.
@@ -64,6 +68,34 @@ int TargetOrder::First(std::span<const TargetKey> keys) {
     }
   }
   return best;
+}
+
+int TargetOrder::MostCrowded(std::span<const engine::Vec2> points, float radius) {
+  auto& byX = _byX;
+  byX.resize(points.size());
+  std::iota(byX.begin(), byX.end(), 0);
+  // A point that is not a number goes last, where it is near nothing, rather than spoil the sort.
+  std::ranges::sort(byX, {}, [&](int index) { return std::isnan(points[index].x) ? INFINITY : points[index].x; });
+  const float reach = radius * (1 + kRoundingMargin);
+  const float radiusSquared = radius * radius;
+
+  auto& counts = _crowds;
+  counts.assign(points.size(), 0);
+  for (size_t from = 0; from < byX.size(); ++from) {
+    const engine::Vec2 point = points[byX[from]];
+    for (size_t to = from; to < byX.size(); ++to) {
+      const engine::Vec2 other = points[byX[to]];
+      const float dx = other.x - point.x;
+      if (dx > reach) break;
+      const float dy = other.y - point.y;
+      // Counted for both, as the square distance is the same either way round.
+      if (!(dx * dx + dy * dy <= radiusSquared)) continue;
+      ++counts[byX[from]];
+      if (to != from) ++counts[byX[to]];
+    }
+  }
+  const auto most = std::ranges::max_element(counts);  // the first of the largest
+  return most == counts.end() || *most == 0 ? -1 : static_cast<int>(most - counts.begin());
 }
 
 }  // namespace tarnwick

@@ -3,6 +3,8 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/math.h"
+
 namespace tarnwick {
 
 // All that the choice of a target needs to know of one monster, read once.
@@ -27,6 +29,9 @@ class TargetOrder {
   std::span<const int> Order(std::span<const TargetKey> keys);
   // The first index of that order, found without ordering the rest; -1 when there are no keys.
   static int First(std::span<const TargetKey> keys);
+  // The first of `points` with the most of them within `radius` of it, itself included; -1 when there are
+  // none. It looks only at those near it along x, so a crowd costs far less than every pair.
+  int MostCrowded(std::span<const engine::Vec2> points, float radius);
 
  private:
   // Where the walk for `key` would stop.
@@ -37,6 +42,8 @@ class TargetOrder {
   // The least distance from each place in the order to its end. A key walks past all that lie too far beyond
   // it to count as nearby, so this lets the walk begin where those end.
   std::vector<float> _nearestFrom;
+  std::vector<int> _byX;
+  std::vector<int> _crowds;
 };
 
 }  // namespace tarnwick

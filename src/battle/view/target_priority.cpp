@@ -47,6 +47,7 @@ struct Candidates {
 
   Monsters handles;
   std::vector<TargetKey> keys;
+  std::vector<Vec2> points;
   TargetOrder order;
 };
 
@@ -90,6 +91,14 @@ Handle<MonsterEntityObject> BestTarget(const Monsters& monsters, float reference
   candidates.Gather(monsters, referenceX, range);
   const int best = TargetOrder::First(candidates.keys);
   return best < 0 ? Handle<MonsterEntityObject>{} : candidates.handles[best];
+}
+
+Handle<MonsterEntityObject> MostCrowdedTarget(const Monsters& candidates, float radius) {
+  auto& scratch = Service<Candidates>();
+  scratch.points.clear();
+  for (const auto& candidate : candidates) scratch.points.push_back(candidate->BeatenPoint->Position());
+  const int best = scratch.order.MostCrowded(scratch.points, radius);
+  return best < 0 ? Handle<MonsterEntityObject>{} : candidates[best];
 }
 
 }  // namespace tarnwick

@@ -29,5 +29,8 @@ void SortTargetsByPriority(const std::vector<Handle<MonsterEntityObject>>& monst
 // The first of that list, found without ordering the rest; empty when none is in range.
 Handle<MonsterEntityObject> BestTarget(const std::vector<Handle<MonsterEntityObject>>& monsters,
                                        float referenceX, float range);
+// Of `candidates`, the first with the most of them within `radius` of its BeatenPoint; empty for none.
+Handle<MonsterEntityObject> MostCrowdedTarget(const std::vector<Handle<MonsterEntityObject>>& candidates,
+                                              float radius);
 
 }  // namespace tarnwick
