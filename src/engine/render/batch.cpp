@@ -187,16 +187,14 @@ void Batch::Commit(size_t firstVertex, const Rect& bounds, std::span<const uint3
   }
   DrawCall& call = _calls.back();
   call.indexCount = static_cast<uint32_t>(_indices.size()) - call.firstIndex;
-  call.hasEffects |= HasEffects(paint);
   call.coverage += coverage;
 }
 
-bool Batch::ShouldJoinLastCall(const Paint& paint, float coverage) const {
+bool Batch::ShouldJoinLastCall(int slot, bool hasEffects, float coverage) const {
   if (_calls.empty()) return false;
   const DrawCall& call = _calls.back();
-  const int textureCount = std::max(call.textureCount, FindSlot(call, paint.texture) + 1);
+  const int textureCount = std::max(call.textureCount, slot + 1);
   if (textureCount > DrawCall::kMostTextures) return false;
-  const bool hasEffects = HasEffects(paint);
   const int shared = CostOfPixel(textureCount, call.hasEffects || hasEffects);
   const float waste = call.coverage * (shared - CostOfPixel(call.textureCount, call.hasEffects)) +
                       coverage * (shared - CostOfPixel(1, hasEffects));
@@ -204,11 +202,15 @@ bool Batch::ShouldJoinLastCall(const Paint& paint, float coverage) const {
 }
 
 uint8_t Batch::SlotFor(const Paint& paint, float coverage) {
-  if (!ShouldJoinLastCall(paint, coverage))
+  const bool hasEffects = HasEffects(paint);
+  int slot = _calls.empty() ? 0 : FindSlot(_calls.back(), paint.texture);
+  if (!ShouldJoinLastCall(slot, hasEffects, coverage)) {
     _calls.push_back({.firstIndex = static_cast<uint32_t>(_indices.size())});
+    slot = 0;
+  }
   DrawCall& call = _calls.back();
-  const int slot = FindSlot(call, paint.texture);
   if (slot == call.textureCount) call.textures[call.textureCount++] = paint.texture;
+  call.hasEffects |= hasEffects;
   return static_cast<uint8_t>(slot);
 }
 

@@ -71,7 +71,9 @@ class Batch {
   std::span<const DrawCall> Calls() const { return _calls; }
 
  private:
-  bool ShouldJoinLastCall(const Paint& paint, float coverage) const;
+  // `slot` is where the last call has the texture, or its first free one.
+  bool ShouldJoinLastCall(int slot, bool hasEffects, float coverage) const;
+  // Also notes the paint's effects on the call.
   uint8_t SlotFor(const Paint& paint, float coverage);
   void Commit(size_t firstVertex, const Rect& bounds, std::span<const uint32_t> indices, const Paint& paint);
   void AddClipped(size_t firstVertex, std::span<const uint32_t> triangle);
