@@ -112,8 +112,8 @@ bool IsShown(const Rect& shown) { return shown.min.x < shown.max.x && shown.min.
 }  // namespace
 
 void Batch::Clear() {
-  _vertices.clear();
-  _indices.clear();
+  _vertices.Clear();
+  _indices.Clear();
   _calls.clear();
 }
 
@@ -133,18 +133,20 @@ void Batch::Add(const Mesh& mesh, const Affine& toWorld, const Paint& paint) {
   if (mesh.IsEmpty() || paint.tint.a < kFaintest) return;
   const Affine toScreen = _worldToScreen * toWorld;
   const bool isGlyph = IsGlyph(paint);
-  const size_t first = _vertices.size();
+  const size_t first = _vertices.Size();
+  const std::span<PackedVertex> added = _vertices.Append(mesh.vertices.size());
   const Color* shaded = nullptr;
   PackedVertex packed{};
-  for (const Vertex& vertex : mesh.vertices) {
+  for (size_t i = 0; i < added.size(); ++i) {
+    const Vertex& vertex = mesh.vertices[i];
     if (!shaded || *shaded != vertex.color) packed = Shade(vertex.color * paint.tint, paint.material);
     shaded = &vertex.color;
     packed.position = toScreen.Point(vertex.position);
     packed.uv = vertex.uv;
     if (isGlyph) packed.effects[kEdge] = std::max<uint8_t>(ToByte((1 - vertex.swell) / 2), 1);
-    _vertices.push_back(packed);
+    added[i] = packed;
   }
-  Commit(first, BoundsOf<PackedVertex>(std::span(_vertices).subspan(first)), mesh.indices, paint);
+  Commit(first, BoundsOf<PackedVertex>(added), mesh.indices, paint);
 }
 
 void Batch::AddQuad(const Rect& rect, const Rect& uv, const Affine& toWorld, const Paint& paint) {
@@ -158,11 +160,13 @@ void Batch::AddQuad(const Rect& rect, const Rect& uv, const Affine& toWorld, con
   const Rect bounds = BoundsOf<Vec2>(corners);
   if (!IsShown(bounds.Intersection(_visible))) return;
 
-  const size_t first = _vertices.size();
-  _vertices.resize(first + kQuadCorners, Shade(paint.tint, paint.material));
+  const size_t first = _vertices.Size();
+  const std::span<PackedVertex> added = _vertices.Append(kQuadCorners);
+  const PackedVertex shaded = Shade(paint.tint, paint.material);
   for (size_t i = 0; i < kQuadCorners; ++i) {
-    _vertices[first + i].position = corners[i];
-    _vertices[first + i].uv = texels[i];
+    added[i] = shaded;
+    added[i].position = corners[i];
+    added[i].uv = texels[i];
   }
   static constexpr uint32_t kQuad[] = {0, 1, 2, 2, 3, 0};
   Commit(first, bounds, kQuad, paint);
@@ -171,9 +175,9 @@ void Batch::AddQuad(const Rect& rect, const Rect& uv, const Affine& toWorld, con
 // Makes triangles of the vertices added since `firstVertex`, whose bounds are given, or takes them back if they
 // cannot be seen.
 void Batch::Commit(size_t firstVertex, const Rect& bounds, std::span<const uint32_t> indices, const Paint& paint) {
-  const auto added = std::span(_vertices).subspan(firstVertex);
+  const auto added = _vertices.From(firstVertex);
   const Rect shown = bounds.Intersection(_visible);
-  if (!IsShown(shown)) return _vertices.resize(firstVertex);
+  if (!IsShown(shown)) return _vertices.Truncate(firstVertex);
 
   const float coverage = shown.Size().x * shown.Size().y / (kScreen.Size().x * kScreen.Size().y);
   const uint8_t slot = SlotFor(paint, coverage);
@@ -181,12 +185,11 @@ void Batch::Commit(size_t firstVertex, const Rect& bounds, std::span<const uint3
   if (_clip && shown != bounds) {
     for (size_t i = 0; i + 3 <= indices.size(); i += 3) AddClipped(firstVertex, indices.subspan(i, 3));
   } else {
-    const size_t start = _indices.size();
-    _indices.resize(start + indices.size());
-    for (size_t i = 0; i < indices.size(); ++i) _indices[start + i] = static_cast<uint32_t>(firstVertex) + indices[i];
+    const std::span<uint32_t> triangles = _indices.Append(indices.size());
+    for (size_t i = 0; i < indices.size(); ++i) triangles[i] = static_cast<uint32_t>(firstVertex) + indices[i];
   }
   DrawCall& call = _calls.back();
-  call.indexCount = static_cast<uint32_t>(_indices.size()) - call.firstIndex;
+  call.indexCount = static_cast<uint32_t>(_indices.Size()) - call.firstIndex;
   call.coverage += coverage;
 }
 
@@ -205,7 +208,7 @@ uint8_t Batch::SlotFor(const Paint& paint, float coverage) {
   const bool hasEffects = HasEffects(paint);
   int slot = _calls.empty() ? 0 : FindSlot(_calls.back(), paint.texture);
   if (!ShouldJoinLastCall(slot, hasEffects, coverage)) {
-    _calls.push_back({.firstIndex = static_cast<uint32_t>(_indices.size())});
+    _calls.push_back({.firstIndex = static_cast<uint32_t>(_indices.Size())});
     slot = 0;
   }
   DrawCall& call = _calls.back();
@@ -219,10 +222,12 @@ void Batch::AddClipped(size_t firstVertex, std::span<const uint32_t> triangle) {
   for (const uint32_t index : triangle) polygon.Add(_vertices[firstVertex + index]);
   for (const int axis : {0, 1})
     polygon = Cut(Cut(polygon, axis, _visible.min[axis], 1), axis, _visible.max[axis], -1);
-  const auto first = static_cast<uint32_t>(_vertices.size());
-  _vertices.insert(_vertices.end(), polygon.corners.begin(), polygon.corners.begin() + polygon.count);
-  for (uint32_t i = 2; i < polygon.count; ++i)
-    _indices.insert(_indices.end(), {first, first + i - 1, first + i});
+  const auto first = static_cast<uint32_t>(_vertices.Size());
+  std::ranges::copy(std::span(polygon.corners).first(polygon.count), _vertices.Append(polygon.count).begin());
+  for (uint32_t i = 2; i < polygon.count; ++i) {
+    const std::array fan{first, first + i - 1, first + i};
+    std::ranges::copy(fan, _indices.Append(fan.size()).begin());
+  }
 }
 
 }  // namespace engine

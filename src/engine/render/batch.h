@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/growing_list.h"
 #include "engine/render/mesh.h"
 
 namespace engine {
@@ -66,8 +67,8 @@ class Batch {
   void Add(const Mesh& mesh, const Affine& toWorld, const Paint& paint);
   void AddQuad(const Rect& rect, const Rect& uv, const Affine& toWorld, const Paint& paint);
 
-  std::span<const PackedVertex> Vertices() const { return _vertices; }
-  std::span<const uint32_t> Indices() const { return _indices; }
+  std::span<const PackedVertex> Vertices() const { return _vertices.All(); }
+  std::span<const uint32_t> Indices() const { return _indices.All(); }
   std::span<const DrawCall> Calls() const { return _calls; }
 
  private:
@@ -82,8 +83,8 @@ class Batch {
   Affine _worldToScreen;
   std::optional<Rect> _clip;
   Rect _visible;  // the screen, or the clip on it
-  std::vector<PackedVertex> _vertices;
-  std::vector<uint32_t> _indices;
+  GrowingList<PackedVertex> _vertices;
+  GrowingList<uint32_t> _indices;
   std::vector<DrawCall> _calls;
 };
 
