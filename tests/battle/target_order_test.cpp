@@ -30,7 +30,8 @@ std::vector<TargetKey> Crowd(std::mt19937& random, int size, float spread) {
   for (int id = 0; id < size; ++id) {
     // Some share a distance exactly, as monsters in step do.
     const float at = id % 7 == 3 ? keys.back().distance : distance(random);
-    keys.push_back({.distance = at, .y = static_cast<float>(height(random)), .priority = priority(random), .id = id});
+    keys.push_back(
+        {.distance = at, .y = static_cast<float>(height(random)), .priority = priority(random), .id = id});
   }
   return keys;
 }

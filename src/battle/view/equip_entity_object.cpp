@@ -78,7 +78,8 @@ EquipEntityObject::Monsters EquipEntityObject::GetEnemyList(int count) {
   }
   SortTargetsByPriority(CurrentBattle().GetMonsterList(), Host().Position().x, GetEntity()->GetAtk_dis(),
                         enemyEOList);
-  return {enemyEOList.begin(), enemyEOList.begin() + std::clamp(count, 0, static_cast<int>(enemyEOList.size()))};
+  return {enemyEOList.begin(),
+          enemyEOList.begin() + std::clamp(count, 0, static_cast<int>(enemyEOList.size()))};
 }
 
 Handle<MonsterEntityObject> EquipEntityObject::ChooseTarget() {

@@ -63,7 +63,8 @@ int TargetOrder::First(std::span<const TargetKey> keys) {
     const TargetKey& key = keys[index];
     if (best >= 0 && !key.Beats(keys[best])) continue;
     const auto earlier = keys.first(static_cast<size_t>(index));
-    if (std::all_of(earlier.begin(), earlier.end(), [&](const TargetKey& other) { return key.Beats(other); })) {
+    if (std::all_of(earlier.begin(), earlier.end(),
+                    [&](const TargetKey& other) { return key.Beats(other); })) {
       best = index;
     }
   }
@@ -75,7 +76,8 @@ int TargetOrder::MostCrowded(std::span<const engine::Vec2> points, float radius)
   byX.resize(points.size());
   std::iota(byX.begin(), byX.end(), 0);
   // A point that is not a number goes last, where it is near nothing, rather than spoil the sort.
-  std::ranges::sort(byX, {}, [&](int index) { return std::isnan(points[index].x) ? INFINITY : points[index].x; });
+  std::ranges::sort(byX, {},
+                    [&](int index) { return std::isnan(points[index].x) ? INFINITY : points[index].x; });
   const float reach = radius * (1 + kRoundingMargin);
   const float radiusSquared = radius * radius;
 

@@ -61,7 +61,9 @@ float GetHorizontalDistance(const MonsterEntityObject& monster, float referenceX
   return std::abs(monster.Host().Position().x - referenceX);
 }
 
-int GetMonsterPriority(Handle<MonsterEntityObject> monster) { return monster ? PriorityOf(*monster) : INT_MAX; }
+int GetMonsterPriority(Handle<MonsterEntityObject> monster) {
+  return monster ? PriorityOf(*monster) : INT_MAX;
+}
 
 int CompareTargetPriority(Handle<MonsterEntityObject> left, Handle<MonsterEntityObject> right,
                           float referenceX) {

@@ -153,8 +153,9 @@ void Batch::AddQuad(const Rect& rect, const Rect& uv, const Affine& toWorld, con
   if (paint.tint.a < kFaintest) return;
   const Affine toScreen = _worldToScreen * toWorld;
   // Corners first, so that a quad out of sight costs no vertices.
-  const std::array<Vec2, kQuadCorners> corners = {toScreen.Point(rect.min), toScreen.Point({rect.min.x, rect.max.y}),
-                                                  toScreen.Point(rect.max), toScreen.Point({rect.max.x, rect.min.y})};
+  const std::array<Vec2, kQuadCorners> corners = {
+      toScreen.Point(rect.min), toScreen.Point({rect.min.x, rect.max.y}), toScreen.Point(rect.max),
+      toScreen.Point({rect.max.x, rect.min.y})};
   const std::array<Vec2, kQuadCorners> texels = {Vec2{uv.min.x, uv.max.y}, uv.min, Vec2{uv.max.x, uv.min.y},
                                                  uv.max};
   const Rect bounds = BoundsOf<Vec2>(corners);
@@ -172,9 +173,10 @@ void Batch::AddQuad(const Rect& rect, const Rect& uv, const Affine& toWorld, con
   Commit(first, bounds, kQuad, paint);
 }
 
-// Makes triangles of the vertices added since `firstVertex`, whose bounds are given, or takes them back if they
-// cannot be seen.
-void Batch::Commit(size_t firstVertex, const Rect& bounds, std::span<const uint32_t> indices, const Paint& paint) {
+// Makes triangles of the vertices added since `firstVertex`, whose bounds are given, or takes them back if
+// they cannot be seen.
+void Batch::Commit(size_t firstVertex, const Rect& bounds, std::span<const uint32_t> indices,
+                   const Paint& paint) {
   const auto added = _vertices.From(firstVertex);
   const Rect shown = bounds.Intersection(_visible);
   if (!IsShown(shown)) return _vertices.Truncate(firstVertex);
@@ -186,7 +188,8 @@ void Batch::Commit(size_t firstVertex, const Rect& bounds, std::span<const uint3
     for (size_t i = 0; i + 3 <= indices.size(); i += 3) AddClipped(firstVertex, indices.subspan(i, 3));
   } else {
     const std::span<uint32_t> triangles = _indices.Append(indices.size());
-    for (size_t i = 0; i < indices.size(); ++i) triangles[i] = static_cast<uint32_t>(firstVertex) + indices[i];
+    for (size_t i = 0; i < indices.size(); ++i)
+      triangles[i] = static_cast<uint32_t>(firstVertex) + indices[i];
   }
   DrawCall& call = _calls.back();
   call.indexCount = static_cast<uint32_t>(_indices.Size()) - call.firstIndex;
