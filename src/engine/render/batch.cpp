@@ -42,18 +42,30 @@ int FindSlot(const DrawCall& call, const Texture* texture) {
 // Without a graphics card, every pixel of a draw call pays for all of its shader's slots and effects.
 int CostOfPixel(int textureCount, bool hasEffects) { return SlotsFor(textureCount) + hasEffects; }
 
+}  // namespace
+
+Batch::Look::Look(Color color, const Material* material) : color(color) {
+  if (!material) return;
+  flash = material->flash;
+  outline = material->outlineColor;
+  additive = material->additive;
+  grey = material->grey;
+}
+
+namespace {
+
 // A vertex with everything but its position and texture coordinates.
-PackedVertex Shade(Color color, const Material* material) {
+PackedVertex Shade(const Batch::Look& look) {
   PackedVertex vertex{};
-  if (material && (material->flash > 0 || material->outlineColor)) {
+  Color color = look.color;
+  if (look.flash > 0 || look.outline) {
     const Color white = Color{}.WithAlpha(color.a);
-    color = Lerp(color, white, material->flash);
-    vertex.dark =
-        Premultiplied(Lerp(material->outlineColor.value_or(Color{0, 0, 0}), white, material->flash), color.a);
+    color = Lerp(color, white, look.flash);
+    vertex.dark = Premultiplied(Lerp(look.outline.value_or(Color{0, 0, 0}), white, look.flash), color.a);
   }
   vertex.color = Premultiplied(color, color.a);
-  if (material && material->additive) vertex.color[3] = 0;
-  if (material && material->grey) vertex.effects[kGrey] = 1;
+  if (look.additive) vertex.color[3] = 0;
+  if (look.grey) vertex.effects[kGrey] = 1;
   return vertex;
 }
 
@@ -139,7 +151,7 @@ void Batch::Add(const Mesh& mesh, const Affine& toWorld, const Paint& paint) {
   PackedVertex packed{};
   for (size_t i = 0; i < added.size(); ++i) {
     const Vertex& vertex = mesh.vertices[i];
-    if (!shaded || *shaded != vertex.color) packed = Shade(vertex.color * paint.tint, paint.material);
+    if (!shaded || *shaded != vertex.color) packed = Shade({vertex.color * paint.tint, paint.material});
     shaded = &vertex.color;
     packed.position = toScreen.Point(vertex.position);
     packed.uv = vertex.uv;
@@ -163,7 +175,7 @@ void Batch::AddQuad(const Rect& rect, const Rect& uv, const Affine& toWorld, con
 
   const size_t first = _vertices.Size();
   const std::span<PackedVertex> added = _vertices.Append(kQuadCorners);
-  const PackedVertex shaded = Shade(paint.tint, paint.material);
+  const PackedVertex& shaded = ShadeQuad(paint);
   for (size_t i = 0; i < kQuadCorners; ++i) {
     added[i] = shaded;
     added[i].position = corners[i];
@@ -171,6 +183,12 @@ void Batch::AddQuad(const Rect& rect, const Rect& uv, const Affine& toWorld, con
   }
   static constexpr uint32_t kQuad[] = {0, 1, 2, 2, 3, 0};
   Commit(first, bounds, kQuad, paint);
+}
+
+const PackedVertex& Batch::ShadeQuad(const Paint& paint) {
+  const Look look(paint.tint, paint.material);
+  if (!_lastQuad || _lastQuad->look != look) _lastQuad = {look, Shade(look)};
+  return _lastQuad->vertex;
 }
 
 // Makes triangles of the vertices added since `firstVertex`, whose bounds are given, or takes them back if

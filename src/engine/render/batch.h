@@ -71,7 +71,26 @@ class Batch {
   std::span<const uint32_t> Indices() const { return _indices.All(); }
   std::span<const DrawCall> Calls() const { return _calls; }
 
+  // All that the colours of a vertex depend on.
+  struct Look {
+    Look(Color color, const Material* material);
+    bool operator==(const Look&) const = default;
+
+    Color color;
+    float flash = 0;
+    std::optional<Color> outline;
+    bool additive = false;
+    bool grey = false;
+  };
+
  private:
+  struct Shaded {
+    Look look;
+    PackedVertex vertex;
+  };
+
+  // The colours of a quad's corners. Most quads of a drawing look alike, so the last quad's are kept.
+  const PackedVertex& ShadeQuad(const Paint& paint);
   // `slot` is where the last call has the texture, or its first free one.
   bool ShouldJoinLastCall(int slot, bool hasEffects, float coverage) const;
   // Also notes the paint's effects on the call.
@@ -86,6 +105,7 @@ class Batch {
   GrowingList<PackedVertex> _vertices;
   GrowingList<uint32_t> _indices;
   std::vector<DrawCall> _calls;
+  std::optional<Shaded> _lastQuad;
 };
 
 }  // namespace engine
