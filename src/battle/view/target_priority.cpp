@@ -23,6 +23,10 @@ int PriorityOf(const MonsterEntityObject& monster) {
   return row.MoveType == kWalks ? 1 : row.MoveType == kFlies ? 2 : kLast;
 }
 
+bool IsSelectable(const MonsterEntityObject& monster) {
+  return monster.IsAlive() && monster.entity()->GetHP() > 0;
+}
+
 TargetKey KeyOf(const MonsterEntityObject& monster, float referenceX) {
   return {.distance = GetHorizontalDistance(monster, referenceX),
           .y = monster.Host().Position().y,
@@ -37,11 +41,12 @@ struct Candidates {
     handles.clear();
     keys.clear();
     for (const auto& monster : monsters) {
-      if (!IsMonsterSelectable(monster)) continue;
-      const MonsterEntityObject& selectable = *monster;
-      if (GetHorizontalDistance(selectable, referenceX) > range) continue;
+      // Looked up once, as every piece looks at every monster every frame.
+      const MonsterEntityObject* found = monster.Get();
+      if (!found || !IsSelectable(*found)) continue;
+      if (GetHorizontalDistance(*found, referenceX) > range) continue;
       handles.push_back(monster);
-      keys.push_back(KeyOf(selectable, referenceX));
+      keys.push_back(KeyOf(*found, referenceX));
     }
   }
 
@@ -54,7 +59,8 @@ struct Candidates {
 }  // namespace
 
 bool IsMonsterSelectable(Handle<MonsterEntityObject> monster) {
-  return monster && monster->IsAlive() && monster->entity()->GetHP() > 0;
+  const MonsterEntityObject* found = monster.Get();
+  return found && IsSelectable(*found);
 }
 
 float GetHorizontalDistance(const MonsterEntityObject& monster, float referenceX) {
