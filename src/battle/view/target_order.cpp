@@ -84,9 +84,9 @@ int TargetOrder::MostCrowded(std::span<const engine::Vec2> points, float radius)
   auto& counts = _crowds;
   counts.assign(points.size(), 0);
   for (size_t from = 0; from < byX.size(); ++from) {
-    const engine::Vec2 point = points[byX[from]];
+    const engine::Vec2& point = points[byX[from]];
     for (size_t to = from; to < byX.size(); ++to) {
-      const engine::Vec2 other = points[byX[to]];
+      const engine::Vec2& other = points[byX[to]];
       const float dx = other.x - point.x;
       if (dx > reach) break;
       const float dy = other.y - point.y;
