@@ -72,47 +72,49 @@ void EquipEntityObject::ChangeState(RoleStateType stateType) {
 EquipEntity* EquipEntityObject::GetEntity() const { return static_cast<EquipEntity*>(entity().get()); }
 
 EquipEntityObject::Monsters EquipEntityObject::GetEnemyList(int count) {
+  if (count == 1 || HasOwnTargetRule()) {
+    const auto target = ChooseTarget();
+    return target ? Monsters{target} : Monsters{};
+  }
   SortTargetsByPriority(CurrentBattle().GetMonsterList(), Host().Position().x, GetEntity()->GetAtk_dis(),
                         enemyEOList);
+  return {enemyEOList.begin(),
+          enemyEOList.begin() + std::clamp(count, 0, static_cast<int>(enemyEOList.size()))};
+}
+
+Handle<MonsterEntityObject> EquipEntityObject::ChooseTarget() {
+  const auto& monsters = CurrentBattle().GetMonsterList();
+  const float x = Host().Position().x;
+  const float range = GetEntity()->GetAtk_dis();
+  if (!HasOwnTargetRule()) return BestTarget(monsters, x, range);
+  SortTargetsByPriority(monsters, x, range, enemyEOList);
   const int candidates = static_cast<int>(enemyEOList.size());
   if (candidates == 0) return {};
   switch (WeaponID()) {
-    case cfg::EquipType::huojian: return {enemyEOList[Random::Range(0, candidates / 2)]};
-    case cfg::EquipType::xuanzhuanfeidun: return {enemyEOList[candidates / 2]};
-    case cfg::EquipType::zhongpao: return {GetRocketClusterTarget(enemyEOList)};
-    default: return {enemyEOList.begin(), enemyEOList.begin() + std::clamp(count, 0, candidates)};
+    case cfg::EquipType::huojian: return enemyEOList[Random::Range(0, candidates / 2)];
+    case cfg::EquipType::xuanzhuanfeidun: return enemyEOList[candidates / 2];
+    default: return GetRocketClusterTarget(enemyEOList);
   }
+}
+
+bool EquipEntityObject::HasOwnTargetRule() const {
+  const int weapon = WeaponID();
+  return weapon == cfg::EquipType::huojian || weapon == cfg::EquipType::xuanzhuanfeidun ||
+         weapon == cfg::EquipType::zhongpao;
 }
 
 Handle<MonsterEntityObject> EquipEntityObject::GetRocketClusterTarget(const Monsters& candidates) const {
   const float radius = std::max(GetEntity()->GetBoomrange(), kSmallestCluster);
-  std::vector<Vec2> points;
-  points.reserve(candidates.size());
-  for (const auto& candidate : candidates) points.push_back(candidate->BeatenPoint->Position());
-
-  Handle<MonsterEntityObject> best;
-  int bestCount = 0;
-  for (size_t i = 0; i < points.size(); ++i) {
-    int count = 0;
-    for (const Vec2& other : points) {
-      const float dx = other.x - points[i].x;
-      const float dy = other.y - points[i].y;
-      count += dx * dx + dy * dy <= radius * radius;
-    }
-    if (count <= bestCount) continue;
-    best = candidates[i];
-    bestCount = count;
-  }
-  return best;
+  return MostCrowdedTarget(candidates, radius);
 }
 
 void EquipEntityObject::OnUpdate() {
   if (_playerEntityObject->entity()->IsDead || cfg::EquipType::IsSupport(WeaponID())) return;
-  const Monsters found = GetEnemyList(1);
-  isFindTarget = !found.empty();
+  const auto target = ChooseTarget();
+  isFindTarget = static_cast<bool>(target);
   if (!isFindTarget || !CanChangeTarget) return;
-  SetTarget(found.front());
-  targetTrans = found.front()->BeatenPoint;
+  SetTarget(target);
+  targetTrans = target->BeatenPoint;
   Aim();
 }
 

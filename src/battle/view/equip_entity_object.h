@@ -51,6 +51,10 @@ class EquipEntityObject final : public CommonEntityObject {
  private:
   void OnUpdate() override;
   void Aim();
+  // The one monster this piece would fire at now, by its weapon's rule; empty when none is in range.
+  Handle<MonsterEntityObject> ChooseTarget();
+  // Rockets, cannon and flying shields, which choose from the whole ordered list.
+  bool HasOwnTargetRule() const;
 
   PlacedEquip _equipItem;
   Handle<CommonEntityObject> _playerEntityObject;

@@ -5,46 +5,62 @@
 
 #include "battle/entity/entity.h"
 #include "battle/view/monster_entity_object.h"
+#include "battle/view/target_order.h"
 
 namespace tarnwick {
 namespace {
 
 using Monsters = std::vector<Handle<MonsterEntityObject>>;
 
-constexpr float NearbyDistanceThreshold = 0.5f;
 constexpr int kEliteType = 2;
+constexpr int kLast = 3;
 
-// All that the order needs of a monster, read once.
-struct Candidate {
-  Candidate(Handle<MonsterEntityObject> monster, float referenceX)
-      : monster(monster),
-        distance(GetHorizontalDistance(*monster, referenceX)),
-        y(monster->Host().Position().y),
-        priority(GetMonsterPriority(monster)),
-        id(monster->GetId()) {}
+int PriorityOf(const MonsterEntityObject& monster) {
+  if (monster.isBoss) return 0;
+  if (!monster.entity()) return kLast;
+  const auto& row = monster.Row();
+  if (row.MonsterType == kEliteType) return 0;
+  return row.MoveType == kWalks ? 1 : row.MoveType == kFlies ? 2 : kLast;
+}
 
-  bool Beats(const Candidate& other) const {
-    const bool nearby = std::abs(distance - other.distance) <= NearbyDistanceThreshold;
-    if (nearby && priority != other.priority) return priority < other.priority;
-    if (distance != other.distance) return distance < other.distance;
-    return y != other.y ? y < other.y : id < other.id;
+bool IsSelectable(const MonsterEntityObject& monster) {
+  return monster.IsAlive() && monster.entity()->GetHP() > 0;
+}
+
+TargetKey KeyOf(const MonsterEntityObject& monster, float referenceX) {
+  return {.distance = GetHorizontalDistance(monster, referenceX),
+          .y = monster.Host().Position().y,
+          .priority = PriorityOf(monster),
+          .id = monster.GetId()};
+}
+
+// The selectable monsters within range and their keys, side by side. Kept from one choice to the next, as
+// every piece chooses every frame.
+struct Candidates {
+  void Gather(const Monsters& monsters, float referenceX, float range) {
+    handles.clear();
+    keys.clear();
+    for (const auto& monster : monsters) {
+      // Looked up once, as every piece looks at every monster every frame.
+      const MonsterEntityObject* found = monster.Get();
+      if (!found || !IsSelectable(*found)) continue;
+      if (GetHorizontalDistance(*found, referenceX) > range) continue;
+      handles.push_back(monster);
+      keys.push_back(KeyOf(*found, referenceX));
+    }
   }
 
-  Handle<MonsterEntityObject> monster;
-  float distance;
-  float y;
-  int priority;
-  int id;
-};
-
-struct SortScratch {
-  std::vector<Candidate> candidates;
+  Monsters handles;
+  std::vector<TargetKey> keys;
+  std::vector<Vec2> points;
+  TargetOrder order;
 };
 
 }  // namespace
 
 bool IsMonsterSelectable(Handle<MonsterEntityObject> monster) {
-  return monster && monster->IsAlive() && monster->entity()->GetHP() > 0;
+  const MonsterEntityObject* found = monster.Get();
+  return found && IsSelectable(*found);
 }
 
 float GetHorizontalDistance(const MonsterEntityObject& monster, float referenceX) {
@@ -52,13 +68,7 @@ float GetHorizontalDistance(const MonsterEntityObject& monster, float referenceX
 }
 
 int GetMonsterPriority(Handle<MonsterEntityObject> monster) {
-  constexpr int kLast = 3;
-  if (!monster) return INT_MAX;
-  if (monster->isBoss) return 0;
-  if (!monster->entity()) return kLast;
-  const auto& row = monster->Row();
-  if (row.MonsterType == kEliteType) return 0;
-  return row.MoveType == kWalks ? 1 : row.MoveType == kFlies ? 2 : kLast;
+  return monster ? PriorityOf(*monster) : INT_MAX;
 }
 
 int CompareTargetPriority(Handle<MonsterEntityObject> left, Handle<MonsterEntityObject> right,
@@ -66,30 +76,37 @@ int CompareTargetPriority(Handle<MonsterEntityObject> left, Handle<MonsterEntity
   if (left == right) return 0;
   if (!IsMonsterSelectable(left)) return 1;
   if (!IsMonsterSelectable(right)) return -1;
-  const Candidate a(left, referenceX);
-  const Candidate b(right, referenceX);
+  const TargetKey a = KeyOf(*left, referenceX);
+  const TargetKey b = KeyOf(*right, referenceX);
   return b.Beats(a) - a.Beats(b);
 }
 
-// An insertion sort: it is well defined for any comparison, and quick, as monsters arrive nearly in order.
 void SortTargetsByPriority(const Monsters& monsters, float referenceX, float range, Monsters& sorted) {
-  auto& candidates = Service<SortScratch>().candidates;
-  candidates.clear();
-  for (const auto& monster : monsters) {
-    if (!IsMonsterSelectable(monster) || GetHorizontalDistance(*monster, referenceX) > range) continue;
-    const Candidate candidate(monster, referenceX);
-    auto place = candidates.end();
-    while (place != candidates.begin() && candidate.Beats(place[-1])) --place;
-    candidates.insert(place, candidate);
-  }
+  auto& candidates = Service<Candidates>();
+  candidates.Gather(monsters, referenceX, range);
   sorted.clear();
-  for (const Candidate& candidate : candidates) sorted.push_back(candidate.monster);
+  for (const int index : candidates.order.Order(candidates.keys)) sorted.push_back(candidates.handles[index]);
 }
 
 Monsters SortTargetsByPriority(const Monsters& monsters, float referenceX) {
   Monsters sorted;
   SortTargetsByPriority(monsters, referenceX, FLT_MAX, sorted);
   return sorted;
+}
+
+Handle<MonsterEntityObject> BestTarget(const Monsters& monsters, float referenceX, float range) {
+  auto& candidates = Service<Candidates>();
+  candidates.Gather(monsters, referenceX, range);
+  const int best = TargetOrder::First(candidates.keys);
+  return best < 0 ? Handle<MonsterEntityObject>{} : candidates.handles[best];
+}
+
+Handle<MonsterEntityObject> MostCrowdedTarget(const Monsters& candidates, float radius) {
+  auto& scratch = Service<Candidates>();
+  scratch.points.clear();
+  for (const auto& candidate : candidates) scratch.points.push_back(candidate->BeatenPoint->Position());
+  const int best = scratch.order.MostCrowded(scratch.points, radius);
+  return best < 0 ? Handle<MonsterEntityObject>{} : candidates[best];
 }
 
 }  // namespace tarnwick

@@ -26,5 +26,11 @@ std::vector<Handle<MonsterEntityObject>> SortTargetsByPriority(
 // The same for those within `range`, into a list that is reused from frame to frame.
 void SortTargetsByPriority(const std::vector<Handle<MonsterEntityObject>>& monsters, float referenceX,
                            float range, std::vector<Handle<MonsterEntityObject>>& sorted);
+// The first of that list, found without ordering the rest; empty when none is in range.
+Handle<MonsterEntityObject> BestTarget(const std::vector<Handle<MonsterEntityObject>>& monsters,
+                                       float referenceX, float range);
+// Of `candidates`, the first with the most of them within `radius` of its BeatenPoint; empty for none.
+Handle<MonsterEntityObject> MostCrowdedTarget(const std::vector<Handle<MonsterEntityObject>>& candidates,
+                                              float radius);
 
 }  // namespace tarnwick

@@ -14,6 +14,7 @@ constexpr size_t kMostOptionalCalls = 24;
 constexpr size_t kSlot = 0;
 constexpr size_t kGrey = 1;
 constexpr size_t kEdge = 2;
+constexpr size_t kQuadCorners = 4;
 
 uint8_t ToByte(float value) {
   // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, so adding a half rounds
@@ -41,18 +42,30 @@ int FindSlot(const DrawCall& call, const Texture* texture) {
 // Without a graphics card, every pixel of a draw call pays for all of its shader's slots and effects.
 int CostOfPixel(int textureCount, bool hasEffects) { return SlotsFor(textureCount) + hasEffects; }
 
+}  // namespace
+
+Batch::Look::Look(Color color, const Material* material) : color(color) {
+  if (!material) return;
+  flash = material->flash;
+  outline = material->outlineColor;
+  additive = material->additive;
+  grey = material->grey;
+}
+
+namespace {
+
 // A vertex with everything but its position and texture coordinates.
-PackedVertex Shade(Color color, const Material* material) {
+PackedVertex Shade(const Batch::Look& look) {
   PackedVertex vertex{};
-  if (material && (material->flash > 0 || material->outlineColor)) {
+  Color color = look.color;
+  if (look.flash > 0 || look.outline) {
     const Color white = Color{}.WithAlpha(color.a);
-    color = Lerp(color, white, material->flash);
-    vertex.dark =
-        Premultiplied(Lerp(material->outlineColor.value_or(Color{0, 0, 0}), white, material->flash), color.a);
+    color = Lerp(color, white, look.flash);
+    vertex.dark = Premultiplied(Lerp(look.outline.value_or(Color{0, 0, 0}), white, look.flash), color.a);
   }
   vertex.color = Premultiplied(color, color.a);
-  if (material && material->additive) vertex.color[3] = 0;
-  if (material && material->grey) vertex.effects[kGrey] = 1;
+  if (look.additive) vertex.color[3] = 0;
+  if (look.grey) vertex.effects[kGrey] = 1;
   return vertex;
 }
 
@@ -89,22 +102,30 @@ Polygon Cut(const Polygon& polygon, int axis, float limit, float side) {
   return kept;
 }
 
-Rect BoundsOf(std::span<const PackedVertex> vertices) {
-  Rect bounds{vertices[0].position, vertices[0].position};
-  for (const PackedVertex& vertex : vertices) {
-    bounds.min.x = std::min(bounds.min.x, vertex.position.x);
-    bounds.min.y = std::min(bounds.min.y, vertex.position.y);
-    bounds.max.x = std::max(bounds.max.x, vertex.position.x);
-    bounds.max.y = std::max(bounds.max.y, vertex.position.y);
+Vec2 PositionOf(Vec2 point) { return point; }
+Vec2 PositionOf(const PackedVertex& vertex) { return vertex.position; }
+
+template <class Point>
+Rect BoundsOf(std::span<const Point> points) {
+  Rect bounds{PositionOf(points[0]), PositionOf(points[0])};
+  for (const Point& point : points) {
+    const Vec2 position = PositionOf(point);
+    bounds.min.x = std::min(bounds.min.x, position.x);
+    bounds.min.y = std::min(bounds.min.y, position.y);
+    bounds.max.x = std::max(bounds.max.x, position.x);
+    bounds.max.y = std::max(bounds.max.y, position.y);
   }
   return bounds;
 }
 
+// False too for bounds that are not numbers.
+bool IsShown(const Rect& shown) { return shown.min.x < shown.max.x && shown.min.y < shown.max.y; }
+
 }  // namespace
 
 void Batch::Clear() {
-  _vertices.clear();
-  _indices.clear();
+  _vertices.Clear();
+  _indices.Clear();
   _calls.clear();
 }
 
@@ -124,46 +145,59 @@ void Batch::Add(const Mesh& mesh, const Affine& toWorld, const Paint& paint) {
   if (mesh.IsEmpty() || paint.tint.a < kFaintest) return;
   const Affine toScreen = _worldToScreen * toWorld;
   const bool isGlyph = IsGlyph(paint);
-  const size_t first = _vertices.size();
+  const size_t first = _vertices.Size();
+  const std::span<PackedVertex> added = _vertices.Append(mesh.vertices.size());
   const Color* shaded = nullptr;
   PackedVertex packed{};
-  for (const Vertex& vertex : mesh.vertices) {
-    if (!shaded || *shaded != vertex.color) packed = Shade(vertex.color * paint.tint, paint.material);
+  for (size_t i = 0; i < added.size(); ++i) {
+    const Vertex& vertex = mesh.vertices[i];
+    if (!shaded || *shaded != vertex.color) packed = Shade({vertex.color * paint.tint, paint.material});
     shaded = &vertex.color;
     packed.position = toScreen.Point(vertex.position);
     packed.uv = vertex.uv;
     if (isGlyph) packed.effects[kEdge] = std::max<uint8_t>(ToByte((1 - vertex.swell) / 2), 1);
-    _vertices.push_back(packed);
+    added[i] = packed;
   }
-  Commit(first, mesh.indices, paint);
+  Commit(first, BoundsOf<PackedVertex>(added), mesh.indices, paint);
 }
 
 void Batch::AddQuad(const Rect& rect, const Rect& uv, const Affine& toWorld, const Paint& paint) {
   if (paint.tint.a < kFaintest) return;
   const Affine toScreen = _worldToScreen * toWorld;
-  const size_t first = _vertices.size();
-  PackedVertex packed = Shade(paint.tint, paint.material);
-  const auto addCorner = [&](Vec2 position, Vec2 texel) {
-    packed.position = toScreen.Point(position);
-    packed.uv = texel;
-    _vertices.push_back(packed);
-  };
-  addCorner(rect.min, {uv.min.x, uv.max.y});
-  addCorner({rect.min.x, rect.max.y}, uv.min);
-  addCorner(rect.max, {uv.max.x, uv.min.y});
-  addCorner({rect.max.x, rect.min.y}, uv.max);
+  // Corners first, so that a quad out of sight costs no vertices.
+  const std::array<Vec2, kQuadCorners> corners = {
+      toScreen.Point(rect.min), toScreen.Point({rect.min.x, rect.max.y}), toScreen.Point(rect.max),
+      toScreen.Point({rect.max.x, rect.min.y})};
+  const std::array<Vec2, kQuadCorners> texels = {Vec2{uv.min.x, uv.max.y}, uv.min, Vec2{uv.max.x, uv.min.y},
+                                                 uv.max};
+  const Rect bounds = BoundsOf<Vec2>(corners);
+  if (!IsShown(bounds.Intersection(_visible))) return;
+
+  const size_t first = _vertices.Size();
+  const std::span<PackedVertex> added = _vertices.Append(kQuadCorners);
+  const PackedVertex& shaded = ShadeQuad(paint);
+  for (size_t i = 0; i < kQuadCorners; ++i) {
+    added[i] = shaded;
+    added[i].position = corners[i];
+    added[i].uv = texels[i];
+  }
   static constexpr uint32_t kQuad[] = {0, 1, 2, 2, 3, 0};
-  Commit(first, kQuad, paint);
+  Commit(first, bounds, kQuad, paint);
 }
 
-// Makes triangles of the vertices added since `firstVertex`, or takes them back if they cannot be seen.
-void Batch::Commit(size_t firstVertex, std::span<const uint32_t> indices, const Paint& paint) {
-  const auto added = std::span(_vertices).subspan(firstVertex);
-  const Rect bounds = BoundsOf(added);
+const PackedVertex& Batch::ShadeQuad(const Paint& paint) {
+  const Look look(paint.tint, paint.material);
+  if (!_lastQuad || _lastQuad->look != look) _lastQuad = {look, Shade(look)};
+  return _lastQuad->vertex;
+}
+
+// Makes triangles of the vertices added since `firstVertex`, whose bounds are given, or takes them back if
+// they cannot be seen.
+void Batch::Commit(size_t firstVertex, const Rect& bounds, std::span<const uint32_t> indices,
+                   const Paint& paint) {
+  const auto added = _vertices.From(firstVertex);
   const Rect shown = bounds.Intersection(_visible);
-  // False too for bounds that are not numbers.
-  const bool isShown = shown.min.x < shown.max.x && shown.min.y < shown.max.y;
-  if (!isShown) return _vertices.resize(firstVertex);
+  if (!IsShown(shown)) return _vertices.Truncate(firstVertex);
 
   const float coverage = shown.Size().x * shown.Size().y / (kScreen.Size().x * kScreen.Size().y);
   const uint8_t slot = SlotFor(paint, coverage);
@@ -171,20 +205,20 @@ void Batch::Commit(size_t firstVertex, std::span<const uint32_t> indices, const 
   if (_clip && shown != bounds) {
     for (size_t i = 0; i + 3 <= indices.size(); i += 3) AddClipped(firstVertex, indices.subspan(i, 3));
   } else {
-    for (const uint32_t index : indices) _indices.push_back(static_cast<uint32_t>(firstVertex) + index);
+    const std::span<uint32_t> triangles = _indices.Append(indices.size());
+    for (size_t i = 0; i < indices.size(); ++i)
+      triangles[i] = static_cast<uint32_t>(firstVertex) + indices[i];
   }
   DrawCall& call = _calls.back();
-  call.indexCount = static_cast<uint32_t>(_indices.size()) - call.firstIndex;
-  call.hasEffects |= HasEffects(paint);
+  call.indexCount = static_cast<uint32_t>(_indices.Size()) - call.firstIndex;
   call.coverage += coverage;
 }
 
-bool Batch::ShouldJoinLastCall(const Paint& paint, float coverage) const {
+bool Batch::ShouldJoinLastCall(int slot, bool hasEffects, float coverage) const {
   if (_calls.empty()) return false;
   const DrawCall& call = _calls.back();
-  const int textureCount = std::max(call.textureCount, FindSlot(call, paint.texture) + 1);
+  const int textureCount = std::max(call.textureCount, slot + 1);
   if (textureCount > DrawCall::kMostTextures) return false;
-  const bool hasEffects = HasEffects(paint);
   const int shared = CostOfPixel(textureCount, call.hasEffects || hasEffects);
   const float waste = call.coverage * (shared - CostOfPixel(call.textureCount, call.hasEffects)) +
                       coverage * (shared - CostOfPixel(1, hasEffects));
@@ -192,11 +226,15 @@ bool Batch::ShouldJoinLastCall(const Paint& paint, float coverage) const {
 }
 
 uint8_t Batch::SlotFor(const Paint& paint, float coverage) {
-  if (!ShouldJoinLastCall(paint, coverage))
-    _calls.push_back({.firstIndex = static_cast<uint32_t>(_indices.size())});
+  const bool hasEffects = HasEffects(paint);
+  int slot = _calls.empty() ? 0 : FindSlot(_calls.back(), paint.texture);
+  if (!ShouldJoinLastCall(slot, hasEffects, coverage)) {
+    _calls.push_back({.firstIndex = static_cast<uint32_t>(_indices.Size())});
+    slot = 0;
+  }
   DrawCall& call = _calls.back();
-  const int slot = FindSlot(call, paint.texture);
   if (slot == call.textureCount) call.textures[call.textureCount++] = paint.texture;
+  call.hasEffects |= hasEffects;
   return static_cast<uint8_t>(slot);
 }
 
@@ -205,10 +243,12 @@ void Batch::AddClipped(size_t firstVertex, std::span<const uint32_t> triangle) {
   for (const uint32_t index : triangle) polygon.Add(_vertices[firstVertex + index]);
   for (const int axis : {0, 1})
     polygon = Cut(Cut(polygon, axis, _visible.min[axis], 1), axis, _visible.max[axis], -1);
-  const auto first = static_cast<uint32_t>(_vertices.size());
-  _vertices.insert(_vertices.end(), polygon.corners.begin(), polygon.corners.begin() + polygon.count);
-  for (uint32_t i = 2; i < polygon.count; ++i)
-    _indices.insert(_indices.end(), {first, first + i - 1, first + i});
+  const auto first = static_cast<uint32_t>(_vertices.Size());
+  std::ranges::copy(std::span(polygon.corners).first(polygon.count), _vertices.Append(polygon.count).begin());
+  for (uint32_t i = 2; i < polygon.count; ++i) {
+    const std::array fan{first, first + i - 1, first + i};
+    std::ranges::copy(fan, _indices.Append(fan.size()).begin());
+  }
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/growing_list.h"
 #include "engine/render/mesh.h"
 
 namespace engine {
@@ -66,23 +67,45 @@ class Batch {
   void Add(const Mesh& mesh, const Affine& toWorld, const Paint& paint);
   void AddQuad(const Rect& rect, const Rect& uv, const Affine& toWorld, const Paint& paint);
 
-  std::span<const PackedVertex> Vertices() const { return _vertices; }
-  std::span<const uint32_t> Indices() const { return _indices; }
+  std::span<const PackedVertex> Vertices() const { return _vertices.All(); }
+  std::span<const uint32_t> Indices() const { return _indices.All(); }
   std::span<const DrawCall> Calls() const { return _calls; }
 
+  // All that the colours of a vertex depend on.
+  struct Look {
+    Look(Color color, const Material* material);
+    bool operator==(const Look&) const = default;
+
+    Color color;
+    float flash = 0;
+    std::optional<Color> outline;
+    bool additive = false;
+    bool grey = false;
+  };
+
  private:
-  bool ShouldJoinLastCall(const Paint& paint, float coverage) const;
+  struct Shaded {
+    Look look;
+    PackedVertex vertex;
+  };
+
+  // The colours of a quad's corners. Most quads of a drawing look alike, so the last quad's are kept.
+  const PackedVertex& ShadeQuad(const Paint& paint);
+  // `slot` is where the last call has the texture, or its first free one.
+  bool ShouldJoinLastCall(int slot, bool hasEffects, float coverage) const;
+  // Also notes the paint's effects on the call.
   uint8_t SlotFor(const Paint& paint, float coverage);
-  void Commit(size_t firstVertex, std::span<const uint32_t> indices, const Paint& paint);
+  void Commit(size_t firstVertex, const Rect& bounds, std::span<const uint32_t> indices, const Paint& paint);
   void AddClipped(size_t firstVertex, std::span<const uint32_t> triangle);
 
   Rect _view;
   Affine _worldToScreen;
   std::optional<Rect> _clip;
   Rect _visible;  // the screen, or the clip on it
-  std::vector<PackedVertex> _vertices;
-  std::vector<uint32_t> _indices;
+  GrowingList<PackedVertex> _vertices;
+  GrowingList<uint32_t> _indices;
   std::vector<DrawCall> _calls;
+  std::optional<Shaded> _lastQuad;
 };
 
 }  // namespace engine
