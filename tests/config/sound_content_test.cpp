@@ -146,6 +146,7 @@ TEST_F(SoundContent, NoTwoSoundRowsSoundAlike) {
   const cfg::Tables tables(&cfg::ReadPackagedTable);
   const auto& rows = tables.TbSound.DataList;
   std::vector<Spectrogram> sounds;
+  sounds.reserve(rows.size());
   for (const auto& row : rows) sounds.emplace_back(Shipped(row.Path));
   for (size_t i = 0; i < rows.size(); ++i) {
     for (size_t j = i + 1; j < rows.size(); ++j)

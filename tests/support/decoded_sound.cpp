@@ -33,7 +33,6 @@ double Decibels(double amplitude) { return 20 * std::log10(amplitude); }
 constexpr size_t kStretchFrames = 1024;
 constexpr double kLowestBandHertz = 100;
 constexpr double kBandsPerOctave = 2;
-constexpr int kBands = Spectrogram::kBands;
 // A band this faint beside full scale is not heard in the game's mix.
 constexpr double kInaudibleDecibels = -60;
 
