@@ -140,6 +140,20 @@ TEST_F(EquipScreensTest, CancellingOrLeavingTheTabEndsSwapMode) {
   EXPECT_FALSE(IsEquipped(kCannon));
 }
 
+// Power comes back while the player is on this tab, and each point of it changes the wallet.
+TEST_F(EquipScreensTest, ATapThatAChangeOfTheWalletInterruptsStillOpensThePiece) {
+  User().SetPowerNum(0);
+  const engine::Vec2 spot = engine::ScreenRectOf(*play::RequirePath(kFirstSpare)).Center();
+  engine::ThePointer().Press(spot);
+  Step();
+  User().AddPowerNum(1);
+  User().AddCoinNum(1);
+  Step();
+  engine::ThePointer().Release(spot);
+  RunFor(0.4f);
+  EXPECT_TRUE(IsShown<EquipInfoViewController>());
+}
+
 TEST_F(EquipScreensTest, ALockedPieceNamesItsChapterAndHasNoButtons) {
   Play("drag " + kLists + "Lock/TitleBG " + kLists + "Unlock/TitleBG");
   Press(kLists + "Lock/LockEquip/#0");

@@ -3,6 +3,7 @@
 #include "play/bot/main_task.h"
 #include "play/bot/screens.h"
 #include "play/player/paths.h"
+#include "play/player/windows.h"
 #include "shell/table_manager.h"
 #include "ui/home/equip/equip_cell.h"
 
@@ -53,7 +54,11 @@ bool EquipBestSpare(Hands& hands) {
   const bool isFull = EquipHub::Ins().IsEquipFull();
   if (spares.empty() || (isFull && Merit(spares.front()) <= Merit(CardsIn(kSlots).back()))) return false;
   hands.Press(spares.front());
+  hands.Await("the piece's details", [] { return IsAtRest("EquipInfoView"); });
   hands.Press(kEquip);
+  // The slots can be touched once the details have closed; with every slot taken, they then shake, ready to
+  // give one up.
+  hands.Await("the details to close", [] { return IsGone("EquipInfoView"); });
   if (isFull) hands.Press(CardsIn(kSlots).back());
   return true;
 }

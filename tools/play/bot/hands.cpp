@@ -11,6 +11,7 @@
 #include "play/player/windows.h"
 #include "shell/video/advertisement.h"
 #include "ui/framework/qb_button.h"
+#include "ui/framework/ui_manager.h"
 
 namespace play {
 namespace {
@@ -25,6 +26,17 @@ constexpr float kLongestSwipe = 0.45f;  // of the list's height
 constexpr std::pair<const char*, const char*> kRewardPopups[] = {{"BoxGachaView", "BoxGachaView/GetBtn"},
                                                                  {"GetRewardView", "GetRewardView/GetBtn"},
                                                                  {"BoxAnimView", "BoxAnimView/GetBtn"}};
+
+// A window that is opening or closing moves its buttons under the finger, or is about to cover them.
+bool AreWindowsStill() {
+  if (!UIManager::Exists()) return true;
+  const auto isStill = [](const Handle<BaseController>& window) {
+    return !window || !window->View() || !window->View()->IsFading();
+  };
+  const UIManager& windows = UIManager::Ins();
+  return std::ranges::all_of(windows.ShownWindows(), isStill) &&
+         std::ranges::all_of(windows.CachedWindows(), isStill);
+}
 
 }  // namespace
 
@@ -75,9 +87,10 @@ void Hands::Await(const std::string& what, const std::function<bool()>& conditio
     Fail("waited in vain for {}, with {} shown", what, fmt::join(ShownViews(), ", "));
 }
 
-// Lists rebuild their cells at any time, so the object is looked up afresh after every frame.
+// Lists rebuild their cells at any time, so the object is looked up afresh after every frame. Like a player,
+// it lets a window finish opening or closing before it reaches into one.
 void Hands::Touch(const std::string& path) {
-  Await(path, [&] { return static_cast<bool>(FindPath(path)); });
+  Await(path, [&] { return FindPath(path) && AreWindowsStill(); });
   ScrollTo(path);
   player.WaitUntil([&] { return FindTapPoint(*RequirePath(path)).has_value(); }, kPatience);
   Tap(player, *RequirePath(path));

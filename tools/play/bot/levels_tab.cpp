@@ -47,13 +47,17 @@ bool Sweep(Hands& hands) {
   return hands.PressIfOffered(kButtons + "PassBtn");
 }
 
+// The window opens whenever power is short, and it says at once whether a video is still to be had.
 bool AskForPower(Hands& hands) {
-  const std::string popup = "GetPowerView/SafeArea/BG/";
+  const std::string window = "GetPowerView";
+  const std::string popup = window + "/SafeArea/BG/";
   OpenTab(hands, "Level");
   hands.Press("MainView/SafeArea/UpInfo/Currency/Power/PowerAddBtn");
+  hands.Await(window, [&] { return IsAtRest(window); });
   const bool isGranted = hands.PressVideo(popup + "RightBtn");
   while (hands.TakeRewards()) continue;
-  hands.PressIfOffered(popup + "LeftBtn");
+  if (IsShown(window)) hands.Press(popup + "LeftBtn");
+  hands.Await("the power window to close", [&] { return IsGone(window); });
   return isGranted;
 }
 

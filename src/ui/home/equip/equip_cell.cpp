@@ -55,6 +55,10 @@ void EquipCell::Init(std::shared_ptr<EquipData> equipData, bool islock) {
   SetShape(row.Shape);
 }
 
+void EquipCell::Refresh() {
+  if (m_EquipData) Init(m_EquipData, Lock);
+}
+
 int EquipCell::EquipID() const { return m_EquipData->EquipID(); }
 
 void EquipCell::FindWidgets() {

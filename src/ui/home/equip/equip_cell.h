@@ -24,6 +24,8 @@ class EquipCell : public BaseCell {
 
   using BaseCell::Init;
   void Init(std::shared_ptr<EquipData> equipData, bool islock);
+  // Shows its piece again as it now stands, for a card that has one.
+  void Refresh();
   // Enters swap mode, if its own piece is equipped.
   void OfferSwap(std::shared_ptr<EquipData> replacement);
   void OnClick() override;

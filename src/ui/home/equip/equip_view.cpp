@@ -71,7 +71,7 @@ void EquipViewController::OnEnable(const WindowArgs&) {
   m_EventGroup.Listen<EquipEventDefine::SwapEquip>(this, &Self::OnSwapEquip);
   m_EventGroup.Listen<EquipEventDefine::SwapEquipOver>(this, &Self::OnSwapEquipOver);
   m_EventGroup.Listen<GameGuideEventDefine::LoadGameGuide>(this, &Self::OnGuideChanged);
-  m_EventGroup.Listen<UserEventDefine::CurrencyChanged>(this, &Self::RefrashEquip);
+  m_EventGroup.Listen<UserEventDefine::CurrencyChanged>(this, &Self::RefreshCards);
 
   View()->Require(kScroll)->Require<Scrollbar>("Vertical")->SetValue(1);
   OnSwapEquipOver();
@@ -134,6 +134,10 @@ void EquipViewController::SetSwapEquipObj(bool isSwap) {
 void EquipViewController::OnUpdateEquip() {
   RefrashEquip();
   Log::Info("刷新装备");
+}
+
+void EquipViewController::RefreshCards() {
+  for (const auto& card : View()->Root()->GetAllInChildren<EquipCell>()) card->Refresh();
 }
 
 void EquipViewController::OnSwapEquip(const EquipEventDefine::SwapEquip& message) {

@@ -37,7 +37,8 @@ class EquipView : public BaseView {
   ObjectHandle equippedObj;
 };
 
-// Rebuilds every card whenever the equipment or the wallet changes, and keeps swap mode across that.
+// Rebuilds every card whenever the equipment changes, and keeps swap mode across that. A change of the wallet
+// only shows the same cards again, so that a tap under way when power ticks up still lands on its card.
 class EquipViewController : public WindowController<EquipView, WindowLayer::WINDOW, CacheTime::TENM> {
  public:
   void RefrashEquip();
@@ -54,6 +55,7 @@ class EquipViewController : public WindowController<EquipView, WindowLayer::WIND
 
   void SetSwapEquipObj(bool isSwap);
   void OnUpdateEquip();
+  void RefreshCards();
   void OnSwapEquip(const EquipEventDefine::SwapEquip& message);
   void OnSwapEquipOver();
   void OnGuideChanged();
