@@ -32,6 +32,7 @@ class GlTexture : public GpuTexture {
 
   size_t bytes = 0;  // that dropping it would free; none for a distance field, which cannot be fetched again
   uint64_t lastFrame = 0;
+  glm::ivec2 size{0};  // as uploaded
 
  private:
   std::weak_ptr<std::vector<GlTexture*>> _list;
@@ -44,23 +45,22 @@ constexpr int kChannels = 4;
 constexpr size_t kPictureBudget = 48 << 20;
 
 // With the copy at half size.
-size_t BytesOfPicture(const Texture& texture) {
-  return size_t{kChannels} * texture.width * texture.height * 5 / 4;
-}
+size_t BytesOfPicture(glm::ivec2 size) { return size_t{kChannels} * size.x * size.y * 5 / 4; }
 
 // A picture also gets one copy at half size, for small windows; a further one would bleed across an atlas.
-void FillBoundTexture(const Texture& texture) {
+// Its bands go straight to the driver, which keeps its own copy anyway.
+void FillBoundTexture(const Texture& texture, glm::ivec2 size) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  if (texture.IsDistanceField())
-    return glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, texture.width, texture.height);
+  if (texture.IsDistanceField()) return glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, size.x, size.y);
 
-  const bool halves = std::max(texture.width, texture.height) > 1;
-  const PixelBytes pixels = texture.readPixels();
-  glTexStorage2D(GL_TEXTURE_2D, halves ? 2 : 1, GL_RGBA8, texture.width, texture.height);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width, texture.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                  pixels.data());
+  const bool halves = std::max(size.x, size.y) > 1;
+  glTexStorage2D(GL_TEXTURE_2D, halves ? 2 : 1, GL_RGBA8, size.x, size.y);
+  ReadBands(texture, size, [&](const PixelBand& band) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, band.firstRow, size.x, band.rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                    band.bytes.data());
+  });
   if (!halves) return;
   glGenerateMipmap(GL_TEXTURE_2D);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
@@ -127,6 +127,7 @@ void GraphicsDevice::Draw(const Frame& frame, const Rect& viewport) {
     ClearTo(frame.background);
     glDisable(GL_SCISSOR_TEST);
   }
+  _screen = size;
   DrawBatch(frame.batch);
 }
 
@@ -135,9 +136,10 @@ void GraphicsDevice::DrawBatch(const Batch& batch) {
   glBufferData(GL_ARRAY_BUFFER, batch.Vertices().size_bytes(), batch.Vertices().data(), GL_STREAM_DRAW);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, batch.Indices().size_bytes(), batch.Indices().data(), GL_STREAM_DRAW);
   for (const DrawCall& call : batch.Calls()) {
+    const auto magnifications = batch.Magnifications(call, _screen);
     for (int slot = 0; slot < call.textureCount; ++slot) {
       glActiveTexture(GL_TEXTURE0 + slot);
-      Bind(call.textures[slot] ? *call.textures[slot] : _white);
+      Bind(call.textures[slot] ? *call.textures[slot] : _white, magnifications[slot]);
     }
     _shaders.Use(call);
     glDrawElements(GL_TRIANGLES, call.indexCount, GL_UNSIGNED_INT,
@@ -145,17 +147,24 @@ void GraphicsDevice::DrawBatch(const Batch& batch) {
   }
 }
 
-void GraphicsDevice::Bind(const Texture& texture) {
+// A picture uploaded smaller than it is now drawn is fetched again at the larger size; a larger one stays.
+void GraphicsDevice::Bind(const Texture& texture, float magnification) {
   if (!texture.uploaded) texture.uploaded = std::make_unique<GlTexture>(_textures);
   auto& copy = static_cast<GlTexture&>(*texture.uploaded);
   copy.lastFrame = _frame;
+  const glm::ivec2 size = glm::max(UploadSize(texture, _screen, magnification), copy.size);
+  if (copy.IsResident() && !texture.IsDistanceField() && glm::any(glm::greaterThan(size, copy.size)))
+    copy.Drop();
   const bool isNew = !copy.IsResident();
   if (isNew && !texture.IsDistanceField()) {
-    MakeRoomFor(BytesOfPicture(texture));
-    copy.bytes = BytesOfPicture(texture);
+    MakeRoomFor(BytesOfPicture(size));
+    copy.bytes = BytesOfPicture(size);
   }
   copy.Bind();
-  if (isNew) Guarded([&] { FillBoundTexture(texture); });
+  if (isNew) {
+    copy.size = size;
+    Guarded([&] { FillBoundTexture(texture, size); });
+  }
   if (!texture.IsDistanceField()) return;
   for (const TexturePatch& patch : texture.takePatches()) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, patch.width, patch.height, GL_RED, GL_UNSIGNED_BYTE,

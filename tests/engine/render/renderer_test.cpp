@@ -4,6 +4,7 @@
 #include "engine/platform/offscreen_display.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/text_layout.h"
 #include "support/engine_test.h"
@@ -83,6 +84,31 @@ TEST_F(RendererTest, PicturesOverTheBudgetAreDroppedOldestFirstAndFetchedAgain) 
     EXPECT_THAT(picture.At(50, 50), LooksLike(kGreen));
   }
   EXPECT_EQ(fetched, "abcb");
+}
+
+TEST_F(RendererTest, APageIsFetchedAgainOnlyWhenDrawnLargerThanItWasUploaded) {
+  constexpr int kSide = 64;
+  // On this screen the page's sprites at their own size take half its pixels.
+  const float density = 2 * std::max(100 / kArtCanvas.x, 100 / kArtCanvas.y);
+  int fetches = 0;
+  const Texture page{.width = kSide,
+                     .height = kSide,
+                     .readBands =
+                         [&](const BandSink& sink) {
+                           ++fetches;
+                           const std::vector<uint8_t> green{0, 255, 0, 255};
+                           std::vector<uint8_t> row;
+                           for (int x = 0; x < kSide; ++x) row.insert(row.end(), green.begin(), green.end());
+                           for (int y = 0; y < kSide; ++y) sink({y, 1, row});
+                         },
+                     .pixelsPerUnit = density};
+  for (const float side : {32.0f, 20.0f, 64.0f, 32.0f}) {
+    const Picture picture = Capture([&](Batch& batch) {
+      batch.AddQuad({{}, Vec2(side)}, {{}, Vec2(1)}, {}, {&page, kWhite});
+    });
+    EXPECT_THAT(picture.At(10, 10), LooksLike(kGreen)) << side;
+  }
+  EXPECT_EQ(fetches, 2);
 }
 
 TEST_F(RendererTest, AnOverlayCameraDrawsOnlyFromAStackAndOnTop) {
