@@ -1,7 +1,6 @@
 #include "bench/frame_recorder.h"
 
 #include "battle/world/game_world_manager.h"
-#include "bench/game_run.h"
 #include "bench/gauges.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
@@ -12,31 +11,23 @@ namespace {
 
 using namespace tarnwick;
 
-// Stands for the driver's copy, at the size that a graphics device would upload.
-struct FetchedTexture : GpuTexture {
-  glm::ivec2 size{0};
-};
-
-// Unpacks pictures as a graphics device would, again if one is drawn larger, without a driver.
-void FetchPixels(const Texture& texture, float magnification) {
-  if (texture.IsDistanceField()) return static_cast<void>(texture.takePatches());
-  if (!texture.uploaded) texture.uploaded = std::make_unique<FetchedTexture>();
-  auto& fetched = static_cast<FetchedTexture&>(*texture.uploaded);
-  const glm::ivec2 size = UploadSize(texture, GameRun::kScreen, magnification);
-  if (!glm::any(glm::greaterThan(size, fetched.size))) return;
-  ReadBands(texture, size, [](const PixelBand&) {});
-  fetched.size = size;
+void FetchPixels(const Texture& texture) {
+  if (texture.IsDistanceField()) {
+    texture.takePatches();
+  } else if (!texture.uploaded) {
+    ReadBands(texture, [](const PixelBand&) {});
+    texture.uploaded = std::make_unique<GpuTexture>();
+  }
 }
 
 size_t PrepareFrame() {
-  const Batch& batch = Service<Renderer>().BuildFrame().batch;
-  for (const DrawCall& call : batch.Calls()) {
-    const auto magnifications = batch.Magnifications(call, GameRun::kScreen);
-    for (int slot = 0; slot < call.textureCount; ++slot) {
-      if (call.textures[slot]) FetchPixels(*call.textures[slot], magnifications[slot]);
+  const auto calls = Service<Renderer>().BuildFrame().batch.Calls();
+  for (const DrawCall& call : calls) {
+    for (const Texture* texture : std::span(call.textures).first(call.textureCount)) {
+      if (texture) FetchPixels(*texture);
     }
   }
-  return batch.Calls().size();
+  return calls.size();
 }
 
 }  // namespace

@@ -47,8 +47,42 @@ constexpr size_t kPictureBudget = 48 << 20;
 // With the copy at half size.
 size_t BytesOfPicture(glm::ivec2 size) { return size_t{kChannels} * size.x * size.y * 5 / 4; }
 
-// A picture also gets one copy at half size, for small windows; a further one would bleed across an atlas.
 // Its bands go straight to the driver, which keeps its own copy anyway.
+void UploadBands(const Texture& texture) {
+  ReadBands(texture, [&](const PixelBand& band) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, band.firstRow, texture.width, band.rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                    band.bytes.data());
+  });
+}
+
+// The driver shrinks a picture by drawing it smaller, at a small part of the price of unpacking it. Its copy
+// at full size lasts only while it does.
+void UploadShrunk(const Texture& texture, glm::ivec2 size) {
+  GLint target = 0;
+  GLint drawing = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &target);
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawing);
+  GLuint whole = 0;
+  glGenTextures(1, &whole);
+  glBindTexture(GL_TEXTURE_2D, whole);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, texture.width, texture.height);
+  UploadBands(texture);
+
+  std::array<GLuint, 2> framebuffers{};
+  glGenFramebuffers(framebuffers.size(), framebuffers.data());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffers[0]);
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, whole, 0);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffers[1]);
+  glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
+  glBlitFramebuffer(0, 0, texture.width, texture.height, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
+                    GL_LINEAR);
+  glBindFramebuffer(GL_FRAMEBUFFER, drawing);
+  glDeleteFramebuffers(framebuffers.size(), framebuffers.data());
+  glDeleteTextures(1, &whole);
+  glBindTexture(GL_TEXTURE_2D, target);
+}
+
+// A picture also gets one copy at half size, for small windows; a further one would bleed across an atlas.
 void FillBoundTexture(const Texture& texture, glm::ivec2 size) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -57,10 +91,11 @@ void FillBoundTexture(const Texture& texture, glm::ivec2 size) {
 
   const bool halves = std::max(size.x, size.y) > 1;
   glTexStorage2D(GL_TEXTURE_2D, halves ? 2 : 1, GL_RGBA8, size.x, size.y);
-  ReadBands(texture, size, [&](const PixelBand& band) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, band.firstRow, size.x, band.rows, GL_RGBA, GL_UNSIGNED_BYTE,
-                    band.bytes.data());
-  });
+  if (size == glm::ivec2(texture.width, texture.height)) {
+    UploadBands(texture);
+  } else {
+    UploadShrunk(texture, size);
+  }
   if (!halves) return;
   glGenerateMipmap(GL_TEXTURE_2D);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/picture_shrinker.h"
 #include "engine/render/sprite.h"
 
 namespace engine {
@@ -30,12 +29,6 @@ void ReadBands(const Texture& picture, const BandSink& sink) {
   if (picture.readBands) return picture.readBands(sink);
   const PixelBytes pixels = picture.readPixels();
   sink({0, picture.height, {reinterpret_cast<const uint8_t*>(pixels.data()), pixels.size()}});
-}
-
-void ReadBands(const Texture& picture, glm::ivec2 size, const BandSink& sink) {
-  if (size == glm::ivec2(picture.width, picture.height)) return ReadBands(picture, sink);
-  PictureShrinker shrinker({picture.width, picture.height}, size, sink);
-  ReadBands(picture, [&](const PixelBand& band) { shrinker.Add(band); });
 }
 
 PixelBytes ReadAllPixels(const Texture& picture) {

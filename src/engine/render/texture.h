@@ -67,8 +67,6 @@ glm::ivec2 UploadSize(const Texture& picture, glm::vec2 screenPixels, float magn
 
 // The picture's rows in bands, top first, whichever way it gives them.
 void ReadBands(const Texture& picture, const BandSink& sink);
-// The same in bands of `size` pixels, shrunk by averaging to that size if it is smaller.
-void ReadBands(const Texture& picture, glm::ivec2 size, const BandSink& sink);
 // All of the picture's pixels at once.
 PixelBytes ReadAllPixels(const Texture& picture);
 

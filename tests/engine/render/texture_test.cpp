@@ -29,13 +29,14 @@ TEST(TextureTest, APageIsUploadedAtTheSizeItIsDrawn) {
     EXPECT_EQ(UploadSize(texture, screen, magnification), size) << screen.x << " " << magnification;
 }
 
-TEST(TextureTest, ShrunkBandsCoverThePicture) {
-  const Texture picture{.width = 6, .height = 4, .readPixels = [] { return PixelBytes(6 * 4 * 4, '\x40'); }};
-  PixelBytes shrunk;
-  ReadBands(picture, {3, 2},
-            [&](const PixelBand& band) { shrunk.append(band.bytes.begin(), band.bytes.end()); });
-  EXPECT_EQ(shrunk, PixelBytes(3 * 2 * 4, '\x40'));
-  EXPECT_EQ(ReadAllPixels(picture), PixelBytes(6 * 4 * 4, '\x40'));
+TEST(TextureTest, APictureGivenInBandsIsReadWhole) {
+  const Texture picture{.width = 2, .height = 3, .readBands = [](const BandSink& sink) {
+                          const std::vector<uint8_t> rows{1, 2,  3,  4,  5,  6,  7,  8,
+                                                          9, 10, 11, 12, 13, 14, 15, 16};
+                          sink({0, 2, rows});
+                          sink({2, 1, std::span(rows).first(8)});
+                        }};
+  EXPECT_EQ(ReadAllPixels(picture), PixelBytes("\1\2\3\4\5\6\7\10\11\12\13\14\15\16\17\20\1\2\3\4\5\6\7\10"));
 }
 
 }  // namespace
