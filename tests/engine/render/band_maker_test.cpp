@@ -40,7 +40,8 @@ TEST(BandMakerTest, RefusesTooFewOrTooManyBytes) {
   BandMaker tooLong({3, 2}, [&](const PixelBand&) { ++bands; });
   EXPECT_TRUE(tooLong.Add(row));
   EXPECT_FALSE(tooLong.Add(row + "x"));
-  EXPECT_EQ(bands, 0);
+  EXPECT_EQ(bands, 1);  // the bytes that did not fit were not handed on
+  EXPECT_FALSE(tooLong.Finish());
 }
 
 }  // namespace
