@@ -66,7 +66,13 @@ void UploadShrunk(const Texture& texture, glm::ivec2 size) {
   glGenTextures(1, &whole);
   glBindTexture(GL_TEXTURE_2D, whole);
   glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, texture.width, texture.height);
-  UploadBands(texture);
+  try {
+    UploadBands(texture);
+  } catch (...) {
+    glDeleteTextures(1, &whole);
+    glBindTexture(GL_TEXTURE_2D, target);
+    throw;
+  }
 
   std::array<GLuint, 2> framebuffers{};
   glGenFramebuffers(framebuffers.size(), framebuffers.data());

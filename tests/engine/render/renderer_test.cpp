@@ -109,6 +109,18 @@ TEST_F(RendererTest, APageIsFetchedAgainOnlyWhenDrawnLargerThanItWasUploaded) {
     EXPECT_THAT(picture.At(10, 10), LooksLike(kGreen)) << side;
   }
   EXPECT_EQ(fetches, 2);
+
+  // A page that breaks off while it is shrunk costs a logged error and leaves the rest of the frame drawn.
+  const Texture broken{.width = kSide,
+                       .height = kSide,
+                       .readBands = [](const BandSink&) { throw ContentError("cut short"); },
+                       .pixelsPerUnit = density};
+  const Picture picture = Capture([&](Batch& batch) {
+    batch.AddQuad({{}, Vec2(32)}, {{}, Vec2(1)}, {}, {&broken, kWhite});
+    batch.AddQuad({Vec2(50), Vec2(90)}, {{}, Vec2(1)}, {}, {&page, kWhite});
+  });
+  EXPECT_THAT(picture.At(70, 70), LooksLike(kGreen));
+  EXPECT_EQ(TakeErrors().size(), 1U);
 }
 
 TEST_F(RendererTest, AnOverlayCameraDrawsOnlyFromAStackAndOnTop) {
