@@ -1,7 +1,6 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/render/sprite.h"
 
