@@ -15,7 +15,7 @@ void FetchPixels(const Texture& texture) {
   if (texture.IsDistanceField()) {
     texture.takePatches();
   } else if (!texture.uploaded) {
-    texture.readPixels();
+    ReadBands(texture, [](const PixelBand&) {});
     texture.uploaded = std::make_unique<GpuTexture>();
   }
 }

@@ -38,7 +38,7 @@ std::string PixelAt(const Sprite& sprite, Vec2 point) {
   const Vec2 fraction = Vec2(point.x - sprite.bounds.min.x, point.y + sprite.bounds.max.y) / sprite.Size();
   const engine::Texture& page = *sprite.texture;
   const glm::ivec2 pixel((sprite.uv.min + fraction * sprite.uv.Size()) * Vec2(page.width, page.height));
-  const engine::PixelBytes bytes = page.readPixels();
+  const engine::PixelBytes bytes = engine::ReadAllPixels(page);
   const std::span unsignedBytes(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
   return fmt::format("{:02x}", fmt::join(unsignedBytes.subspan(4 * (pixel.y * page.width + pixel.x), 4), ""));
 }
@@ -196,6 +196,8 @@ TEST_F(PackTest, AnyDamageToAPackageGivesAMessageNamingTheFile) {
       WriteFile(file, bytes);
       EXPECT_THAT([&] { engine::Package(PackageFolder()).Read("note.txt"); },
                   ThrowsMessage<engine::ContentError>(HasSubstr(file)));
+      EXPECT_THAT([&] { engine::Package(PackageFolder()).ReadInPieces("note.txt", [](std::string_view) {}); },
+                  ThrowsMessage<engine::ContentError>(HasSubstr(file)));
     }
     fs::remove(file);
     EXPECT_THAT([&] { engine::Package{PackageFolder()}; },
@@ -203,6 +205,19 @@ TEST_F(PackTest, AnyDamageToAPackageGivesAMessageNamingTheFile) {
     WriteFile(file, sound);
   }
   EXPECT_EQ(engine::Package(PackageFolder()).Read("note.txt"), text);
+}
+
+TEST_F(PackTest, ALargeAssetReadInPiecesIsTheSameAsReadWhole) {
+  std::string text;
+  for (int line = 0; text.size() < (3 << 20); ++line)
+    text += fmt::format("line {} of many, {}\n", line, line * line);
+  Write("long.txt", text);
+  Pack();
+  const engine::Package package(PackageFolder());
+  std::vector<std::string> pieces;
+  package.ReadInPieces("long.txt", [&](std::string_view piece) { pieces.emplace_back(piece); });
+  EXPECT_GT(pieces.size(), 2U);
+  EXPECT_EQ(fmt::format("{}", fmt::join(pieces, "")), text);
 }
 
 TEST(PackageManifestTest, RefusesFileNamesAndRangesThatLeadElsewhere) {

@@ -14,14 +14,16 @@ namespace {
 // Compressed bytes by asset path.
 using BundleContents = std::map<std::string, std::string>;
 
+// The cache holds compressed assets, so a change of compression is a change of inputs.
 std::vector<Asset> RunAndCompress(const Job& job, const Cache& cache) {
   const bool cacheable = !job.inputs.empty();
+  const std::string inputs = fmt::format("{}\n{}", engine::CompressionName(), job.inputs);
   if (cacheable) {
-    if (auto cached = cache.Find(job.inputs)) return std::move(*cached);
+    if (auto cached = cache.Find(inputs)) return std::move(*cached);
   }
   std::vector<Asset> assets = job.make();
   for (Asset& asset : assets) asset.bytes = engine::CompressAsset(asset.bytes);
-  if (cacheable) cache.Store(job.inputs, assets);
+  if (cacheable) cache.Store(inputs, assets);
   return assets;
 }
 

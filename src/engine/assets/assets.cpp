@@ -32,10 +32,17 @@ std::vector<std::string> AssetLibrary::Paths() const {
   return {paths.begin(), paths.end()};
 }
 
-std::string AssetLibrary::Read(std::string_view path) const {
+const AssetSource& AssetLibrary::SourceFor(std::string_view path) const {
   const AssetSource* source = SourceOf(path);
   if (!source) throw ContentError(fmt::format("there is no asset \"{}\"", path));
-  return source->Read(path);
+  return *source;
+}
+
+std::string AssetLibrary::Read(std::string_view path) const { return SourceFor(path).Read(path); }
+
+void AssetLibrary::ReadInPieces(std::string_view path,
+                                const std::function<void(std::string_view)>& piece) const {
+  SourceFor(path).ReadInPieces(path, piece);
 }
 
 void AssetLibrary::UnloadUnused() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,6 +34,11 @@ class AssetSource {
   virtual bool Contains(std::string_view path) const = 0;
   // Throws ContentError if the file is damaged.
   virtual std::string Read(std::string_view path) const = 0;
+  // The same bytes handed over in order, a piece at a time, so that a source that can unpack them bit by bit
+  // needs no buffer of their whole size. Throws ContentError, possibly after some pieces were handed over.
+  virtual void ReadInPieces(std::string_view path, const std::function<void(std::string_view)>& piece) const {
+    piece(Read(path));
+  }
   virtual std::vector<std::string> Paths() const = 0;
 };
 
@@ -49,6 +55,7 @@ class AssetLibrary : public Object {
   bool Contains(std::string_view path) const { return SourceOf(path) != nullptr; }
   std::vector<std::string> Paths() const;
   std::string Read(std::string_view path) const;
+  void ReadInPieces(std::string_view path, const std::function<void(std::string_view)>& piece) const;
   Json ReadJson(std::string_view path) const { return Json::Parse(Read(path), path); }
 
   // Throws ContentError.
@@ -93,6 +100,8 @@ class AssetLibrary : public Object {
   };
 
   const AssetSource* SourceOf(std::string_view path) const;
+  // Throws ContentError if there is none.
+  const AssetSource& SourceFor(std::string_view path) const;
   void RunQueuedLoads();
 
   std::vector<std::shared_ptr<const AssetSource>> _sources;

@@ -38,6 +38,38 @@ std::string ReadBytes(const fs::path& file, uint64_t offset, uint64_t size) {
 
 std::string ReadWhole(const fs::path& file) { return ReadBytes(file, 0, SizeOf(file)); }
 
+ContentError DamagedAsset(const fs::path& file, std::string_view path, const PackageError& error) {
+  return ContentError(fmt::format("{}: \"{}\" is damaged: {}", file.string(), path, error.what()));
+}
+
+// Large enough that reading a file piece by piece costs no more than reading it whole.
+constexpr uint64_t kReadPieceBytes = 256 << 10;
+
+// Gives a stretch of a file a piece at a time, and nothing once it is all given.
+class PieceReader {
+ public:
+  PieceReader(const fs::path& file, uint64_t offset, uint64_t size, const BundleDecryption* decryption)
+      : _stream(file, std::ios::binary), _left(size), _decryption(decryption) {
+    _stream.seekg(static_cast<std::streamoff>(offset));
+  }
+
+  std::string_view Next() {
+    _piece.resize(std::min(_left, kReadPieceBytes));
+    if (_piece.empty()) return {};
+    if (!_stream.read(_piece.data(), std::ssize(_piece)))
+      throw PackageError("the file is missing or cut short");
+    _left -= _piece.size();
+    if (_decryption) _decryption->Decrypt(_piece);
+    return _piece;
+  }
+
+ private:
+  std::ifstream _stream;
+  uint64_t _left;
+  const BundleDecryption* _decryption;
+  std::string _piece;
+};
+
 }  // namespace
 
 Package::Package(const fs::path& folder, const fs::path& fallback,
@@ -68,17 +100,32 @@ void Package::AddBundle(const Bundle& bundle, BundleFile file) {
   _bundleFiles.push_back(std::move(file));
 }
 
-std::string Package::Read(std::string_view path) const {
+const Package::Place& Package::PlaceOf(std::string_view path) const {
   const auto found = _places.find(path);
   if (found == _places.end()) throw ContentError(fmt::format("the package has no asset \"{}\"", path));
-  const Place& place = found->second;
+  return found->second;
+}
+
+std::string Package::Read(std::string_view path) const {
+  const Place& place = PlaceOf(path);
   const auto& [file, decryption] = _bundleFiles[place.bundle];
   try {
     std::string bytes = ReadBytes(file, place.offset, place.size);
     if (decryption) decryption->Decrypt(bytes);
     return DecompressAsset(bytes);
   } catch (const PackageError& error) {
-    throw ContentError(fmt::format("{}: \"{}\" is damaged: {}", file.string(), path, error.what()));
+    throw DamagedAsset(file, path, error);
+  }
+}
+
+void Package::ReadInPieces(std::string_view path, const std::function<void(std::string_view)>& piece) const {
+  const Place& place = PlaceOf(path);
+  const auto& [file, decryption] = _bundleFiles[place.bundle];
+  try {
+    PieceReader reader(file, place.offset, place.size, decryption.get());
+    DecompressAssetInPieces([&] { return reader.Next(); }, piece);
+  } catch (const PackageError& error) {
+    throw DamagedAsset(file, path, error);
   }
 }
 

@@ -23,6 +23,7 @@ class Package : public AssetSource {
 
   bool Contains(std::string_view path) const override { return _places.contains(path); }
   std::string Read(std::string_view path) const override;
+  void ReadInPieces(std::string_view path, const std::function<void(std::string_view)>& piece) const override;
   std::vector<std::string> Paths() const override;
 
  private:
@@ -38,6 +39,8 @@ class Package : public AssetSource {
   };
 
   void AddBundle(const Bundle& bundle, BundleFile file);
+  // Throws ContentError if there is no such asset.
+  const Place& PlaceOf(std::string_view path) const;
 
   std::string _version;
   PackageManifest _manifest;

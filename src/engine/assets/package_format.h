@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -61,8 +62,15 @@ struct PackageManifest {
 std::string ContentHash(std::string_view bytes);
 
 std::string CompressAsset(std::string_view bytes);
+// Changes whenever CompressAsset packs differently, so that what was packed before is not taken for its work.
+std::string_view CompressionName();
 // Throws a PackageError if the bytes are damaged.
 std::string DecompressAsset(std::string_view compressed);
+// The same a piece at a time, so that a large asset never needs a buffer of its whole size. `next` gives the
+// compressed bytes in order, and nothing once they are all given. Throws a PackageError if they are damaged,
+// which may be only found at their end, after their pieces were handed over.
+void DecompressAssetInPieces(const std::function<std::string_view()>& next,
+                             const std::function<void(std::string_view)>& piece);
 
 // The asset that holds one page of an atlas or picture: rows of premultiplied RGBA, top row first.
 std::string AtlasPagePath(std::string_view atlasPath, int page);

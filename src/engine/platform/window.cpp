@@ -81,7 +81,7 @@ Vec2 Window::PixelSize() const {
 // The pixels stay premultiplied, which only darkens an outline that is dark already.
 void Window::SetIcon(const Texture& picture) {
   constexpr int kBytesOfAPixel = 4;
-  PixelBytes pixels = picture.readPixels();
+  PixelBytes pixels = ReadAllPixels(picture);
   const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> icon(
       SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), picture.width, picture.height,
                                          CHAR_BIT * kBytesOfAPixel, picture.width * kBytesOfAPixel,

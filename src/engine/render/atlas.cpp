@@ -4,21 +4,21 @@
 
 #include "engine/assets/package_format.h"
 #include "engine/core/error.h"
+#include "engine/render/band_maker.h"
 
 namespace engine {
 namespace {
 
-constexpr size_t kBytesPerPixel = 4;
-
+// Its pixels are unpacked in bands, so that a page of many megabytes needs no buffer of its size.
 Texture LazyPage(const std::string& path, int width, int height) {
-  const auto readPixels = [=] {
-    PixelBytes bytes = Assets().Read(path);
-    if (bytes.size() != kBytesPerPixel * width * height) {
+  const auto readBands = [=](const BandSink& sink) {
+    BandMaker bands({width, height}, sink);
+    bool fits = true;
+    Assets().ReadInPieces(path, [&](std::string_view piece) { fits = fits && bands.Add(piece); });
+    if (!fits || !bands.Finish())
       throw ContentError(fmt::format("{}: the pixels do not fit a page of {} x {}", path, width, height));
-    }
-    return bytes;
   };
-  return {.width = width, .height = height, .readPixels = readPixels};
+  return {.width = width, .height = height, .readBands = readBands};
 }
 
 // From [x, y, width, height].
@@ -50,6 +50,11 @@ void Atlas::AddSprite(const Json& json) {
   const Rect pixels = ReadRect(json["pixels"]);
   sprite.uv = {pixels.min / pageSize, pixels.max / pageSize};
   sprite.bounds = ReadRect(json["bounds"]);
+  if (sprite.bounds.Size().x > 0 && sprite.bounds.Size().y > 0) {
+    const Vec2 density = pixels.Size() / sprite.bounds.Size();
+    _pages[json["page"].Int()].pixelsPerUnit =
+        std::max({sprite.texture->pixelsPerUnit, density.x, density.y});
+  }
   const Json& slice = json["slice"];
   sprite.border = {slice[0].Float(), slice[1].Float(), slice[2].Float(), slice[3].Float()};
 }

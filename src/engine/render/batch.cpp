@@ -1,5 +1,8 @@
 #include "engine/render/batch.h"
 
+#include <glm/mat2x2.hpp>
+#include <glm/matrix.hpp>
+
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
 
@@ -15,6 +18,8 @@ constexpr size_t kSlot = 0;
 constexpr size_t kGrey = 1;
 constexpr size_t kEdge = 2;
 constexpr size_t kQuadCorners = 4;
+// A triangle that covers less of its texture than this says nothing of how large the texture is drawn.
+constexpr float kLeastTexelArea = 1e-3f;
 
 uint8_t ToByte(float value) {
   // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, so adding a half rounds
@@ -249,6 +254,42 @@ void Batch::AddClipped(size_t firstVertex, std::span<const uint32_t> triangle) {
     const std::array fan{first, first + i - 1, first + i};
     std::ranges::copy(fan, _indices.Append(fan.size()).begin());
   }
+}
+
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// The longer axis of the ellipse that a unit circle of texels becomes on the screen.
+float LargestStretch(const glm::mat2& texelsToPixels) {
+  const glm::mat2 square = glm::transpose(texelsToPixels) * texelsToPixels;
+  const float half = (square[0][0] + square[1][1]) / 2;
+  const float determinant = glm::determinant(square);
+  return std::sqrt(half + std::sqrt(std::max(0.0f, half * half - determinant)));
+}
+
+}  // namespace
+
+std::array<float, DrawCall::kMostTextures> Batch::Magnifications(const DrawCall& call,
+                                                                 Vec2 screenPixels) const {
+  std::array<float, DrawCall::kMostTextures> most{};
+  const auto triangles = Indices().subspan(call.firstIndex, call.indexCount);
+  for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+    const PackedVertex& a = _vertices[triangles[i]];
+    const PackedVertex& b = _vertices[triangles[i + 1]];
+    const PackedVertex& c = _vertices[triangles[i + 2]];
+    const int slot = a.effects[kSlot];
+    const Texture* texture = call.textures[slot];
+    if (!texture) continue;
+    const Vec2 texels(texture->width, texture->height);
+    const glm::mat2 onTexture((b.uv - a.uv) * texels, (c.uv - a.uv) * texels);
+    const glm::mat2 onScreen((b.position - a.position) * screenPixels / 2.0f,
+                             (c.position - a.position) * screenPixels / 2.0f);
+    if (std::abs(glm::determinant(onTexture)) < kLeastTexelArea) continue;
+    most[slot] = std::max(most[slot], LargestStretch(onScreen * glm::inverse(onTexture)));
+  }
+  return most;
 }
 
 }  // namespace engine

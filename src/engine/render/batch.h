@@ -70,6 +70,9 @@ class Batch {
   std::span<const PackedVertex> Vertices() const { return _vertices.All(); }
   std::span<const uint32_t> Indices() const { return _indices.All(); }
   std::span<const DrawCall> Calls() const { return _calls; }
+  // For each of a call's textures, the most pixels of a screen of that size that one of its texels covers
+  // along a side; above 1 it is drawn enlarged.
+  std::array<float, DrawCall::kMostTextures> Magnifications(const DrawCall& call, Vec2 screenPixels) const;
 
   // All that the colours of a vertex depend on.
   struct Look {

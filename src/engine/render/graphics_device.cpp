@@ -32,6 +32,7 @@ class GlTexture : public GpuTexture {
 
   size_t bytes = 0;  // that dropping it would free; none for a distance field, which cannot be fetched again
   uint64_t lastFrame = 0;
+  glm::ivec2 size{0};  // as uploaded
 
  private:
   std::weak_ptr<std::vector<GlTexture*>> _list;
@@ -44,23 +45,63 @@ constexpr int kChannels = 4;
 constexpr size_t kPictureBudget = 48 << 20;
 
 // With the copy at half size.
-size_t BytesOfPicture(const Texture& texture) {
-  return size_t{kChannels} * texture.width * texture.height * 5 / 4;
+size_t BytesOfPicture(glm::ivec2 size) { return size_t{kChannels} * size.x * size.y * 5 / 4; }
+
+// Its bands go straight to the driver, which keeps its own copy anyway.
+void UploadBands(const Texture& texture) {
+  ReadBands(texture, [&](const PixelBand& band) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, band.firstRow, texture.width, band.rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                    band.bytes.data());
+  });
+}
+
+// The driver shrinks a picture by drawing it smaller, at a small part of the price of unpacking it. Its copy
+// at full size lasts only while it does.
+void UploadShrunk(const Texture& texture, glm::ivec2 size) {
+  GLint target = 0;
+  GLint drawing = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &target);
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawing);
+  GLuint whole = 0;
+  glGenTextures(1, &whole);
+  glBindTexture(GL_TEXTURE_2D, whole);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, texture.width, texture.height);
+  try {
+    UploadBands(texture);
+  } catch (...) {
+    glDeleteTextures(1, &whole);
+    glBindTexture(GL_TEXTURE_2D, target);
+    throw;
+  }
+
+  std::array<GLuint, 2> framebuffers{};
+  glGenFramebuffers(framebuffers.size(), framebuffers.data());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffers[0]);
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, whole, 0);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffers[1]);
+  glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
+  glBlitFramebuffer(0, 0, texture.width, texture.height, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
+                    GL_LINEAR);
+  glBindFramebuffer(GL_FRAMEBUFFER, drawing);
+  glDeleteFramebuffers(framebuffers.size(), framebuffers.data());
+  glDeleteTextures(1, &whole);
+  glBindTexture(GL_TEXTURE_2D, target);
 }
 
 // A picture also gets one copy at half size, for small windows; a further one would bleed across an atlas.
-void FillBoundTexture(const Texture& texture) {
+void FillBoundTexture(const Texture& texture, glm::ivec2 size) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  if (texture.IsDistanceField())
-    return glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, texture.width, texture.height);
+  if (texture.IsDistanceField()) return glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, size.x, size.y);
 
-  const bool halves = std::max(texture.width, texture.height) > 1;
-  const PixelBytes pixels = texture.readPixels();
-  glTexStorage2D(GL_TEXTURE_2D, halves ? 2 : 1, GL_RGBA8, texture.width, texture.height);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width, texture.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                  pixels.data());
+  const bool halves = std::max(size.x, size.y) > 1;
+  glTexStorage2D(GL_TEXTURE_2D, halves ? 2 : 1, GL_RGBA8, size.x, size.y);
+  if (size == glm::ivec2(texture.width, texture.height)) {
+    UploadBands(texture);
+  } else {
+    UploadShrunk(texture, size);
+  }
   if (!halves) return;
   glGenerateMipmap(GL_TEXTURE_2D);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
@@ -127,8 +168,10 @@ void GraphicsDevice::Draw(const Frame& frame, const Rect& viewport) {
     ClearTo(frame.background);
     glDisable(GL_SCISSOR_TEST);
   }
+  _screen = size;
   DrawBatch(frame.batch);
-  for (const Texture* texture : frame.fetchAhead) Bind(*texture);
+  // What the cover hides is fetched at the size the screen shows it; a page drawn larger later is fetched again.
+  for (const Texture* texture : frame.fetchAhead) Bind(*texture, 0);
 }
 
 void GraphicsDevice::DrawBatch(const Batch& batch) {
@@ -136,9 +179,10 @@ void GraphicsDevice::DrawBatch(const Batch& batch) {
   glBufferData(GL_ARRAY_BUFFER, batch.Vertices().size_bytes(), batch.Vertices().data(), GL_STREAM_DRAW);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, batch.Indices().size_bytes(), batch.Indices().data(), GL_STREAM_DRAW);
   for (const DrawCall& call : batch.Calls()) {
+    const auto magnifications = batch.Magnifications(call, _screen);
     for (int slot = 0; slot < call.textureCount; ++slot) {
       glActiveTexture(GL_TEXTURE0 + slot);
-      Bind(call.textures[slot] ? *call.textures[slot] : _white);
+      Bind(call.textures[slot] ? *call.textures[slot] : _white, magnifications[slot]);
     }
     _shaders.Use(call);
     glDrawElements(GL_TRIANGLES, call.indexCount, GL_UNSIGNED_INT,
@@ -146,17 +190,24 @@ void GraphicsDevice::DrawBatch(const Batch& batch) {
   }
 }
 
-void GraphicsDevice::Bind(const Texture& texture) {
+// A picture uploaded smaller than it is now drawn is fetched again at the larger size; a larger one stays.
+void GraphicsDevice::Bind(const Texture& texture, float magnification) {
   if (!texture.uploaded) texture.uploaded = std::make_unique<GlTexture>(_textures);
   auto& copy = static_cast<GlTexture&>(*texture.uploaded);
   copy.lastFrame = _frame;
+  const glm::ivec2 size = glm::max(UploadSize(texture, _screen, magnification), copy.size);
+  if (copy.IsResident() && !texture.IsDistanceField() && glm::any(glm::greaterThan(size, copy.size)))
+    copy.Drop();
   const bool isNew = !copy.IsResident();
   if (isNew && !texture.IsDistanceField()) {
-    MakeRoomFor(BytesOfPicture(texture));
-    copy.bytes = BytesOfPicture(texture);
+    MakeRoomFor(BytesOfPicture(size));
+    copy.bytes = BytesOfPicture(size);
   }
   copy.Bind();
-  if (isNew) Guarded([&] { FillBoundTexture(texture); });
+  if (isNew) {
+    copy.size = size;
+    Guarded([&] { FillBoundTexture(texture, size); });
+  }
   if (!texture.IsDistanceField()) return;
   for (const TexturePatch& patch : texture.takePatches()) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, patch.width, patch.height, GL_RED, GL_UNSIGNED_BYTE,

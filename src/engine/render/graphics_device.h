@@ -15,7 +15,8 @@ class GlTexture;
 
 // Draws frames with OpenGL ES 3. It needs a current context for as long as it is used, and leaves it to that
 // context's end to free what it made. Textures may outlive it. When its pictures outgrow a budget, it drops
-// those that were drawn longest ago, and fetches them again if they are needed.
+// those that were drawn longest ago, and fetches them again if they are needed. An atlas page is uploaded at
+// the size that the screen shows it at, and again larger if it is drawn larger.
 class GraphicsDevice {
  public:
   GraphicsDevice();
@@ -30,11 +31,12 @@ class GraphicsDevice {
 
  private:
   void DrawBatch(const Batch& batch);
-  void Bind(const Texture& texture);
+  void Bind(const Texture& texture, float magnification);
   void MakeRoomFor(size_t bytes);
 
   std::shared_ptr<std::vector<GlTexture*>> _textures = std::make_shared<std::vector<GlTexture*>>();
   uint64_t _frame = 0;
+  glm::ivec2 _screen{0};  // the pixels of what is being drawn
   ShaderFamily _shaders;
   Texture _white;
 };

@@ -24,6 +24,7 @@ class GrowingList {
   void Truncate(size_t size) { _size = std::min(size, _size); }
 
   T& operator[](size_t index) { return _items[index]; }
+  const T& operator[](size_t index) const { return _items[index]; }
   std::span<T> From(size_t first) { return std::span(_items).subspan(first, _size - first); }
   std::span<const T> All() const { return std::span(_items).first(_size); }
 

@@ -8,6 +8,9 @@
 
 namespace engine {
 
+// The screen that art is drawn for, in art units.
+inline constexpr Vec2 kArtCanvas{1080, 1920};
+
 // A named piece of an atlas. Lengths are in art units (canvas units at 1080 x 1920), whatever scale the piece
 // was rasterised at. A pointer to a sprite keeps its whole atlas loaded.
 struct Sprite : Asset {

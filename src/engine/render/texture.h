@@ -1,8 +1,11 @@
 #pragma once
 
+#include <glm/vec2.hpp>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,6 +30,15 @@ struct TexturePatch {
 // of many megabytes costs as much time as the unpacking, and as much memory again while it is handed over.
 using PixelBytes = std::string;
 
+// Some whole rows of a picture, in the same format: `rows` rows from `firstRow`.
+struct PixelBand {
+  int firstRow = 0;
+  int rows = 0;
+  std::span<const uint8_t> bytes;
+};
+
+using BandSink = std::function<void(const PixelBand&)>;
+
 // A picture to draw from. Its pixels are fetched only when it is first drawn, so loading an atlas is cheap
 // and a run that draws nothing needs no graphics context.
 struct Texture {
@@ -34,12 +46,28 @@ struct Texture {
 
   int width = 0;
   int height = 0;
-  // Texture coordinate (0, 0) is the top left corner of what this gives.
+  // Texture coordinate (0, 0) is the top left corner of what these give. A picture has one of the two: a
+  // large one hands its rows over in bands, top first, as they are unpacked, so that it needs no buffer of
+  // its whole size. Either throws ContentError if the pixels are not there or do not fit the size.
   std::function<PixelBytes()> readPixels;
+  std::function<void(const BandSink&)> readBands;
   // A distance field has this instead. It is asked each time it is drawn for what was added since.
   std::function<std::vector<TexturePatch>()> takePatches;
   float reach = 0;  // of a distance field, in texels
+  // The most pixels to an art unit among an atlas page's sprites. A page is uploaded no larger than the
+  // screen shows its sprites at their own size; a picture without this always at its own size.
+  float pixelsPerUnit = 0;
   mutable std::unique_ptr<GpuTexture> uploaded;
 };
+
+// The size that a picture is uploaded at for a screen of that many pixels, on which one of its texels covers
+// at most `magnification` pixels along a side. An atlas page is shrunk to what the screen shows of its
+// sprites at their own size, unless one is drawn larger than that; any other picture keeps its own size.
+glm::ivec2 UploadSize(const Texture& picture, glm::vec2 screenPixels, float magnification);
+
+// The picture's rows in bands, top first, whichever way it gives them.
+void ReadBands(const Texture& picture, const BandSink& sink);
+// All of the picture's pixels at once.
+PixelBytes ReadAllPixels(const Texture& picture);
 
 }  // namespace engine

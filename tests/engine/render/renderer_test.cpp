@@ -131,6 +131,43 @@ TEST_F(RendererTest, ACoverLeavesOutWhatItHidesAndFetchesItsPicturesAFewAFrameOn
   EXPECT_EQ(fetched, "abc");
 }
 
+TEST_F(RendererTest, APageIsFetchedAgainOnlyWhenDrawnLargerThanItWasUploaded) {
+  constexpr int kSide = 64;
+  // On this screen the page's sprites at their own size take half its pixels.
+  const float density = 2 * std::max(100 / kArtCanvas.x, 100 / kArtCanvas.y);
+  int fetches = 0;
+  const Texture page{.width = kSide,
+                     .height = kSide,
+                     .readBands =
+                         [&](const BandSink& sink) {
+                           ++fetches;
+                           const std::vector<uint8_t> green{0, 255, 0, 255};
+                           std::vector<uint8_t> row;
+                           for (int x = 0; x < kSide; ++x) row.insert(row.end(), green.begin(), green.end());
+                           for (int y = 0; y < kSide; ++y) sink({y, 1, row});
+                         },
+                     .pixelsPerUnit = density};
+  for (const float side : {32.0f, 20.0f, 64.0f, 32.0f}) {
+    const Picture picture = Capture([&](Batch& batch) {
+      batch.AddQuad({{}, Vec2(side)}, {{}, Vec2(1)}, {}, {&page, kWhite});
+    });
+    EXPECT_THAT(picture.At(10, 10), LooksLike(kGreen)) << side;
+  }
+  EXPECT_EQ(fetches, 2);
+
+  // A page that breaks off while it is shrunk costs a logged error and leaves the rest of the frame drawn.
+  const Texture broken{.width = kSide,
+                       .height = kSide,
+                       .readBands = [](const BandSink&) { throw ContentError("cut short"); },
+                       .pixelsPerUnit = density};
+  const Picture picture = Capture([&](Batch& batch) {
+    batch.AddQuad({{}, Vec2(32)}, {{}, Vec2(1)}, {}, {&broken, kWhite});
+    batch.AddQuad({Vec2(50), Vec2(90)}, {{}, Vec2(1)}, {}, {&page, kWhite});
+  });
+  EXPECT_THAT(picture.At(70, 70), LooksLike(kGreen));
+  EXPECT_EQ(TakeErrors().size(), 1U);
+}
+
 TEST_F(RendererTest, AnOverlayCameraDrawsOnlyFromAStackAndOnTop) {
   const auto overlay = Spawn(R"({"Camera": {"isOverlay": true, "layers": ["UI"]}})")->Get<Camera>();
   AddSquare({}, kGreen)->Host().layer = kUiLayer;
