@@ -107,13 +107,13 @@ car_figures() {
   done
 }
 
-# A player who has just opened the endless mode passes its first waves, and only a car from the end of the
-# campaign comes near its last.
+# A player who has just opened the endless mode passes its first waves, and a later car goes further, but the
+# waves outgrow any car well before the last, which repeats until the car is wrecked.
 endless_target() {
   case $1 in
     early) echo 'all(. >= 3)' ;;
-    mid) echo 'all(. >= 10 and . <= 35)' ;;
-    late) echo 'all(. >= 40)' ;;
+    mid) echo 'all(. >= 6 and . <= 19)' ;;
+    late) echo 'all(. >= 12 and . <= 29)' ;;
   esac
 }
 

@@ -10,6 +10,7 @@ using cfg::monster::Monster;
 
 constexpr int kWavesPerChapter = 10;
 constexpr int kEndlessBase = 10000;
+constexpr float kLastEndlessWaveOverCampaign = 2;
 constexpr int kSpawnDelay = 2;  // the wave clock starts this many seconds before the spawners
 constexpr int kWalks = 1, kFlies = 2;
 constexpr float kGround = -2.45f;
@@ -91,6 +92,23 @@ void CheckChapter(const Chapter& chapter, const RowCheck& row) {
   }
 }
 
+// The endless mode's last wave repeats until the car is wrecked, and a run's car grows within it by the
+// pieces and skills that it gathers. Unless that wave is well beyond the campaign's hardest, a strong car
+// plays it for ever.
+void CheckEndlessOutgrowsTheCampaign(TableCheck& check, const cfg::levelendless::LevelEndless& endless) {
+  const cfg::Tables& tables = check.tables;
+  const auto* last = tables.TbMonsterWave.GetOrDefault(endless.WaveId + endless.WaveNum - 1);
+  if (!last) return;
+  float hardest = 0;
+  for (const auto& wave : tables.TbMonsterWave.DataList) {
+    if (wave.ID < kEndlessBase) hardest = std::max(hardest, wave.HpRatio);
+  }
+  check.At(tables.TbLevelEndless, endless.ID)
+      .Require(last->HpRatio >= kLastEndlessWaveOverCampaign * hardest, "wave_num",
+               fmt::format("must end on a wave with {} times the campaign's hardest hp_ratio",
+                           kLastEndlessWaveOverCampaign));
+}
+
 void CheckEndless(TableCheck& check) {
   const cfg::Tables& tables = check.tables;
   const auto* endless = check.Whole(tables.TbLevelEndless).Names("ID", 1, tables.TbLevelEndless);
@@ -99,6 +117,7 @@ void CheckEndless(TableCheck& check) {
   level.Require(endless->WaveId == kEndlessBase + 1, "wave_id", "must be 10001");
   for (int i = 0; i < endless->WaveNum; ++i)
     level.Names("wave_num", endless->WaveId + i, tables.TbMonsterWave);
+  CheckEndlessOutgrowsTheCampaign(check, *endless);
 
   check.AllNumbered(tables.TbLevelEndlessbox, 1, 3);
   check.Whole(tables.TbLevelEndlessbox)

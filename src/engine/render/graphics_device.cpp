@@ -170,7 +170,8 @@ void GraphicsDevice::Draw(const Frame& frame, const Rect& viewport) {
   }
   _screen = size;
   DrawBatch(frame.batch);
-  // What the cover hides is fetched at the size the screen shows it; a page drawn larger later is fetched again.
+  // What the cover hides is fetched at the size the screen shows it; a page drawn larger later is fetched
+  // again.
   for (const Texture* texture : frame.fetchAhead) Bind(*texture, 0);
 }
 
