@@ -210,7 +210,7 @@ TEST_F(PackTest, AnyDamageToAPackageGivesAMessageNamingTheFile) {
 TEST_F(PackTest, ALargeAssetReadInPiecesIsTheSameAsReadWhole) {
   std::string text;
   for (int line = 0; text.size() < (3 << 20); ++line)
-    text += fmt::format("line {} of many, {}\n", line, line * line);
+    text += fmt::format("line {} of many, {}\n", line, int64_t{line} * line);
   Write("long.txt", text);
   Pack();
   const engine::Package package(PackageFolder());
