@@ -24,10 +24,10 @@ class GuideDragPlanner {
   explicit GuideDragPlanner(const PieceArrangement& arrangement) : _arrangement(arrangement) {}
 
   // The next drag towards a rack that holds the offered piece, or an equal piece that it has merged into,
-  // with room left for the other offers and for the rows still to be offered. Where the placed pieces can
-  // stay, that is a drop at `wanted` if one there does it, else at the first place that does. Otherwise the
-  // rack is laid anew with as few placed pieces moved as can be, and the drag takes the offered piece or one
-  // of those to its new place, in an order in which no drop pushes a piece off the rack. None when the pieces
+  // with room left for the other offers and for the rows still to be offered. A piece with an equal one on
+  // the car is dropped onto it. Otherwise that is a drop at `wanted` if one there does it; if not, the rack
+  // is laid anew with as few placed pieces moved as can be, and the drag takes the offered piece, or one of
+  // those, to its new place, in an order in which no drop pushes a piece off the rack. None when the pieces
   // do not fit the rack however they are laid so.
   std::optional<Drag> Plan(EquipItem& piece, Vec2 wanted, const BagPoolHub::Offers& later) const;
 

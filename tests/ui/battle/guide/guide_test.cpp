@@ -256,6 +256,18 @@ TEST_F(GuideTest, TheHandMovesPlacedPiecesAsideUntilTheRestFit) {
   EXPECT_EQ(play::Arrangement().Placed().size(), 5u);
 }
 
+// Guide pieces that fit no rack are a fault of the tables, which is logged, and the hand must still lead
+// somewhere.
+TEST_F(GuideTest, GuidePiecesThatFitNoRackAreLoggedAndTheHandStillPlacesEachOffer) {
+  constexpr int kSquarePiece = 110701;
+  HubTest::Edit(AllTabs().TbBagPool[413]).Value = kSquarePiece;
+  tour.PlayUntilStep("1-1");
+  play::FollowGuideStep(tour.player);
+  play::FollowGuideStep(tour.player);
+  EXPECT_EQ(play::Arrangement().Placed().size(), 2u);
+  EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("the guide's pieces do not fit the rack")));
+}
+
 struct GuidePieces {
   const char* name;
   void (*change)();
