@@ -256,6 +256,23 @@ TEST_F(GuideTest, TheHandMovesPlacedPiecesAsideUntilTheRestFit) {
   EXPECT_EQ(play::Arrangement().Placed().size(), 5u);
 }
 
+// An offer whose equal lies on the car needs no room of its own, so the hand drops it onto that piece.
+TEST_F(GuideTest, AnOfferWithItsEqualOnTheCarIsMergedIntoIt) {
+  const int gun = AllTabs().TbBagPool[401].Value;
+  HubTest::Edit(AllTabs().TbBagPool[404]).Value = gun;
+  GoHome();
+  Hub().ResetGuideData();
+  EnterBattle(1);
+  tour.PlayUntilStep("1-1");
+  RunFor(1);
+  play::DragPieceTo(tour.player, PieceOfRow(401), {0, 1});
+  play::FollowGuideStep(tour.player);
+  ASSERT_EQ(play::Arrangement().Placed().size(), 1u);
+  EXPECT_EQ(play::Arrangement().Placed().front()->WeaponMerge().ID,
+            AllTabs().TbWeaponMerge.Get(gun).NextLevel);
+  EXPECT_EQ(play::Arrangement().Offers().size(), 1u);
+}
+
 // Guide pieces that fit no rack are a fault of the tables, which is logged, and the hand must still lead
 // somewhere.
 TEST_F(GuideTest, GuidePiecesThatFitNoRackAreLoggedAndTheHandStillPlacesEachOffer) {
