@@ -177,8 +177,10 @@ void Skeleton::DrawSkeleton(Batch& batch, const Affine& toWorld, Color tint, con
     } else if (bone.spray->IsShowing(posed.burst)) {
       const Affine pivotToWorld = boneToWorld * Affine{.origin = bone.pivot};
       for (int piece = 0; piece < bone.spray->count; ++piece) {
-        AddPicture(batch, *sprite, center - bone.pivot, pivotToWorld * bone.spray->Piece(piece, posed.burst),
-                   paint);
+        const Affine placed = bone.spray->Piece(piece, posed.burst);
+        // One not yet out or already gone would only be dropped by the batch.
+        if (placed.x == Vec2(0) && placed.y == Vec2(0)) continue;
+        AddPicture(batch, *sprite, center - bone.pivot, pivotToWorld * placed, paint);
       }
     }
   }
