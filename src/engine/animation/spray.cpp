@@ -11,6 +11,8 @@ namespace {
 constexpr float kGrowing = 0.12f;
 constexpr float kShrinking = 0.55f;
 constexpr Vec2 kLifeInBurst{0.7f, 1};
+// Where a piece is that is not out.
+constexpr Affine kNowhere{Vec2(0), Vec2(0), Vec2(0)};
 
 float SizeAt(float age) {
   return Eased(Easing::OutQuad, age / kGrowing) * Eased(Easing::OutQuad, (1 - age) / kShrinking);
@@ -51,7 +53,8 @@ void Spray::Seed(uint32_t seed) {
 }
 
 Affine Spray::Piece(int index, float progress) const {
-  if (index < 0 || index >= std::ssize(_courses)) return Affine::FromPose({}, 0, Vec2(0));
+  // A piece of a burst has shrunk to nothing once its life is over.
+  if (index < 0 || index >= std::ssize(_courses) || (!stream && progress >= _courses[index].life)) return kNowhere;
   const Course& course = _courses[index];
   const float turn = progress + float(index) / count;
   const float age = stream ? turn - std::floor(turn) : Clamp01(progress / course.life);
