@@ -54,7 +54,8 @@ void Spray::Seed(uint32_t seed) {
 
 Affine Spray::Piece(int index, float progress) const {
   // A piece of a burst has shrunk to nothing once its life is over.
-  if (index < 0 || index >= std::ssize(_courses) || (!stream && progress >= _courses[index].life)) return kNowhere;
+  if (index < 0 || index >= std::ssize(_courses) || (!stream && progress >= _courses[index].life))
+    return kNowhere;
   const Course& course = _courses[index];
   const float turn = progress + float(index) / count;
   const float age = stream ? turn - std::floor(turn) : Clamp01(progress / course.life);
@@ -62,7 +63,8 @@ Affine Spray::Piece(int index, float progress) const {
   const Vec2 position = course.start + course.way * travelled + Vec2(0, fall * age * age);
   const float scale = course.size * SizeAt(age);
   // Most pieces never spin, and their way of facing is worked out once.
-  const Vec2 right = course.spinTurn == 0 ? course.facingRight : DirectionOf(course.facing + course.spinTurn * age);
+  const Vec2 right =
+      course.spinTurn == 0 ? course.facingRight : DirectionOf(course.facing + course.spinTurn * age);
   return {right * scale, Vec2{-right.y, right.x} * scale, position};
 }
 
