@@ -73,11 +73,14 @@ void DamageTextManager::StandClear(SceneObject& number) {
     number.SetLocalPosition({base.x, at});
     return;
   }
-  // The column is full: its older numbers give way at once rather than vanish under the new one.
-  for (const ObjectHandle other : inTheWay) {
+  // The column is full: its older numbers give way at once rather than vanish under the new one. Hiding one
+  // runs its handlers, which may show another number and so refill the list.
+  std::vector<ObjectHandle> givingWay = std::move(_inTheWay);
+  for (const ObjectHandle other : givingWay) {
     KillTweens(*other);
     RecycleUI(RESNAME, other);
   }
+  _inTheWay = std::move(givingWay);
 }
 
 const std::vector<ObjectHandle>& DamageTextManager::InTheWay(const SceneObject& number, Vec2 size) {
