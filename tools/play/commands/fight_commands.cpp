@@ -5,6 +5,8 @@
 #include "battle/world/battle_world.h"
 #include "battle/world/game_world_manager.h"
 #include "play/player/command.h"
+#include "play/player/scenes.h"
+#include "play/player/stage.h"
 #include "shell/table_manager.h"
 #include "skirmish/skirmish.h"
 
@@ -37,6 +39,8 @@ void Fight(Player& player, Arguments& arguments, Answer&) {
   while (!arguments.IsEmpty()) {
     arguments.NextIsNumber() ? setup.pieces.push_back(arguments.Integer()) : ReadOption(arguments, setup);
   }
+  // The fight starts whatever managers are missing, so in the game it must wait for the game's own start-up.
+  if (!IsOnStage()) AwaitScene(player);
   Skirmish::Begin(setup);
   player.Wait(Skirmish::kStartSeconds);
 }

@@ -12,6 +12,8 @@ namespace {
 
 using namespace engine;
 
+bool isOnStage = false;
+
 ObjectHandle StageCanvas() {
   if (!FindPath("StageCanvas")) Assets().Load<Template>("Prefab/StageUI")->Instantiate();
   return RequirePath("StageCanvas");
@@ -25,7 +27,10 @@ void OpenStage() {
     Assets().Mount(std::make_shared<Package>(folder));
   }
   CurrentScene().Load("Stage");
+  isOnStage = true;
 }
+
+bool IsOnStage() { return isOnStage; }
 
 ObjectHandle Spawn(const std::string& path) {
   const auto source = Assets().Load<Template>(path);
