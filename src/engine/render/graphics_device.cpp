@@ -58,8 +58,8 @@ void UploadBands(const Texture& texture) {
   });
 }
 
-// Draws the whole of one texture's level 0 over a rectangle of another's from the corner, as the driver's own
-// work, which leaves what is being drawn to and the textures bound as they were.
+// Draws all of one texture over a rectangle of another's, from their corners, as the driver's own work. What
+// is being drawn to and the textures bound are left as they were.
 void Blit(GLuint from, glm::ivec2 fromSize, GLuint to, glm::ivec2 toSize, GLenum filter) {
   GLint drawing = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawing);
