@@ -87,12 +87,13 @@ contest_one() {
       score: (.passed + (.nodes[-1] | if .won then 0 else .seconds / 25 end))}'
 }
 
-# contest SCRIPT: every car plays it on every seed, with the same pieces and upgrades.
+# contest SCRIPT: every car plays it on every seed, with the same pieces and upgrades. The games end in any order,
+# so each car's are put back in the order of their seeds.
 contest() {
   export -f contest_one
   export player
   for car in $cars; do for seed in $seeds; do echo "$car $seed"; done; done |
-    xargs -P "${JOBS:-4}" -L1 bash -c 'contest_one "$0" "$1" "$2"' "$1" | jq -s 'group_by(.car)
+    xargs -P "${JOBS:-4}" -L1 bash -c 'contest_one "$0" "$1" "$2"' "$1" | jq -s 'group_by(.car) | map(sort_by(.seed))
       | map({car: .[0].car, score: (map(.score) | add / length * 100 | round / 100), passed: map(.passed)})'
 }
 

@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+
 #include "config/packaged_tables.h"
 #include "config/table_check.h"
 #include "config/unused_assets.h"
@@ -50,6 +52,21 @@ TEST_F(TableContent, NamesOnlyAssetsThatExist) { ExpectNone(CheckNamedAssets(Loa
 TEST_F(TableContent, ReportsAnAssetThatIsMissing) {
   EXPECT_THAT(CheckNamedAssets(LoadTables({"monster_tbmonster", "/0/path", R"("Prefab/Nobody")"})).faults,
               Contains(R"(monster_tbmonster, row 11, key "path": needs the asset Prefab/Nobody)"));
+}
+
+// All that a player downloads before the first game: both packages, as their manifests list them.
+constexpr std::uint64_t kLargestDownloadBytes = 30'000'000;
+
+using ShippedContent = EngineTest;
+
+TEST_F(ShippedContent, FitsTheDownloadThatAPlayerWaitsFor) {
+  std::uint64_t bytes = 0;
+  for (const char* package : {"Builtin", "DefaultPackage"}) {
+    const engine::Package shipped(BuildFolder() / "share/tarnwick" / package);
+    for (const engine::Bundle& bundle : shipped.Manifest().bundles) bytes += bundle.size;
+  }
+  EXPECT_GT(bytes, 0u);
+  EXPECT_LE(bytes, kLargestDownloadBytes);
 }
 
 using SlowShippedContent = EngineTest;

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Usage: install_test.sh BUILD_FOLDER SOURCE_FOLDER
 # Installs the game into a staging folder, as a package build would, and plays it from somewhere else for a few
-# seconds. The desktop entry must name the installed program and icon, and the licence of every font and
-# instrument file that the content is built from must be installed beside them.
+# seconds. The desktop entry must pass the desktop's own validator and name the installed program and icon, and the
+# licence of every font and instrument file that the content is built from must be installed beside them.
 set -euo pipefail
 build=$1
 source=$2
@@ -19,6 +19,7 @@ fail() {
 
 entry=$root/share/applications/tarnwick.desktop
 [[ -f $entry ]] || fail "no desktop entry"
+desktop-file-validate "$entry" || fail "the desktop entry is not valid, as said above"
 program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
 icon=$(sed -n 's/^Icon=//p' "$entry")
 [[ -x $root/bin/$program ]] || fail "the desktop entry starts $program, which is not installed"

@@ -12,6 +12,7 @@
 #include "shell/game_manager.h"
 #include "shell/game_test.h"
 #include "shell/settings.h"
+#include "ui/battle/popups/battle_choose_view.h"
 #include "ui/framework/popups/loading_view.h"
 #include "ui/framework/popups/tip_view.h"
 #include "ui/framework/ui_manager.h"
@@ -85,31 +86,41 @@ TEST_F(StartUp, AStateThatIsLeftDoesNotLiftTheNextOnesCover) {
   EXPECT_FALSE(CurrentScene().Find("MainView"));
 }
 
-// Drawn as a device would draw each frame, each scene is uncovered with all its pictures fetched.
-TEST_F(StartUp, TheCoverGoesOnlyOnceThePicturesBeneathItAreFetched) {
-  int fetchedAhead = 0;
-  bool wasCovered = false;
-  std::vector<int> unfetchedWhenUncovered;
+bool IsCovered() { return UIManager::Exists() && UIManager::Ins().GetWindow<LoadingViewController>(); }
+
+// Builds the frame and takes what it draws and what it fetches ahead as a device would, which makes the cover
+// wait for its pictures. Calls `look` with the frame and the pictures that it draws, before they are fetched.
+void DrawLikeADevice(Object& owner, std::function<void(const Frame&, std::span<const Texture* const>)> look) {
   Service<Renderer>().presenting.Add(
-      {this, [&] {
+      {&owner, [look = std::move(look)] {
          const Frame& frame = Service<Renderer>().BuildFrame();
-         const bool isCovered = UIManager::Exists() && UIManager::Ins().GetWindow<LoadingViewController>();
          std::vector<const Texture*> drawn;
          for (const DrawCall& call : frame.batch.Calls()) {
            for (const Texture* texture : std::span(call.textures).first(call.textureCount)) {
              if (texture && !texture->IsDistanceField()) drawn.push_back(texture);
            }
          }
-         const auto unfetched = [](const Texture* texture) { return !texture->uploaded; };
-         if (wasCovered && !isCovered)
-           unfetchedWhenUncovered.push_back(std::ranges::count_if(drawn, unfetched));
-         fetchedAhead += std::ranges::count_if(frame.fetchAhead, unfetched);
+         look(frame, drawn);
          drawn.insert(drawn.end(), frame.fetchAhead.begin(), frame.fetchAhead.end());
          for (const Texture* texture : drawn) {
            if (!texture->uploaded) texture->uploaded = std::make_unique<GpuTexture>();
          }
-         wasCovered = isCovered;
        }});
+}
+
+bool IsUnfetched(const Texture* texture) { return !texture->uploaded; }
+
+// Drawn as a device would draw each frame, each scene is uncovered with all its pictures fetched.
+TEST_F(StartUp, TheCoverGoesOnlyOnceThePicturesBeneathItAreFetched) {
+  int fetchedAhead = 0;
+  bool wasCovered = false;
+  std::vector<int> unfetchedWhenUncovered;
+  DrawLikeADevice(*this, [&](const Frame& frame, std::span<const Texture* const> drawn) {
+    const bool isCovered = IsCovered();
+    if (wasCovered && !isCovered) unfetchedWhenUncovered.push_back(std::ranges::count_if(drawn, IsUnfetched));
+    fetchedAhead += std::ranges::count_if(frame.fetchAhead, IsUnfetched);
+    wasCovered = isCovered;
+  });
   BootGame();
   Step();
   EnterBattle(1);
@@ -118,6 +129,31 @@ TEST_F(StartUp, TheCoverGoesOnlyOnceThePicturesBeneathItAreFetched) {
   Step();
   EXPECT_THAT(unfetchedWhenUncovered, testing::ElementsAre(0, 0, 0));
   EXPECT_GT(fetchedAhead, 3);
+}
+
+// The cover stays for some frames after the fight's windows are built. Nothing that they start may move in
+// those frames: the stage curtain slides across an uncovered scene, from where it was laid out. The skill
+// choice, which opens later, finds its pictures fetched behind the cover.
+TEST_F(StartUp, AFightIsUncoveredBeforeItsCurtainMovesAndWithTheSkillChoiceFetched) {
+  constexpr auto kCurtain = "GameCrossStageView/SafeArea/Move";
+  std::vector<float> coveredCurtain;
+  std::vector<float> seenCurtain;
+  DrawLikeADevice(*this, [&](const Frame&, std::span<const Texture* const>) {
+    if (!CurrentScene().Find("GameCrossStageView")) return;
+    (IsCovered() ? coveredCurtain : seenCurtain).push_back(At(kCurtain)->AnchoredPosition().x);
+  });
+  BootGame();
+  EnterBattle(1);
+  const std::vector<SpritePtr> art = BattleChooseView::CardArt();
+  ASSERT_GE(art.size(), 2);
+  EXPECT_EQ(std::ranges::count_if(art, [](const SpritePtr& sprite) { return IsUnfetched(sprite->texture); }),
+            0);
+
+  Step(10);
+  ASSERT_GT(coveredCurtain.size(), 1);
+  EXPECT_THAT(coveredCurtain, testing::Each(coveredCurtain.front()));
+  ASSERT_FALSE(seenCurtain.empty());
+  EXPECT_LT(seenCurtain.back(), coveredCurtain.front());
 }
 
 TEST_F(StartUp, ANewPlayerGoesStraightIntoTheFirstChapter) {

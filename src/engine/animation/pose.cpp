@@ -31,8 +31,8 @@ Affine LocalMap(const BoneValues& values, Vec2 pivot) {
 void Pose::Solve(const Rig& rig, std::span<const AnimationState::Track> tracks, float ambientTime,
                  std::span<const Placement> placements) {
   _bones.resize(rig.bones.size());
-  _values.clear();
-  for (const RigBone& bone : rig.bones) _values.push_back(bone.setup);
+  _values.resize(rig.bones.size());
+  for (size_t i = 0; i < _values.size(); ++i) _values[i] = rig.bones[i].setup;
 
   for (const auto& track : tracks) {
     const float lingering = track.mixLeft > 0 ? track.mixLeft / rig.mixSeconds : 0;

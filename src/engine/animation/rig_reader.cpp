@@ -55,8 +55,8 @@ BoneEntry ReadBoneEntry(const Json& json) {
   setup[BoneValues::Blue] = entry.color.b;
   setup[BoneValues::Alpha] *= entry.color.a;
   if (auto& spray = entry.bone.spray) {
-    spray->seed = std::accumulate(json.Key().begin(), json.Key().end(), 0u,
-                                  [](uint32_t sum, char c) { return sum * 31 + c; });
+    spray->Seed(std::accumulate(json.Key().begin(), json.Key().end(), 0u,
+                                [](uint32_t sum, char c) { return sum * 31 + c; }));
   }
   return entry;
 }

@@ -51,6 +51,7 @@ void AddPicture(Batch& batch, const Sprite& sprite, Vec2 center, const Affine& a
 
 void Skeleton::DescribeSkeleton(Fields& fields) {
   fields("rig", _rig);
+  _localBounds.reset();
   fields("skin", _firstSkin);
   fields("animation", _autoplay);
   fields("loop", _autoplayLoops);
@@ -77,6 +78,7 @@ void Skeleton::Prepare() {
 
 void Skeleton::SetRig(RigPtr rig) {
   _rig = std::move(rig);
+  _localBounds.reset();
   _firstSkin.clear();
   _autoplay.clear();
   _placements.clear();
@@ -146,8 +148,12 @@ Affine Skeleton::ArtToLocal() const {
 }
 
 Rect Skeleton::LocalBounds() const {
-  return _rig ? ArtToLocal().Bounds(Rect::Around(_rig->bounds.Center(), _rig->bounds.Size() * kBoundsMargin))
-              : Rect{};
+  if (!_localBounds) {
+    _localBounds =
+        _rig ? ArtToLocal().Bounds(Rect::Around(_rig->bounds.Center(), _rig->bounds.Size() * kBoundsMargin))
+             : Rect{};
+  }
+  return *_localBounds;
 }
 
 const Pose& Skeleton::CurrentPose() const {
@@ -177,8 +183,10 @@ void Skeleton::DrawSkeleton(Batch& batch, const Affine& toWorld, Color tint, con
     } else if (bone.spray->IsShowing(posed.burst)) {
       const Affine pivotToWorld = boneToWorld * Affine{.origin = bone.pivot};
       for (int piece = 0; piece < bone.spray->count; ++piece) {
-        AddPicture(batch, *sprite, center - bone.pivot, pivotToWorld * bone.spray->Piece(piece, posed.burst),
-                   paint);
+        const Affine placed = bone.spray->Piece(piece, posed.burst);
+        // One not yet out or already gone would only be dropped by the batch.
+        if (placed.x == Vec2(0) && placed.y == Vec2(0)) continue;
+        AddPicture(batch, *sprite, center - bone.pivot, pivotToWorld * placed, paint);
       }
     }
   }

@@ -77,6 +77,8 @@ class Skeleton {
   std::vector<Pose::Placement> _placements;
   float _ambientTime = 0;
   float _flashLeft = 0;
+  // The renderer asks for them every frame, and they change with the rig alone.
+  mutable std::optional<Rect> _localBounds;
   mutable Pose _pose;
   mutable std::optional<uint32_t> _posedVersion;  // of the state; none when anything else has changed
 };

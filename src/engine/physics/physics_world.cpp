@@ -24,8 +24,7 @@ std::optional<SweepHit> SweepShape(const Shape& mover, const Shape& obstacle, Ve
 
 bool HasListener(const Collider& collider) {
   return std::ranges::any_of(collider.Host().ComponentList(), [&](Component* component) {
-    return component != &collider && component->IsActiveAndEnabled() &&
-           dynamic_cast<ContactListener*>(component);
+    return component != &collider && component->IsActiveAndEnabled() && component->AsContactListener();
   });
 }
 
@@ -186,7 +185,7 @@ void PhysicsWorld::Report(const Contact& contact, Stage stage) {
   _audience.assign(components.begin(), components.end());
   for (Component* component : _audience) {
     if (stage == Stage::Exit ? component->IsDestroyed() : !component->IsActiveAndEnabled()) continue;
-    if (auto* listener = dynamic_cast<ContactListener*>(component)) {
+    if (auto* listener = component->AsContactListener()) {
       Guarded([&] { (listener->*hook)(*contact.other); });
     }
   }

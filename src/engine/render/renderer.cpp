@@ -144,7 +144,7 @@ const Frame& Renderer::BuildFrame() {
       Guarded([&] { placed.drawable->Draw(*target); });
     }
   }
-  ListFetchAhead();
+  ListFetchAhead(cover != nullptr);
   _builtFrame = Time::Frame();
   return _frame;
 }
@@ -158,19 +158,20 @@ const Drawable* Renderer::ShownCover() {
 void Renderer::SetCover(Handle<Drawable> cover) {
   _cover = cover;
   _awaitedBeneathCover.clear();
+  _alsoBeneathCover.clear();
 }
 
+void Renderer::FetchBeneathCover(std::vector<SpritePtr> sprites) { _alsoBeneathCover = std::move(sprites); }
+
 // Those that the device has already are listed too, so that it keeps them until they are drawn.
-void Renderer::ListFetchAhead() {
+void Renderer::ListFetchAhead(bool isCovered) {
   _frame.fetchAhead.clear();
   _isFetchingBeneathCover = false;
   for (const DrawCall& call : _beneathCover.Calls()) {
-    for (const Texture* texture : std::span(call.textures).first(call.textureCount)) {
-      if (!texture || texture->IsDistanceField() || std::ranges::count(_frame.fetchAhead, texture) > 0)
-        continue;
-      _frame.fetchAhead.push_back(texture);
-      if (!texture->uploaded) NoteAwaited(*texture);
-    }
+    for (const Texture* texture : std::span(call.textures).first(call.textureCount)) ListAhead(texture);
+  }
+  if (isCovered) {
+    for (const SpritePtr& sprite : _alsoBeneathCover) ListAhead(sprite ? sprite->texture : nullptr);
   }
   const bool isSettled = Time::Frame() - _lastAwaitedFrame >= kSettlingFrames;
   size_t newBytes = 0;
@@ -183,6 +184,12 @@ void Renderer::ListFetchAhead() {
     newBytes += BytesOf(*texture);
     return false;
   });
+}
+
+void Renderer::ListAhead(const Texture* texture) {
+  if (!texture || texture->IsDistanceField() || std::ranges::count(_frame.fetchAhead, texture) > 0) return;
+  _frame.fetchAhead.push_back(texture);
+  if (!texture->uploaded) NoteAwaited(*texture);
 }
 
 void Renderer::NoteAwaited(const Texture& texture) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/callback.h"
 #include "engine/render/batch.h"
+#include "engine/render/sprite.h"
 
 namespace engine {
 
@@ -43,6 +44,10 @@ class Renderer : public Object {
   // without a frame that both builds it and unpacks all its pictures. The cover must be opaque and fill the
   // screen. An empty handle takes it away.
   void SetCover(Handle<Drawable> cover);
+  // Pictures of a window that will open over the hidden scene later, such as a popup of the fight: they are
+  // fetched beneath the cover with those that it hides, and the cover waits for them too. The sprites are
+  // held until the cover changes; keeping their pictures after that is up to whoever asked.
+  void FetchBeneathCover(std::vector<SpritePtr> sprites);
   // Whether the frame built last, if that was in this frame or the one before, held back pictures beneath the
   // cover that the device did not have yet. A host that draws nothing never waits for its pictures.
   bool IsFetchingBeneathCover() const;
@@ -68,7 +73,8 @@ class Renderer : public Object {
   void SortDrawables();
   void ListDrawables(std::span<SceneObject* const> objects);
   const Drawable* ShownCover();
-  void ListFetchAhead();
+  void ListFetchAhead(bool isCovered);
+  void ListAhead(const Texture* texture);
   void NoteAwaited(const Texture& texture);
 
   std::vector<Camera*> _cameras;
@@ -87,6 +93,7 @@ class Renderer : public Object {
   bool _isFetchingBeneathCover = false;
   // The pictures that the cover's scene needed while the device lacked them, and when the last was added.
   std::vector<const Texture*> _awaitedBeneathCover;
+  std::vector<SpritePtr> _alsoBeneathCover;
   int64_t _lastAwaitedFrame = 0;
   int64_t _builtFrame = -1;
 };

@@ -9,6 +9,7 @@
 namespace engine {
 
 class Component;
+class ContactListener;
 class Fields;
 class SceneObject;
 
@@ -19,6 +20,8 @@ inline constexpr size_t kTickCount = static_cast<size_t>(Tick::Count);
 struct ComponentType {
   Component* (*create)();
   std::array<bool, kTickCount> ticks;
+  // The component as the contact listener that its class may also be, or null.
+  ContactListener* (*asContactListener)(Component&);
 };
 
 // A behaviour attached to a scene object, which owns it. It is woken when its object is first active, is
@@ -33,6 +36,9 @@ class Component : public Object {
   // True between OnEnable and OnDisable.
   bool IsActiveAndEnabled() const { return _running; }
   void Destroy();
+  // Null unless its class is also a ContactListener. The physics asks this of every component on both sides
+  // of every contact, which a cast would make dear.
+  ContactListener* AsContactListener() { return _type ? _type->asContactListener(*this) : nullptr; }
 
   // Lists the fields that templates set and clones copy: `fields("speed", _speed)`. Call the base class's
   // first.
@@ -76,7 +82,11 @@ class Component : public Object {
 template <class T>
 inline constexpr ComponentType kComponentType = {
     []() -> Component* { return new T(); },
-    {ENGINE_OVERRIDES(T, OnFixedUpdate), ENGINE_OVERRIDES(T, OnUpdate), ENGINE_OVERRIDES(T, OnLateUpdate)}};
+    {ENGINE_OVERRIDES(T, OnFixedUpdate), ENGINE_OVERRIDES(T, OnUpdate), ENGINE_OVERRIDES(T, OnLateUpdate)},
+    [](Component& component) -> ContactListener* {
+      if constexpr (std::is_base_of_v<ContactListener, T>) return &static_cast<T&>(component);
+      return nullptr;
+    }};
 
 #undef ENGINE_OVERRIDES
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/render/sprite.h"
 #include "shell/states/scene_state.h"
 
 namespace tarnwick {
@@ -12,6 +15,10 @@ class FsmSceneBattle : public SceneState {
 
  private:
   Routine Prepare() override;
+
+  // The pictures of the skill choice, which opens in the middle of a fight: fetched behind the cover and kept
+  // for the whole visit.
+  std::vector<SpritePtr> _skillChoiceArt;
 };
 
 }  // namespace tarnwick

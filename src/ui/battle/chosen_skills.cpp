@@ -21,11 +21,17 @@ void AddCell(ObjectHandle row, const cfg::skill::Skill& skill) {
 
 }  // namespace
 
-void ShowSkillIcon(ObjectHandle frame, const cfg::skill::Skill& skill) {
+std::array<SpritePtr, 2> SkillIconSprites(const cfg::skill::Skill& skill) {
   ResManager& resources = ResManager::Ins();
   const std::string frameName = "bg_kaung_" + std::to_string(skill.SkillQuality);
-  frame->Require<Image>(".")->SetSprite(resources.LoadSprite("Atlas/ItemIcon", frameName));
-  frame->Require<Image>("Icon")->SetSprite(resources.LoadSprite("Atlas/SkillIcon", skill.Icon));
+  return {resources.LoadSprite("Atlas/ItemIcon", frameName),
+          resources.LoadSprite("Atlas/SkillIcon", skill.Icon)};
+}
+
+void ShowSkillIcon(ObjectHandle frame, const cfg::skill::Skill& skill) {
+  const auto [frameSprite, icon] = SkillIconSprites(skill);
+  frame->Require<Image>(".")->SetSprite(frameSprite);
+  frame->Require<Image>("Icon")->SetSprite(icon);
 }
 
 void ShowChosenSkills(ObjectHandle row) {

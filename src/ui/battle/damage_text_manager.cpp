@@ -63,9 +63,7 @@ Handle<ShowDamageView> DamageTextManager::CreateDamageText(ObjectHandle targetTr
 void DamageTextManager::StandClear(SceneObject& number) {
   const Vec2 size = number.Require<Text>(".")->PreferredSize();
   const Vec2 base = number.LocalPosition();
-  std::vector<ObjectHandle> inTheWay = InTheWay(number, size);
-  std::sort(inTheWay.begin(), inTheWay.end(),
-            [](ObjectHandle a, ObjectHandle b) { return a->LocalPosition().y < b->LocalPosition().y; });
+  const std::vector<ObjectHandle>& inTheWay = InTheWay(number, size);
   float at = base.y;
   for (const ObjectHandle other : inTheWay) {
     const float height = other->LocalPosition().y;
@@ -75,22 +73,26 @@ void DamageTextManager::StandClear(SceneObject& number) {
     number.SetLocalPosition({base.x, at});
     return;
   }
-  // The column is full: its older numbers give way at once rather than vanish under the new one.
-  for (const ObjectHandle other : inTheWay) {
+  // The column is full: its older numbers give way at once rather than vanish under the new one. Hiding one
+  // runs its handlers, which may show another number and so refill the list.
+  std::vector<ObjectHandle> givingWay = std::move(_inTheWay);
+  for (const ObjectHandle other : givingWay) {
     KillTweens(*other);
     RecycleUI(RESNAME, other);
   }
+  _inTheWay = std::move(givingWay);
 }
 
-std::vector<ObjectHandle> DamageTextManager::InTheWay(const SceneObject& number, Vec2 size) const {
-  std::vector<ObjectHandle> column;
+const std::vector<ObjectHandle>& DamageTextManager::InTheWay(const SceneObject& number, Vec2 size) {
+  _inTheWay.clear();
   for (const ObjectHandle other : goDict) {
     if (!other || other.Get() == &number || !other->IsActive() || other->Parent() != number.Parent())
       continue;
     const float reach = (size.x + other->Require<Text>(".")->PreferredSize().x) / 2.f;
-    if (std::abs(other->LocalPosition().x - number.LocalPosition().x) < reach) column.push_back(other);
+    if (std::abs(other->LocalPosition().x - number.LocalPosition().x) < reach) _inTheWay.push_back(other);
   }
-  return column;
+  std::ranges::sort(_inTheWay, {}, [](ObjectHandle other) { return other->LocalPosition().y; });
+  return _inTheWay;
 }
 
 void DamageTextManager::RecycleUI(const std::string& name, ObjectHandle obj) {

@@ -36,10 +36,12 @@ class DamageTextManager : public Singleton<DamageTextManager> {
   // Lifts `number` just above the others in flight that it would cover or catch up with. Where that would
   // carry it more than a few rows from its monster, it stays and those others are put back in the pool.
   void StandClear(SceneObject& number);
-  // The other numbers in flight that stand across the column of `number`, which is `size` wide.
-  std::vector<ObjectHandle> InTheWay(const SceneObject& number, Vec2 size) const;
+  // The other numbers in flight that stand across the column of `number`, which is `size` wide, lowest first.
+  // They stay until the next call.
+  const std::vector<ObjectHandle>& InTheWay(const SceneObject& number, Vec2 size);
 
   std::unordered_set<ObjectHandle> goDict;  // those in flight
+  std::vector<ObjectHandle> _inTheWay;      // kept, as a crowd's hits ask for it many times a frame
   Pool::Ptr _pool;
 };
 

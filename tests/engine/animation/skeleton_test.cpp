@@ -125,6 +125,14 @@ TEST_F(SkeletonTest, SkinsSwapPartsWhichAreDrawnWhereTheArtistPutThem) {
   EXPECT_EQ(top("unknown"), top("01"));
 }
 
+TEST_F(SkeletonTest, ItsBoundsFollowItsRig) {
+  const Rect turret = skeleton->LocalBounds();
+  skeleton->SetRig(Assets().Load<Rig>("Skeleton/Sample/Sample_SkeletonData"));
+  EXPECT_GT(skeleton->LocalBounds().Size().x, turret.Size().x);
+  skeleton->SetRig(nullptr);
+  EXPECT_EQ(skeleton->LocalBounds().Size(), Vec2(0));
+}
+
 TEST_F(SkeletonTest, FaultsInARigAreNamed) {
   const std::pair<const char*, const char*> cases[] = {
       {R"({"bones": {"a": [0, 0, "b"]}})", "no bone \"b\""},

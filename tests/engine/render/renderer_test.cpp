@@ -133,6 +133,42 @@ TEST_F(RendererTest, ACoverLeavesOutWhatItHidesAndFetchesItsPicturesAFewAFrameOn
   EXPECT_EQ(fetched, "abc");
 }
 
+// The picture of a window that is yet to open is fetched beneath the cover, which waits for it, and is let go
+// when the cover goes.
+TEST_F(RendererTest, ACoverFetchesThePicturesAskedOfItAndLetsThemGoWithIt) {
+  constexpr int kSide = 64;
+  int fetches = 0;
+  const Texture page{kSide, kSide, [&] {
+                       ++fetches;
+                       return PixelBytes(kSide * kSide * 4, '\xff');
+                     }};
+  auto sprite = std::make_shared<Sprite>();
+  sprite->texture = &page;
+  const std::weak_ptr<const Sprite> asked = sprite;
+  const auto cover = AddSquare({50, 50}, kGreen);
+  cover->SetSize(Vec2(100));
+  Renderer& renderer = Service<Renderer>();
+
+  renderer.FetchBeneathCover({sprite});
+  Step();
+  TakePicture();
+  EXPECT_EQ(fetches, 0) << "without a cover nothing is fetched ahead";
+
+  renderer.SetCover(cover);
+  renderer.FetchBeneathCover({std::move(sprite)});
+  std::vector<bool> fetchingByFrame;
+  for (int frame = 0; frame < 4; ++frame) {
+    Step();
+    TakePicture();
+    fetchingByFrame.push_back(renderer.IsFetchingBeneathCover());
+  }
+  EXPECT_THAT(fetchingByFrame, testing::ElementsAre(true, true, false, false));
+  EXPECT_EQ(fetches, 1);
+  EXPECT_FALSE(asked.expired());
+  renderer.SetCover({});
+  EXPECT_TRUE(asked.expired());
+}
+
 TEST_F(RendererTest, APageIsFetchedAgainOnlyWhenDrawnLargerThanItWasUploaded) {
   constexpr int kSide = 64;
   // On this screen the page's sprites at their own size take half its pixels.

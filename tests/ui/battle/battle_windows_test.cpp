@@ -18,6 +18,7 @@
 #include "ui/battle/popups/game_revive_view.h"
 #include "ui/battle/popups/game_settlement_view.h"
 #include "ui/battle/popups/stop_view.h"
+#include "ui/framework/popups/loading_view.h"
 #include "ui/framework/qb_button.h"
 #include "ui/framework/rich_text.h"
 #include "ui/framework/ui_manager.h"
@@ -305,7 +306,8 @@ TEST_F(BattleWindowsTest, ASettlementWithoutRewardsStillLeadsHome) {
   Await<GameSettlementViewController>();
   Tap(kGet);
   EXPECT_FALSE(Run().IsGameing());
-  EXPECT_EQ(Time::Scale(), 1);
+  RunUntil([] { return !IsShown<LoadingViewController>(); });
+  EXPECT_EQ(Time::Scale(), 1) << "home runs on, once it is uncovered";
 }
 
 TEST_F(BattleWindowsTest, ARunReportsEachKillOnceAndPaysOnce) {

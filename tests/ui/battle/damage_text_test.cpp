@@ -15,6 +15,18 @@ std::vector<Handle<ShowDamageView>> Numbers() {
   return UIManager::Ins().GetUIParent(WindowLayer::BASE)->GetAllInChildren<ShowDamageView>();
 }
 
+void ExpectNoneCovers(const std::vector<Handle<ShowDamageView>>& numbers) {
+  for (size_t a = 0; a < numbers.size(); ++a) {
+    for (size_t b = a + 1; b < numbers.size(); ++b) {
+      const SceneObject& first = numbers[a]->Host();
+      const SceneObject& second = numbers[b]->Host();
+      const Vec2 reach = (first.Get<Text>()->PreferredSize() + second.Get<Text>()->PreferredSize()) / 2.f;
+      const Vec2 apart = glm::abs(first.LocalPosition() - second.LocalPosition());
+      EXPECT_TRUE(apart.x >= reach.x || apart.y >= reach.y) << "numbers " << a << " and " << b << " overlap";
+    }
+  }
+}
+
 TEST_F(DamageTextTest, RisesFromItsVictimOnGameTimeAndIsUsedAgain) {
   QuietFight();
   const Monster gloop = AddDummy({5, kGround});
@@ -47,15 +59,22 @@ TEST_F(DamageTextTest, NumbersOfABurstDoNotCoverOneAnother) {
   for (int hit = 0; hit < kBurst; ++hit) Hurt(*gloop->entity(), 100 + hit);
   const auto numbers = Numbers();
   ASSERT_EQ(numbers.size(), size_t{kBurst});
-  for (size_t a = 0; a < numbers.size(); ++a) {
-    for (size_t b = a + 1; b < numbers.size(); ++b) {
-      const SceneObject& first = numbers[a]->Host();
-      const SceneObject& second = numbers[b]->Host();
-      const Vec2 reach = (first.Get<Text>()->PreferredSize() + second.Get<Text>()->PreferredSize()) / 2.f;
-      const Vec2 apart = glm::abs(first.LocalPosition() - second.LocalPosition());
-      EXPECT_TRUE(apart.x >= reach.x || apart.y >= reach.y) << "numbers " << a << " and " << b << " overlap";
-    }
-  }
+  ExpectNoneCovers(numbers);
+}
+
+// More hits than the rows above a monster allow: the older numbers of a full column make way for the newest.
+TEST_F(DamageTextTest, AFullColumnGivesWayToItsNewestNumber) {
+  QuietFight();
+  const Monster gloop = AddDummy({5, kGround});
+  constexpr int kHits = 16;
+  for (int hit = 0; hit < kHits; ++hit) Hurt(*gloop->entity(), 100 + hit);
+  auto numbers = Numbers();
+  std::erase_if(numbers, [](const Handle<ShowDamageView>& number) { return !number->Host().IsActive(); });
+  EXPECT_LT(numbers.size(), size_t{kHits});
+  EXPECT_TRUE(std::ranges::any_of(numbers, [](const Handle<ShowDamageView>& number) {
+    return number->Host().Get<Text>()->GetText() == std::to_string(100 + kHits - 1);
+  }));
+  ExpectNoneCovers(numbers);
 }
 
 TEST_F(DamageTextTest, NoneOutlivesItsNode) {

@@ -75,6 +75,8 @@ TEST_F(GarageScreensTest, TheLastLevelTakesNeitherCoinsNorAVideo) {
   User().AddAdCoupon(1);
   const int coupons = User().GetAdCoupon();
   EXPECT_FALSE(IsOn(kHealth + "ADBtn/RedPoint"));
+  EXPECT_FALSE(IsOn(kHealth + "Btn/Icon"));
+  Expect(kHealth + "Btn/Max", "Max");
   Tap(kHealth + "Btn");
   Tap(kHealth + "ADBtn");
   EXPECT_EQ(User().GetCoinNum(), 100000);

@@ -20,19 +20,19 @@ constexpr double kGlanceSeconds = 0.25;
 constexpr double kReadingSeconds = 1;
 constexpr int kCrowd = 5;
 
-bool IsUltimateWorthFiring() {
-  const auto& monsters = CurrentBattle().GetMonsterList();
-  const auto isLivingBoss = [](auto monster) { return monster->IsAlive() && monster->isBoss; };
-  return std::ranges::count_if(monsters, [](auto monster) { return monster->IsAlive(); }) >= kCrowd ||
-         std::ranges::any_of(monsters, isLivingBoss);
-}
-
 // The rarest card, unless it is for a piece that the car does not carry.
 int Appeal(const cfg::skill::Skill& skill, const Arsenal& arsenal) {
   return skill.WeaponId == 0 || arsenal.contains(skill.WeaponId) ? skill.SkillQuality : 0;
 }
 
 }  // namespace
+
+bool IsUltimateWorthFiring() {
+  const auto& monsters = CurrentBattle().GetMonsterList();
+  const auto isLivingBoss = [](auto monster) { return monster->IsAlive() && monster->isBoss; };
+  return std::ranges::count_if(monsters, [](auto monster) { return monster->IsAlive(); }) >= kCrowd ||
+         std::ranges::any_of(monsters, isLivingBoss);
+}
 
 // A popup may cover the button at any moment, so the bot tries it once and looks again.
 void WatchFight(Hands& hands) {

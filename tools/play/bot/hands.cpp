@@ -88,9 +88,13 @@ void Hands::Await(const std::string& what, const std::function<bool()>& conditio
 }
 
 // Lists rebuild their cells at any time, so the object is looked up afresh after every frame. Like a player,
-// it lets a window finish opening or closing before it reaches into one.
+// it lets a window finish opening or closing, and what is in it finish popping in or sliding, before it
+// reaches into one.
 void Hands::Touch(const std::string& path) {
-  Await(path, [&] { return FindPath(path) && AreWindowsStill(); });
+  Await(path, [&] {
+    const ObjectHandle object = FindPath(path);
+    return object && AreWindowsStill() && IsWindowAtRest(*object);
+  });
   ScrollTo(path);
   player.WaitUntil([&] { return FindTapPoint(*RequirePath(path)).has_value(); }, kPatience);
   Tap(player, *RequirePath(path));

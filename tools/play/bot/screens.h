@@ -12,6 +12,8 @@ class Hands;
 using Arsenal = std::set<int>;
 
 // In a run.
+// As a sensible player fires the ultimate: at a boss or a crowd.
+bool IsUltimateWorthFiring();
 // Arms the car from the offers, perhaps spends the run's coins on more, and starts the node.
 Arsenal PrepareCar(Hands& hands, bool refreshes);
 void WatchFight(Hands& hands);

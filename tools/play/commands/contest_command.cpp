@@ -3,56 +3,18 @@
 #include "battle/view/player_entity_object.h"
 #include "battle/world/battle_world.h"
 #include "battle/world/game_world_manager.h"
+#include "play/bot/screens.h"
 #include "play/player/command.h"
+#include "play/player/player.h"
 #include "skirmish/skirmish.h"
+#include "ui/battle/hud/oil_tank.h"
 
 namespace play {
 namespace {
 
 using namespace tarnwick;
 
-constexpr double kStepSeconds = 0.25;
-constexpr double kLongestNode = 120;
-constexpr float kMostOil = 100;
-constexpr int kCrowd = 5;
-
-// The oil as the battle screen keeps it: a gain each second, spent on the ultimate, which then cools down.
-class OilTank {
- public:
-  explicit OilTank(const PlayerEntity& car)
-      : _gain(car.GetOilRecoveryCount()),
-        _price(static_cast<float>(car.GetUseOilCount())),
-        _coolDown(car.GetBigMoveCd()) {}
-
-  void Tick(double seconds) {
-    _sinceGain += seconds;
-    _sinceFired += seconds;
-    for (; _sinceGain >= 1; _sinceGain -= 1) _oil = std::min(_oil + _gain, kMostOil);
-  }
-
-  bool IsReady() const { return _oil >= _price && _sinceFired > _coolDown; }
-
-  void Spend() {
-    _oil -= _price;
-    _sinceFired = 0;
-  }
-
- private:
-  float _gain;
-  float _price;
-  double _coolDown;
-  float _oil = 0;
-  double _sinceGain = 0;
-  double _sinceFired = std::numeric_limits<double>::infinity();
-};
-
-// As a sensible player fires it: at a boss or a crowd.
-bool IsUltimateWorthFiring() {
-  const auto& monsters = CurrentBattle().GetMonsterList();
-  const auto living = std::ranges::count_if(monsters, [](auto monster) { return monster->IsAlive(); });
-  return living >= kCrowd ||
-         std::ranges::any_of(monsters, [](auto monster) { return monster->IsAlive() && monster->isBoss; });
-}
+constexpr int kLongestNodeSeconds = 120;
 
 struct NodeResult {
   bool won = false;
@@ -61,11 +23,16 @@ struct NodeResult {
   int ultimates = 0;
 };
 
+// Steps a frame at a time, as the battle screen watches the oil, so that the ultimate comes as often as a
+// player could fire it.
 NodeResult PlayNode(Player& player, const Skirmish& skirmish) {
   const int endsBefore = skirmish.preparations + skirmish.settlements;
-  OilTank oil(*CurrentBattle().GetPlayerEntity());
+  OilTank oil;
+  oil.Fit(*CurrentBattle().GetPlayerEntity());
+  oil.Start(0, true, Time::Now());
   NodeResult result;
-  while (result.seconds < kLongestNode) {
+  for (int frame = 0; frame < kLongestNodeSeconds * Player::kFramesPerSecond; ++frame) {
+    result.seconds = static_cast<double>(frame) / Player::kFramesPerSecond;
     // Between nodes the car is gone from the world for a moment; only a wreck ends the contest.
     const PlayerEntity* now = CurrentBattle().GetPlayerEntity();
     if ((now && now->IsDead) || skirmish.reviveAnswer) return result;
@@ -74,16 +41,16 @@ NodeResult PlayNode(Player& player, const Skirmish& skirmish) {
       return result;
     }
     if (now) result.health = std::round(100 * now->GetHP() / now->GetMaxHP());
-    oil.Tick(kStepSeconds);
-    if (now && CurrentBattle().GetGameStart() && oil.IsReady() && IsUltimateWorthFiring()) {
+    oil.Recover(Time::Now());
+    if (now && CurrentBattle().GetGameStart() && oil.IsReady(Time::Now()) && IsUltimateWorthFiring()) {
       CurrentBattle().GetPlayerEntityObject()->StartSkill();
-      oil.Spend();
+      oil.Spend(Time::Now());
       ++result.ultimates;
     }
-    player.Wait(kStepSeconds);
-    result.seconds += kStepSeconds;
+    player.Step();
   }
-  Fail("node {} neither ended nor wrecked the car in {} s", CurrentBattle().GetWaveNum(), kLongestNode);
+  Fail("node {} neither ended nor wrecked the car in {} s", CurrentBattle().GetWaveNum(),
+       kLongestNodeSeconds);
 }
 
 // Plays on from a `fight` until the car is wrecked, the run is over or that many nodes are passed, starting

@@ -4,6 +4,7 @@
 #include "data/hubs/level_hub.h"
 #include "data/hubs/user_hub.h"
 #include "play/player/command.h"
+#include "play/player/scenes.h"
 #include "shell/global_config.h"
 #include "shell/table_manager.h"
 
@@ -50,7 +51,7 @@ void UpgradeCar(const cfg::car::Car& row) {
   garage.AdvanceCar(row.ID);
 }
 
-void Skip(Player&, Arguments& arguments, Answer&) {
+void Skip(Player& player, Arguments& arguments, Answer&) {
   const int chapters = arguments.Integer();
   const int upgrades = arguments.IsEmpty() ? 0 : arguments.Integer();
   if (!LevelHub::Exists()) Fail("the save is not loaded yet");
@@ -60,6 +61,7 @@ void Skip(Player&, Arguments& arguments, Answer&) {
     for (const auto& car : AllTabs().TbCar.DataList) UpgradeCar(car);
   }
   EquipHub::Ins().AutoEquip();
+  RebuildHome(player);
 }
 
 PLAY_COMMAND("skip", "CHAPTERS [UPGRADES]", Skip);

@@ -1,6 +1,7 @@
 #include "play/player/windows.h"
 
 #include "engine/ui/canvas.h"
+#include "play/player/settling.h"
 #include "ui/framework/ui_manager.h"
 
 namespace play {
@@ -16,6 +17,11 @@ Handle<BaseController> Named(const Windows& windows, std::string_view view) {
   const auto found =
       std::ranges::find_if(windows, [view](const auto& window) { return window->Config().ViewName == view; });
   return found == windows.end() ? nullptr : *found;
+}
+
+bool IsStill(const BaseController& window) {
+  const BaseView* view = window.View().Get();
+  return view && !view->IsFading() && !(view->Root() && IsSettling(*view->Root()));
 }
 
 }  // namespace
@@ -35,7 +41,15 @@ Handle<BaseController> FindWindow(std::string_view view) { return Named(Shown(),
 
 bool IsAtRest(std::string_view view) {
   const auto window = FindWindow(view);
-  return window && !window->View()->IsFading();
+  return window && IsStill(*window);
+}
+
+bool IsWindowAtRest(const SceneObject& object) {
+  for (const auto& window : Shown()) {
+    const ObjectHandle root = window->View() ? window->View()->Root() : nullptr;
+    if (root && (root.Get() == &object || object.IsBelow(*root))) return IsStill(*window);
+  }
+  return true;
 }
 
 bool IsGone(std::string_view view) {

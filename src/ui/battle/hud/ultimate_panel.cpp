@@ -20,14 +20,12 @@
 namespace tarnwick {
 namespace {
 
-constexpr double kRecoveryInterval = 1;
 constexpr float kTroubleBelow = 0.3f;  // of the car's health
 constexpr int kClearChapterText = 2071;
 
 int AdIncreaseOilCount() { return GlobalConfig::ValueOf(116); }
 int TopUpsPerRun() { return GlobalConfig::ValueOf(117); }
 int UnlockingChapter() { return GlobalConfig::ValueOf(118); }
-int MaxOilCount() { return GlobalConfig::ValueOf(121); }
 
 PlayerEntity* Car() { return CurrentBattle().GetPlayerEntity(); }
 
@@ -54,19 +52,16 @@ UltimatePanel::UltimatePanel(ObjectHandle parent)
 
 void UltimatePanel::Reset() {
   if (const PlayerEntity* car = Car()) {
-    oilRecoveryCount = car->GetOilRecoveryCount();
-    useOilCount = static_cast<float>(car->GetUseOilCount());
-    bigMoveCD = car->GetBigMoveCd();
+    _oil.Fit(*car);
     const std::string& icon = car->GetCarSkillAttributeConfig().GetData().Icon;
     _bigMoveIcon->SetSprite(ResManager::Ins().LoadSprite("Atlas/CarSkillIcon", icon));
   }
-  _bigMoveGasolineText->SetText(Format("X{0}", useOilCount));
-  currOilRecoveryTime = Time::Now();
+  _bigMoveGasolineText->SetText(Format("X{0}", _oil.Price()));
 
   LevelProgressHub& progress = LevelProgressHub::Ins();
-  oilCount = progress.IsRecoveryGame ? static_cast<float>(progress.LevelProgressData().OilCount()) : 0;
+  const float oil = progress.IsRecoveryGame ? static_cast<float>(progress.LevelProgressData().OilCount()) : 0;
+  _oil.Start(oil, LevelHub::Ins().GetCurrPassLevel() >= UnlockingChapter(), Time::Now());
   AdCount = progress.IsRecoveryGame ? progress.LevelProgressData().OilAdCount() : TopUpsPerRun();
-  isUnLockBigMove = LevelHub::Ins().GetCurrPassLevel() >= UnlockingChapter();
   UpdateOilCount(0, 0);
   UpdateTopUpBtnState();
   UpdateBigMoveBtnState();
@@ -74,35 +69,29 @@ void UltimatePanel::Reset() {
 
 void UltimatePanel::Save() const {
   LevelProgressData& saved = LevelProgressHub::Ins().LevelProgressData();
-  saved.SetOilCount(ToInt(oilCount));
+  saved.SetOilCount(ToInt(_oil.Oil()));
   saved.SetOilAdCount(AdCount);
 }
 
 void UltimatePanel::RecoverOil() {
-  if (!isUnLockBigMove || Time::Now() - currOilRecoveryTime <= kRecoveryInterval) return;
-  currOilRecoveryTime = Time::Now();
-  AddOil(oilRecoveryCount);
+  if (!_oil.Recover(Time::Now())) return;
+  ShowOil();
   UpdateBigMoveBtnState();
 }
 
-void UltimatePanel::AddOil(float amount) {
-  oilCount = std::min(oilCount + amount, static_cast<float>(MaxOilCount()));
-  UpdateOilCount(ToInt(std::nearbyint(oilCount)), oilCount / oilMaxCount);
-}
+void UltimatePanel::ShowOil() { UpdateOilCount(ToInt(std::nearbyint(_oil.Oil())), _oil.Oil() / oilMaxCount); }
 
 void UltimatePanel::UpdateOilCount(int count, float precent) {
   _gasolineText->SetText(count);
   _gasolineFore->SetFillAmount(precent);
 }
 
-bool UltimatePanel::IsReady() const {
-  return isUnLockBigMove && Time::Now() - currentBigMoveTime > bigMoveCD && oilCount >= useOilCount;
-}
+bool UltimatePanel::IsReady() const { return _oil.IsReady(Time::Now()); }
 
 void UltimatePanel::UpdateBigMoveBtnState() {
-  _bigMoveUnlockText->Host().SetActive(!isUnLockBigMove);
-  _bigMoveGasoline->SetActive(isUnLockBigMove);
-  _gasoline->SetActive(isUnLockBigMove);
+  _bigMoveUnlockText->Host().SetActive(!_oil.IsUnlocked());
+  _bigMoveGasoline->SetActive(_oil.IsUnlocked());
+  _gasoline->SetActive(_oil.IsUnlocked());
   _bigMoveBtn->SetLock(!IsReady());
   UpdateHighlight();
 }
@@ -115,10 +104,9 @@ void UltimatePanel::SetBigMoveEffect(bool state) {
 }
 
 void UltimatePanel::OnBigMove() {
-  if (oilCount < useOilCount || !Car() || Car()->IsDead) return;
+  if (!_oil.CanAfford() || !Car() || Car()->IsDead) return;
   CurrentBattle().GetPlayerEntityObject()->StartSkill();
-  oilCount -= useOilCount;
-  currentBigMoveTime = Time::Now();
+  _oil.Spend(Time::Now());
   UpdateBigMoveBtnState();
   TaskEventDefine::CompleteMainTask::SendEventMessage(TaskEventType::UltimateSkill, 1, 0);
 }
@@ -133,7 +121,8 @@ void UltimatePanel::OnTopUp() {
 void UltimatePanel::OnTopUpVideo(bool ok) {
   Time::SetScale(1);
   if (!ok) return;
-  AddOil(static_cast<float>(AdIncreaseOilCount()));
+  _oil.Add(static_cast<float>(AdIncreaseOilCount()));
+  ShowOil();
   --AdCount;
   Save();
   UpdateOilAdIcon();

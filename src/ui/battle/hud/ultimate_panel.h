@@ -1,9 +1,8 @@
 #pragma once
 
-#include <limits>
-
 #include "engine/scene/scene_object.h"
 #include "framework/prelude.h"
+#include "ui/battle/hud/oil_tank.h"
 
 namespace engine {
 class Image;
@@ -35,7 +34,7 @@ class UltimatePanel : public Object {
   void OnBigMove();
   void OnTopUp();
   void OnTopUpVideo(bool ok);
-  void AddOil(float amount);
+  void ShowOil();
   void UpdateOilCount(int count, float precent);
   void UpdateBigMoveBtnState();
   void UpdateTopUpBtnState();
@@ -54,13 +53,7 @@ class UltimatePanel : public Object {
   Handle<QbButton> _gasolineAdBtn;
   Handle<Image> _gasolineIconAd;
 
-  bool isUnLockBigMove = false;
-  float oilCount = 0;
-  float oilRecoveryCount = 0;
-  float useOilCount = 0;
-  float bigMoveCD = 0;
-  double currOilRecoveryTime = 0;
-  double currentBigMoveTime = -std::numeric_limits<double>::infinity();
+  OilTank _oil;
   int AdCount = 0;  // top-ups left
 };
 

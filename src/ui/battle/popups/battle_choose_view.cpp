@@ -8,7 +8,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/messages/event_name_define.h"
+#include "shell/table_manager.h"
 #include "shell/video/advertisement.h"
+#include "ui/battle/chosen_skills.h"
 #include "ui/battle/popups/skill_choose_cell.h"
 #include "ui/framework/qb_button.h"
 
@@ -22,6 +24,17 @@ constexpr double kRevealInterval = 0.2;
 constexpr const char* kVideoFailed = "LOL 看广告失败";
 
 }  // namespace
+
+std::vector<SpritePtr> BattleChooseView::CardArt() {
+  std::vector<SpritePtr> art;
+  for (const cfg::skill::Skill& skill : AllTabs().TbSkill.DataList) {
+    for (SpritePtr& sprite : SkillIconSprites(skill)) {
+      const auto samePage = [&](const SpritePtr& kept) { return kept->texture == sprite->texture; };
+      if (sprite && std::ranges::none_of(art, samePage)) art.push_back(std::move(sprite));
+    }
+  }
+  return art;
+}
 
 void BattleChooseView::OnInit() {
   const auto forVideo = [this](auto onVideo) {

@@ -18,6 +18,10 @@ class SkillChooseCell;
 // Levels that came while it was opening or open are dealt one after another before it closes.
 class BattleChooseView : public BaseView, public BattlePauser {
  public:
+  // One sprite on each picture that its cards may draw, whichever skills they are dealt. A fight fetches
+  // these behind its loading cover and keeps them, so that the first level-up of a game unpacks no pictures.
+  static std::vector<SpritePtr> CardArt();
+
   void ChooseSkillFunc(const cfg::skill::Skill& skill) { TakeSkills({&skill}); }
 
  private:

@@ -1,6 +1,9 @@
 #include "ui/battle/prepare/guide_drag_planner.h"
 
 #include <algorithm>
+#include <bit>
+#include <functional>
+#include <numeric>
 
 #include "framework/log.h"
 #include "ui/battle/prepare/backpack_grid.h"
@@ -65,18 +68,50 @@ std::vector<Cells> PlacesOf(const Cells& shape, const Mask& free) {
   return places;
 }
 
-// Tries the largest shapes first, which is where a search of a small rack is decided.
-bool HasRoom(const Mask& free, std::vector<Cells> shapes) {
-  std::ranges::stable_sort(shapes, std::greater(), &Cells::size);
+// Places for all the shapes at once, in the order given, that `suits`; none if they do not all fit. The
+// largest are tried first, which is where a search of a small rack is decided.
+using Suits = std::function<bool(const std::vector<Cells>&)>;
+std::optional<std::vector<Cells>> Pack(const Mask& free, const std::vector<Cells>& shapes,
+                                       const Suits& suits = {}) {
+  std::vector<size_t> order(shapes.size());
+  std::iota(order.begin(), order.end(), size_t{0});
+  std::ranges::stable_sort(order, std::greater(), [&](size_t i) { return shapes[i].size(); });
+  std::vector<Cells> places(shapes.size());
   const auto fits = [&](auto& self, const Mask& left, size_t next) -> bool {
-    if (next == shapes.size()) return true;
-    for (const Cells& place : PlacesOf(shapes[next], left)) {
-      if (self(self, left & ~MaskOf(place), next + 1)) return true;
+    if (next == order.size()) return !suits || suits(places);
+    for (Cells& place : PlacesOf(shapes[order[next]], left)) {
+      places[order[next]] = std::move(place);
+      if (self(self, left & ~MaskOf(places[order[next]]), next + 1)) return true;
     }
     return false;
   };
-  return fits(fits, free, 0);
+  if (!fits(fits, free, 0)) return std::nullopt;
+  return places;
 }
+
+// Whether the pieces can be moved one at a time, each to where nothing lies by then.
+bool CanBeMovedInTurn(const std::vector<Mask>& now, const std::vector<Mask>& to) {
+  std::vector<bool> moved(now.size());
+  for (size_t turn = 0; turn < now.size(); ++turn) {
+    const auto isFree = [&](size_t piece) {
+      for (size_t other = 0; other < now.size(); ++other) {
+        if (other != piece && !moved[other] && (to[piece] & now[other]).any()) return false;
+      }
+      return true;
+    };
+    size_t next = 0;
+    while (next < now.size() && (moved[next] || !isFree(next))) ++next;
+    if (next == now.size()) return false;
+    moved[next] = true;
+  }
+  return true;
+}
+
+bool HasRoom(const Mask& free, const std::vector<Cells>& shapes) { return Pack(free, shapes).has_value(); }
+
+// The first guide never has this many pieces on the rack; past it, the later ones stay where they lie, which
+// keeps the search small.
+constexpr size_t kMostMovable = 8;
 
 // Each piece that can merge pairs off with the first unpaired equal that comes before it.
 struct MergePartners {
@@ -145,44 +180,106 @@ std::optional<Cells> GuideDragPlanner::LandingAt(EquipItem& piece, Vec2 point) c
   return cells;
 }
 
-std::vector<Cells> GuideDragPlanner::ShapesNeedingRoom(const EquipItem& piece,
-                                                       const BagPoolHub::Offers& later) const {
+GuideDragPlanner::Needs GuideDragPlanner::NeedsOf(const EquipItem& piece,
+                                                  const BagPoolHub::Offers& later) const {
   MergePartners partners;
   for (const auto placed : _arrangement.Placed()) partners.Pairs(placed->WeaponMerge());
-  partners.Pairs(piece.WeaponMerge());
-  std::vector<Cells> shapes;
+  Needs needs;
+  if (partners.Pairs(piece.WeaponMerge())) {
+    const auto& placed = _arrangement.Placed();
+    const auto partner = std::ranges::find_if(placed.rbegin(), placed.rend(),
+                                              [&](auto other) { return piece.CanMergeWith(*other); });
+    if (partner != placed.rend()) needs.partner = *partner;
+  }
   for (const auto offer : _arrangement.Offers()) {
     const auto equip = offer.As<EquipItem>();
     if (equip && equip.Get() != &piece && !partners.Pairs(equip->WeaponMerge()))
-      shapes.push_back(ShapeOf(*equip));
+      needs.rest.push_back(ShapeOf(*equip));
   }
   for (const BagPoolHub::Offer row : later) {
     const auto* merged = row ? BagPoolHub::GetWeaponMerge(row->Value) : nullptr;
     if (!merged || partners.Pairs(*merged)) continue;
-    if (auto shape = ShapeOf(*merged)) shapes.push_back(std::move(*shape));
+    if (auto shape = ShapeOf(*merged)) needs.rest.push_back(std::move(*shape));
   }
-  return shapes;
+  return needs;
+}
+
+// Tries moving none of the placed pieces, then each one, then each two and so on.
+std::optional<GuideDragPlanner::Layout> GuideDragPlanner::Relay(EquipItem* offered,
+                                                                const std::vector<Cells>& rest) const {
+  const unsigned movable = std::min(_arrangement.Placed().size(), kMostMovable);
+  for (unsigned count = 0; count <= movable; ++count) {
+    for (unsigned moving = 0; moving < 1u << movable; ++moving) {
+      if (std::popcount(moving) != static_cast<int>(count)) continue;
+      if (auto layout = RelayMoving(offered, rest, moving)) return layout;
+    }
+  }
+  return std::nullopt;
+}
+
+// With the placed pieces whose bits are set in `moving` taken up and laid again, at places to which they can
+// go one after the other.
+std::optional<GuideDragPlanner::Layout> GuideDragPlanner::RelayMoving(EquipItem* offered,
+                                                                      const std::vector<Cells>& rest,
+                                                                      unsigned moving) const {
+  Layout layout;
+  Mask free = FreeCells();
+  std::vector<Cells> shapes;
+  if (offered) shapes.push_back(ShapeOf(*offered));
+  const size_t firstMoved = shapes.size();
+  std::vector<Mask> movedFrom;
+  for (unsigned i = 0; const auto placed : _arrangement.Placed()) {
+    if (!(moving >> i++ & 1)) continue;
+    layout.moved.push_back(placed);
+    shapes.push_back(ShapeOf(*placed));
+    movedFrom.push_back(MaskOf(placed->EquipGridCoordinates()));
+    free |= movedFrom.back();
+  }
+  const size_t own = shapes.size();
+  shapes.insert(shapes.end(), rest.begin(), rest.end());
+  const Suits inOrder = [&](const std::vector<Cells>& places) {
+    std::vector<Mask> movedTo;
+    for (size_t i = firstMoved; i < own; ++i) movedTo.push_back(MaskOf(places[i]));
+    return CanBeMovedInTurn(movedFrom, movedTo);
+  };
+  auto places = Pack(free, shapes, movedFrom.size() > 1 ? inOrder : Suits());
+  if (!places) return std::nullopt;
+  if (offered) layout.offered = places->front();
+  layout.movedTo.assign(places->begin() + firstMoved, places->begin() + own);
+  return layout;
+}
+
+// The offered piece goes first if its place is free, else a moved piece whose place is, of which the layout
+// always has one.
+GuideDragPlanner::Drag GuideDragPlanner::FirstDragOf(EquipItem& piece, const Layout& layout) const {
+  if (layout.offered && IsWithin(*layout.offered, FreeCells())) return {piece, MiddleOf(*layout.offered)};
+  for (size_t i = 0; i < layout.moved.size(); ++i) {
+    if (IsWithin(layout.movedTo[i], FreeCells(layout.moved[i].Get())))
+      return {layout.moved[i], MiddleOf(layout.movedTo[i])};
+  }
+  return {layout.moved.front(), MiddleOf(layout.movedTo.front())};
 }
 
 std::optional<GuideDragPlanner::Drag> GuideDragPlanner::Plan(EquipItem& piece, Vec2 wanted,
                                                              const BagPoolHub::Offers& later) const {
-  const Mask free = FreeCells();
-  std::vector<Cells> rest = ShapesNeedingRoom(piece, later);
-  if (const auto landing = LandingAt(piece, wanted); landing && HasRoom(free & ~MaskOf(*landing), rest))
+  const Needs needs = NeedsOf(piece, later);
+  if (needs.partner) {
+    // Merging takes no room, so it may come before any piece is moved.
+    if (!Relay(nullptr, needs.rest)) return std::nullopt;
+    return Drag{piece, MiddleOf(needs.partner->EquipGridCoordinates())};
+  }
+  if (const auto landing = LandingAt(piece, wanted);
+      landing && HasRoom(FreeCells() & ~MaskOf(*landing), needs.rest))
     return Drag{piece, wanted};
-  for (const Cells& place : PlacesOf(ShapeOf(piece), free)) {
-    if (HasRoom(free & ~MaskOf(place), rest)) return Drag{piece, MiddleOf(place)};
-  }
-  rest.push_back(ShapeOf(piece));
-  for (const auto placed : _arrangement.Placed()) {
-    const Mask without = FreeCells(placed.Get());
-    const Cells now = placed->EquipGridCoordinates();
-    for (const Cells& place : PlacesOf(ShapeOf(*placed), without)) {
-      if (MaskOf(place) != MaskOf(now) && HasRoom(without & ~MaskOf(place), rest))
-        return Drag{placed, MiddleOf(place)};
-    }
-  }
-  return std::nullopt;
+  const auto layout = Relay(&piece, needs.rest);
+  if (!layout) return std::nullopt;
+  return FirstDragOf(piece, *layout);
+}
+
+std::optional<Vec2> GuideDragPlanner::AnyPlaceFor(EquipItem& piece) const {
+  const auto places = PlacesOf(ShapeOf(piece), FreeCells());
+  if (places.empty()) return std::nullopt;
+  return MiddleOf(places.front());
 }
 
 }  // namespace tarnwick

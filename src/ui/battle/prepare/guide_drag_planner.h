@@ -10,9 +10,9 @@
 namespace tarnwick {
 
 // Where the guide's hand takes a piece. A new player does just what the hand shows and cannot leave the
-// guide, so each drag that it shows must put a piece where it fits, push no other piece off the rack, and
-// leave room for every piece still to come. Points are on the guide's canvas, and a piece is dragged by its
-// middle, as the hand shows it.
+// guide, so each drag that it shows must lead to a rack on which every piece still to come has room. The
+// player may have laid the pieces anyhow before, so a drag may first move a placed piece out of the way.
+// Points are on the guide's canvas, and a piece is dragged by its middle, as the hand shows it.
 class GuideDragPlanner {
  public:
   struct Drag {
@@ -23,11 +23,17 @@ class GuideDragPlanner {
   // Lives for one call of the guide.
   explicit GuideDragPlanner(const PieceArrangement& arrangement) : _arrangement(arrangement) {}
 
-  // A drag that gets the offered piece onto the rack with room left for the other offers and for the rows
-  // still to be offered: to `wanted` if a drop there does that, else to the first place that does. When the
-  // pieces on the car leave no such place, a drag that moves one of them to where it makes room; none when
-  // no single move does.
+  // The next drag towards a rack that holds the offered piece, or an equal piece that it has merged into,
+  // with room left for the other offers and for the rows still to be offered. A piece with an equal one on
+  // the car is dropped onto it. Otherwise that is a drop at `wanted` if one there does it; if not, the rack
+  // is laid anew with as few placed pieces moved as can be, and the drag takes the offered piece, or one of
+  // those, to its new place, in an order in which no drop pushes a piece off the rack. None when the pieces
+  // do not fit the rack however they are laid so.
   std::optional<Drag> Plan(EquipItem& piece, Vec2 wanted, const BagPoolHub::Offers& later) const;
+
+  // The middle of the first place where the piece fits among the placed pieces, with no thought for the
+  // others; for a hand that must point somewhere when `Plan` finds nothing.
+  std::optional<Vec2> AnyPlaceFor(EquipItem& piece) const;
 
   // The cells that the piece would cover if it were let go with its middle there; none if it would not fit
   // there, or would push a placed piece off.
@@ -37,12 +43,27 @@ class GuideDragPlanner {
   using Cells = std::vector<GridCoordinate>;
   using Mask = std::bitset<kGridRows * kGridCells>;
 
+  // What must have room besides the placed pieces.
+  struct Needs {
+    Handle<EquipItem> partner;  // the placed piece that the offered one merges into, if any
+    std::vector<Cells> rest;    // the other offers and the later rows, less each that merges
+  };
+
+  // A rack with the offered piece on it, unless it merges, and some placed pieces at new places.
+  struct Layout {
+    std::optional<Cells> offered;
+    std::vector<Handle<EquipItem>> moved;
+    std::vector<Cells> movedTo;
+  };
+
   // Unlocked and covered by no placed piece, but for the one left out.
   Mask FreeCells(const EquipItem* leftOut = nullptr) const;
   Vec2 MiddleOf(const Cells& cells) const;
-  // The squares of the pieces that must find room of their own: the other offers and the later rows, less
-  // each one that will merge into an equal piece.
-  std::vector<Cells> ShapesNeedingRoom(const EquipItem& piece, const BagPoolHub::Offers& later) const;
+  Needs NeedsOf(const EquipItem& piece, const BagPoolHub::Offers& later) const;
+  std::optional<Layout> Relay(EquipItem* offered, const std::vector<Cells>& rest) const;
+  std::optional<Layout> RelayMoving(EquipItem* offered, const std::vector<Cells>& rest,
+                                    unsigned moving) const;
+  Drag FirstDragOf(EquipItem& piece, const Layout& layout) const;
 
   const PieceArrangement& _arrangement;
 };

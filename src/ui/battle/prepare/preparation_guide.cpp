@@ -253,17 +253,16 @@ BagPoolHub::Offers PreparationGuide::OffersStillToCome() {
 
 // From the first offer to the point that the guide wants, unless the piece would not fit there or would leave
 // no room for the pieces after it. The hand then shows where it does fit, or first a placed piece moved
-// aside.
+// aside. Pieces that fit no rack are a fault of the tables; the hand then still shows a drop that works.
 PreparationGuide::Path PreparationGuide::PathOfFirstOffer(Vec2 wanted) const {
   const auto first =
       _arrangement->Offers().empty() ? nullptr : _arrangement->Offers().front().As<EquipItem>();
   if (!first) return {FirstOfferPoint(), wanted};
-  const auto drag = GuideDragPlanner(*_arrangement).Plan(*first, wanted, OffersStillToCome());
-  if (!drag) {
-    Log::Error("the guide's pieces do not fit the rack");
-    return {PointOf(first), wanted};
-  }
-  return {PointOf(drag->piece), drag->to};
+  const GuideDragPlanner planner(*_arrangement);
+  if (const auto drag = planner.Plan(*first, wanted, OffersStillToCome()))
+    return {PointOf(drag->piece), drag->to};
+  Log::Error("the guide's pieces do not fit the rack");
+  return {PointOf(first), planner.AnyPlaceFor(*first).value_or(wanted)};
 }
 
 // The leftmost free cell of the highest row that has one.

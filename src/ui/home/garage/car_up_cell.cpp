@@ -68,7 +68,7 @@ void CarUpCell::Init(int newCarID, int newCarUpID) {
   const auto* row = AllTabs().TbCarUp.GetOrDefault(carUpID);
   if (!row) return Log::Info(kMissingRow, carUpID);
   levelText->SetText(LevelText(row->Level));
-  Require<QbText>("Btn/Text")->SetText(IsLastLevel(*row) ? kMaxText : ToString(PriceOf(*row)));
+  ShowPrice(*row);
 
   const auto* car = GarageHub::Ins().GetCarTb(carID);
   if (!car) return Log::Info(kMissingRow, carID);
@@ -80,6 +80,14 @@ void CarUpCell::Init(int newCarID, int newCarUpID) {
     ShowLocks(*car);
   }
   icon->SetNativeSize();
+}
+
+void CarUpCell::ShowPrice(const CarUp& row) {
+  const bool isFullyGrown = IsLastLevel(row);
+  Require("Btn/Icon")->SetActive(!isFullyGrown);
+  Require("Btn/Text")->SetActive(!isFullyGrown);
+  Require("Btn/Max")->SetActive(isFullyGrown);
+  if (!isFullyGrown) Require<QbText>("Btn/Text")->SetText(ToString(PriceOf(row)));
 }
 
 void CarUpCell::FindWidgets() {

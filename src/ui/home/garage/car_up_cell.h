@@ -22,6 +22,8 @@ class CarUpCell : public BaseCell {
  private:
   const cfg::carup::CarUp& Row() const;
   void FindWidgets();
+  // The coins that the next level costs, or that there is none.
+  void ShowPrice(const cfg::carup::CarUp& row);
   void ShowLocks(const cfg::car::Car& car);
   void UpgradeForCoins();
   void UpgradeForVideo();

@@ -231,6 +231,60 @@ TEST_F(GuideTest, TheFirstHandLeadsFromEachOfferToWhereItFits) {
   EXPECT_EQ(Shown(), "1-3");
 }
 
+play::Piece PieceOfRow(int bagPoolId) {
+  for (const auto piece : play::Arrangement().OfferedThenPlaced()) {
+    if (piece->BagPool->ID == bagPoolId) return piece;
+  }
+  throw std::runtime_error(Format("no piece of row {0}", bagPoolId));
+}
+
+// The player has taken the bars off the rack again and laid the two single squares in the middle of its top
+// and bottom rows. No row then has two free cells side by side, so both squares must move before a bar fits.
+TEST_F(GuideTest, TheHandMovesPlacedPiecesAsideUntilTheRestFit) {
+  tour.PlayUntilStep("1-1");
+  RunFor(1);
+  const auto offers = play::Arrangement().Offers();
+  const GridCoordinate firstPlaces[] = {{1, 1}, {2, 1}, {0, 1}};
+  for (int i = 0; i < 3; ++i) play::DragPieceTo(tour.player, offers.at(i), firstPlaces[i]);
+  tour.PlayUntilStep("1-5");
+  play::DragPieceTo(tour.player, PieceOfRow(402), {2, 2});
+  play::DragPieceTo(tour.player, PieceOfRow(413), {0, 2});
+  play::DragPieceOnto(tour.player, PieceOfRow(401), PieceOfRow(405));
+  ASSERT_EQ(play::Arrangement().Placed().size(), 2u);
+  ASSERT_EQ(Shown(), "1-5");
+  tour.PlayUntilStep("1-6");
+  EXPECT_EQ(play::Arrangement().Placed().size(), 5u);
+}
+
+// An offer whose equal lies on the car needs no room of its own, so the hand drops it onto that piece.
+TEST_F(GuideTest, AnOfferWithItsEqualOnTheCarIsMergedIntoIt) {
+  const int gun = AllTabs().TbBagPool[401].Value;
+  HubTest::Edit(AllTabs().TbBagPool[404]).Value = gun;
+  GoHome();
+  Hub().ResetGuideData();
+  EnterBattle(1);
+  tour.PlayUntilStep("1-1");
+  RunFor(1);
+  play::DragPieceTo(tour.player, PieceOfRow(401), {0, 1});
+  play::FollowGuideStep(tour.player);
+  ASSERT_EQ(play::Arrangement().Placed().size(), 1u);
+  EXPECT_EQ(play::Arrangement().Placed().front()->WeaponMerge().ID,
+            AllTabs().TbWeaponMerge.Get(gun).NextLevel);
+  EXPECT_EQ(play::Arrangement().Offers().size(), 1u);
+}
+
+// Guide pieces that fit no rack are a fault of the tables, which is logged, and the hand must still lead
+// somewhere.
+TEST_F(GuideTest, GuidePiecesThatFitNoRackAreLoggedAndTheHandStillPlacesEachOffer) {
+  constexpr int kSquarePiece = 110701;
+  HubTest::Edit(AllTabs().TbBagPool[413]).Value = kSquarePiece;
+  tour.PlayUntilStep("1-1");
+  play::FollowGuideStep(tour.player);
+  play::FollowGuideStep(tour.player);
+  EXPECT_EQ(play::Arrangement().Placed().size(), 2u);
+  EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("the guide's pieces do not fit the rack")));
+}
+
 struct GuidePieces {
   const char* name;
   void (*change)();
