@@ -29,6 +29,9 @@ class GlTexture : public GpuTexture {
     _id = 0;
     bytes = 0;
   }
+  GLuint Id() const { return _id; }
+  // Leaves its texture to the caller, who frees it.
+  GLuint Release() { return std::exchange(_id, 0); }
 
   size_t bytes = 0;  // that dropping it would free; none for a distance field, which cannot be fetched again
   uint64_t lastFrame = 0;
@@ -55,13 +58,27 @@ void UploadBands(const Texture& texture) {
   });
 }
 
+// Draws all of one texture over a rectangle of another's, from their corners, as the driver's own work. What
+// is being drawn to and the textures bound are left as they were.
+void Blit(GLuint from, glm::ivec2 fromSize, GLuint to, glm::ivec2 toSize, GLenum filter) {
+  GLint drawing = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawing);
+  std::array<GLuint, 2> framebuffers{};
+  glGenFramebuffers(framebuffers.size(), framebuffers.data());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffers[0]);
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, from, 0);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffers[1]);
+  glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, to, 0);
+  glBlitFramebuffer(0, 0, fromSize.x, fromSize.y, 0, 0, toSize.x, toSize.y, GL_COLOR_BUFFER_BIT, filter);
+  glBindFramebuffer(GL_FRAMEBUFFER, drawing);
+  glDeleteFramebuffers(framebuffers.size(), framebuffers.data());
+}
+
 // The driver shrinks a picture by drawing it smaller, at a small part of the price of unpacking it. Its copy
 // at full size lasts only while it does.
 void UploadShrunk(const Texture& texture, glm::ivec2 size) {
   GLint target = 0;
-  GLint drawing = 0;
   glGetIntegerv(GL_TEXTURE_BINDING_2D, &target);
-  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawing);
   GLuint whole = 0;
   glGenTextures(1, &whole);
   glBindTexture(GL_TEXTURE_2D, whole);
@@ -73,17 +90,7 @@ void UploadShrunk(const Texture& texture, glm::ivec2 size) {
     glBindTexture(GL_TEXTURE_2D, target);
     throw;
   }
-
-  std::array<GLuint, 2> framebuffers{};
-  glGenFramebuffers(framebuffers.size(), framebuffers.data());
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffers[0]);
-  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, whole, 0);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffers[1]);
-  glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
-  glBlitFramebuffer(0, 0, texture.width, texture.height, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
-                    GL_LINEAR);
-  glBindFramebuffer(GL_FRAMEBUFFER, drawing);
-  glDeleteFramebuffers(framebuffers.size(), framebuffers.data());
+  Blit(whole, {texture.width, texture.height}, target, size, GL_LINEAR);
   glDeleteTextures(1, &whole);
   glBindTexture(GL_TEXTURE_2D, target);
 }
@@ -105,6 +112,11 @@ void FillBoundTexture(const Texture& texture, glm::ivec2 size) {
   if (!halves) return;
   glGenerateMipmap(GL_TEXTURE_2D);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+}
+
+void Fill(const Texture& texture, GlTexture& copy, glm::ivec2 size) {
+  copy.size = size;
+  Guarded([&] { FillBoundTexture(texture, size); });
 }
 
 // With a buffer bound, OpenGL takes a position in it where its signature says pointer.
@@ -196,21 +208,35 @@ void GraphicsDevice::Bind(const Texture& texture, float magnification) {
   if (!texture.uploaded) texture.uploaded = std::make_unique<GlTexture>(_textures);
   auto& copy = static_cast<GlTexture&>(*texture.uploaded);
   copy.lastFrame = _frame;
+  if (texture.IsDistanceField()) return BindField(texture, copy);
   const glm::ivec2 size = glm::max(UploadSize(texture, _screen, magnification), copy.size);
-  if (copy.IsResident() && !texture.IsDistanceField() && glm::any(glm::greaterThan(size, copy.size)))
-    copy.Drop();
+  if (copy.IsResident() && glm::any(glm::greaterThan(size, copy.size))) copy.Drop();
   const bool isNew = !copy.IsResident();
-  if (isNew && !texture.IsDistanceField()) {
+  if (isNew) {
     MakeRoomFor(BytesOfPicture(size));
     copy.bytes = BytesOfPicture(size);
   }
   copy.Bind();
-  if (isNew) {
-    copy.size = size;
-    Guarded([&] { FillBoundTexture(texture, size); });
+  if (isNew) Fill(texture, copy, size);
+}
+
+// A distance field cannot be fetched again, so when it grows its rows are copied into the larger texture.
+void GraphicsDevice::BindField(const Texture& field, GlTexture& copy) {
+  const glm::ivec2 size(field.width, field.height);
+  if (!copy.IsResident()) {
+    copy.Bind();
+    Fill(field, copy, size);
+  } else if (copy.size != size) {
+    const glm::ivec2 rows = copy.size;
+    const GLuint smaller = copy.Release();
+    copy.Bind();
+    Fill(field, copy, size);
+    Blit(smaller, rows, copy.Id(), rows, GL_NEAREST);
+    glDeleteTextures(1, &smaller);
+  } else {
+    copy.Bind();
   }
-  if (!texture.IsDistanceField()) return;
-  for (const TexturePatch& patch : texture.takePatches()) {
+  for (const TexturePatch& patch : field.takePatches()) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, patch.width, patch.height, GL_RED, GL_UNSIGNED_BYTE,
                     patch.pixels.data());
   }

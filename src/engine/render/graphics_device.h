@@ -32,6 +32,7 @@ class GraphicsDevice {
  private:
   void DrawBatch(const Batch& batch);
   void Bind(const Texture& texture, float magnification);
+  void BindField(const Texture& field, GlTexture& copy);
   void MakeRoomFor(size_t bytes);
 
   std::shared_ptr<std::vector<GlTexture*>> _textures = std::make_shared<std::vector<GlTexture*>>();

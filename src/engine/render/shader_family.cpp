@@ -19,6 +19,8 @@ layout(location = 4) in vec4 aEffects;
 out vec2 uv;
 out vec4 color;
 #if EFFECTS
+// The glyph texture's coordinates count the rows it may grow to; this turns them into fractions of its rows.
+uniform float fieldStretch;
 flat out vec3 dark;
 #endif
 #if EFFECTS || SLOTS > 1
@@ -30,6 +32,7 @@ void main() {
   uv = aUv;
   color = aColor;
 #if EFFECTS
+  if (aEffects.z > 0.0) uv.y *= fieldStretch;
   dark = aDark.rgb;
 #endif
 #if EFFECTS || SLOTS > 1
@@ -121,7 +124,8 @@ ShaderFamily::Program ShaderFamily::Build(int slots, bool effects) {
   std::array<GLint, DrawCall::kMostTextures> units;
   std::iota(units.begin(), units.end(), 0);
   glUniform1iv(glGetUniformLocation(program, "textures"), slots, units.data());
-  return {program, glGetUniformLocation(program, "fieldScale")};
+  return {program, glGetUniformLocation(program, "fieldScale"),
+          glGetUniformLocation(program, "fieldStretch")};
 }
 
 void ShaderFamily::Use(const DrawCall& call) {
@@ -133,6 +137,8 @@ void ShaderFamily::Use(const DrawCall& call) {
     if (!texture || !texture->IsDistanceField()) continue;
     const Vec2 scale = Vec2(texture->width, texture->height) / (2 * texture->reach);
     glUniform2f(program.fieldScale, scale.x, scale.y);
+    glUniform1f(program.fieldStretch,
+                static_cast<float>(texture->fullHeight) / static_cast<float>(texture->height));
   }
 }
 

@@ -18,6 +18,7 @@ class ShaderFamily {
   struct Program {
     uint32_t id = 0;
     int fieldScale = -1;
+    int fieldStretch = -1;
   };
 
   static Program Build(int slots, bool effects);

@@ -54,6 +54,9 @@ struct Texture {
   // A distance field has this instead. It is asked each time it is drawn for what was added since.
   std::function<std::vector<TexturePatch>()> takePatches;
   float reach = 0;  // of a distance field, in texels
+  // A distance field grows at the bottom as it fills, up to this many rows. Its texture coordinates are
+  // fractions of this height rather than of the rows it has, so that what was laid out earlier stays right.
+  int fullHeight = 0;
   // The most pixels to an art unit among an atlas page's sprites. A page is uploaded no larger than the
   // screen shows its sprites at their own size; a picture without this always at its own size.
   float pixelsPerUnit = 0;

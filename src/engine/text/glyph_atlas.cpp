@@ -5,16 +5,21 @@
 namespace engine {
 namespace {
 
-// Room for some 2,800 Chinese characters.
+// Room for some 2,800 Chinese characters at most. The driver may clear the whole texture the moment it is
+// made, so it starts with room for a few screens of one script's letters and grows a band at a time as it
+// fills.
 constexpr int kWidth = 4096;
-constexpr int kHeight = 3072;
+constexpr int kMostHeight = 3072;
+constexpr int kFirstHeight = 512;
+constexpr int kGrowth = 256;
 constexpr int kShelfStep = 4;
 
 }  // namespace
 
 GlyphAtlas::GlyphAtlas() {
   _texture.width = kWidth;
-  _texture.height = kHeight;
+  _texture.height = kFirstHeight;
+  _texture.fullHeight = kMostHeight;
   _texture.reach = kReachInTexels;
   _texture.takePatches = [this] { return PaintNewGlyphs(); };
 }
@@ -43,7 +48,7 @@ void GlyphAtlas::Place(Glyph& glyph) {
   if (!Reserve(patch)) return LogError("the glyph atlas is full");
   // From the centre of the first texel to that of the last, so that no neighbour is sampled.
   const Vec2 corner(patch.x, patch.y);
-  const Vec2 textureSize(kWidth, kHeight);
+  const Vec2 textureSize(kWidth, kMostHeight);
   glyph.hasInk = true;
   glyph.cell = Rect::Around(bounds.Center(), (texels - 1.f) / kTexelsPerSize);
   glyph.uv = {(corner + 0.5f) / textureSize, (corner + texels - 0.5f) / textureSize};
@@ -54,9 +59,10 @@ bool GlyphAtlas::Reserve(TexturePatch& patch) {
   const int height = (patch.height + kShelfStep - 1) / kShelfStep * kShelfStep;
   Shelf& shelf = _openShelves.try_emplace(height, Shelf{.used = kWidth}).first->second;
   if (shelf.used + patch.width > kWidth) {
-    if (_usedHeight + height > kHeight) return false;
+    if (_usedHeight + height > kMostHeight) return false;
     shelf = {.y = _usedHeight};
     _usedHeight += height;
+    while (_texture.height < _usedHeight) _texture.height = std::min(_texture.height + kGrowth, kMostHeight);
   }
   patch.x = shelf.used;
   patch.y = shelf.y;

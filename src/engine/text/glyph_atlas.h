@@ -20,7 +20,8 @@ struct Glyph {
 };
 
 // The one texture that holds the distance field of every glyph used so far, at one size for all sizes. A
-// glyph gets its place when it is first laid out and its texels when text is next drawn.
+// glyph gets its place when it is first laid out and its texels when text is next drawn. The texture grows
+// taller as it fills, and a glyph keeps its texture coordinates.
 class GlyphAtlas {
  public:
   static constexpr float kTexelsPerSize = 48;

@@ -6,7 +6,9 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/text/glyph_atlas.h"
 #include "engine/text/text_layout.h"
+#include "engine/text/typeface.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -276,6 +278,36 @@ TEST_F(RendererTest, TextHasItsLettersOverItsOutlineAndDrop) {
   EXPECT_THAT(picture.At(50, 73), LooksLike(kRed));
   EXPECT_THAT(picture.At(50, 82), LooksLike(kBlack));
   EXPECT_THAT(picture.At(50, 18), LooksLike(kRed));
+}
+
+// Letters laid out before the glyph texture grows keep their place in it, and those after it find theirs.
+TEST_F(RendererTest, TextStaysRightAsTheGlyphTextureGrows) {
+  const auto draw = [](std::string_view text) {
+    Mesh mesh;
+    TextLayout(text, {.size = 60}, {{}, Vec2(100)}).AddTo(mesh);
+    return [mesh](Batch& batch) { batch.Add(mesh, {}, {&TextLayout::GlyphTexture()}); };
+  };
+  const auto letter = draw("I");
+  const Picture before = Capture(letter);
+  ASSERT_THAT(before.At(50, 50), LooksLike(kWhite));
+
+  const Texture& glyphs = TextLayout::GlyphTexture();
+  const int firstHeight = glyphs.height;
+  const FontPtr font = Font::Default();
+  constexpr char32_t kLaidOutLast = U'\u5173';
+  for (char32_t code = U'\u4e00'; code <= U'\u9fff' && glyphs.height == firstHeight; ++code) {
+    if (code != kLaidOutLast && font->faces.back()->Has(code)) Service<GlyphAtlas>().Find(*font, code);
+  }
+  ASSERT_GT(glyphs.height, firstHeight) << "too few characters to fill the glyph texture";
+
+  EXPECT_TRUE(Capture(letter).rgba == before.rgba);
+  const Picture last = Capture(draw("\u5173"));
+  int inked = 0;
+  for (int y = 0; y < last.height; ++y) {
+    for (int x = 0; x < last.width; ++x) inked += last.At(x, y).g > 0.5f;
+  }
+  EXPECT_GT(inked, 200);
+  EXPECT_THAT(last.At(2, 2), LooksLike(kBlack));
 }
 
 TEST_F(RendererTest, ALineKeepsItsWidthRoundACorner) {
