@@ -28,6 +28,8 @@ struct GameGuideUtil {
   ObjectHandle MainEquipBtn;  // the home screen's equipment tab
   ObjectHandle EquipedBtn;    // the equipment details' two buttons
   ObjectHandle UpgradeBtn;
+  ObjectHandle NewEquipCard;  // the equipment tab's cards that its two guides point at
+  ObjectHandle UpgradeCard;
   Vec2 GameGridPos;  // the middle of the rack's bottom edge
 };
 

@@ -85,6 +85,12 @@ void ShowSkippable(int bIndex, int sIndex, ObjectHandle button, Vec2 hole) {
   ShowSkippable(bIndex, sIndex, button ? std::optional(MiddleOf(button)) : std::nullopt, hole, kOverButton);
 }
 
+// The hole over a card is cut no wider than the card, as the cards beside it lie closer than its margin, and
+// a touch at its edge would open the details of another piece than the one the guide speaks of.
+Vec2 CardHole(ObjectHandle card) {
+  return card ? glm::min(kCardHole, GameGuideUtil::GetRectByCanvas(card).Size()) : kCardHole;
+}
+
 void PointAt(GuideWindow& window, ObjectHandle target, float holeRatio = 1) {
   if (!target) return;
   window.SetMessageBoxPos(MiddleOf(target) + kOverWidget, false);
@@ -132,12 +138,12 @@ void TryShowGuide_1_6(Vec2 piece) {
 void TryShowGuide_1_7() { ShowBattleButton(7, kSaved, Anchors().StartBtn, Then(HideGameGuideView)); }
 
 void TryShowGuide_2_1() { ShowSkippable(2, 1, Anchors().MainEquipBtn, kTabHole); }
-void TryShowGuide_2_2(Vec2 card) { ShowSkippable(2, 2, card, kCardHole, kOverCard); }
+void TryShowGuide_2_2(Vec2 card) { ShowSkippable(2, 2, card, CardHole(Anchors().NewEquipCard), kOverCard); }
 void TryShowGuide_2_3() { ShowSkippable(2, 3, Anchors().EquipedBtn, kDetailsButtonHole); }
 void TryShowGuide_2_4() { Finish(2, 4); }
 
 void TryShowGuide_3_1() { ShowSkippable(3, 1, Anchors().MainEquipBtn, kTabHole); }
-void TryShowGuide_3_2(Vec2 card) { ShowSkippable(3, 2, card, kCardHole, kOverCard); }
+void TryShowGuide_3_2(Vec2 card) { ShowSkippable(3, 2, card, CardHole(Anchors().UpgradeCard), kOverCard); }
 void TryShowGuide_3_3() { ShowSkippable(3, 3, Anchors().UpgradeBtn, kDetailsButtonHole); }
 void TryShowGuide_3_4() { Finish(3, 4); }
 

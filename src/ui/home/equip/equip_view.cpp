@@ -84,6 +84,8 @@ void EquipViewController::RefrashEquip() {
   const ObjectHandle newCard = FillReserve();
   FillLocked();
   RebuildLayout(*View()->Root());  // so that the new cards can be touched at once
+  GameGuideUtil::Get().NewEquipCard = newCard;
+  GameGuideUtil::Get().UpgradeCard = upgradeCard;
   GameGuideUtil::SendGameGuideEvent(GuideKey::NewEquip, kGuideStepOnCard, newCard);
   GameGuideUtil::SendGameGuideEvent(GuideKey::UpgradeEquip, kGuideStepOnCard, upgradeCard);
 }

@@ -4,6 +4,7 @@
 #include "battle/world/game_world_manager.h"
 #include "config/setting_tables.h"
 #include "config/task_tables.h"
+#include "config/weapon_tables.h"
 #include "data/hub_test.h"
 #include "data/hubs/equip_hub.h"
 #include "data/hubs/level_hub.h"
@@ -25,6 +26,7 @@
 #include "ui/framework/popups/prompt_view.h"
 #include "ui/framework/qb_button.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/home/equip/equip_cell.h"
 #include "ui/home/levels/level_view.h"
 
 namespace test {
@@ -119,6 +121,40 @@ TEST_F(GuideTest, AStepShownAsItsPopupOpensHasItsHoleWhereTheButtonComesToRest) 
     RunFor(1);
     const Vec2 hole = ScreenRectOf(*At("GameGuideView/Mask/Check")).Center();
     EXPECT_LT(glm::distance(hole, ScreenRectOf(*At(step.button)).Center()), 4);
+  }
+}
+
+// The cards lie closer together than a hole's margin, and a touch through the hole on the card beside the
+// guided one would open another piece, whose upgrade the next step would then point at in vain.
+TEST_F(GuideTest, EveryTouchInTheHoleOverACardReachesThatCard) {
+  const struct {
+    int chapter;
+    const char* step;
+  } steps[] = {{2, "3-2"}, {3, "2-2"}};
+  // What the first chapter's reward pays for the upgrade that the first of these guides leads to.
+  const auto& gun = AllTabs().TbWeapon.Get(10001);
+  UserHub::Ins().AddItemNum(gun.NeedWeapon.at(0), gun.NeedWeapon.at(1));
+  UserHub::Ins().AddCoinNum(gun.NeedGold);
+  const auto cardAt = [](Vec2 point) {
+    const ObjectHandle target = ThePointer().PressTargetAt(point);
+    return target ? target->GetInParents<EquipCell>() : nullptr;
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.step);
+    ComeHomeAt(step.chapter);
+    tour.PlayUntilStep(step.step);
+    RunFor(1);
+    const Rect hole = ScreenRectOf(*At("GameGuideView/Mask/Check"));
+    const auto guided = cardAt(hole.Center());
+    ASSERT_TRUE(guided);
+    // Just inside the middle of each side, where the hole comes nearest to the cards around.
+    const Vec2 reach = hole.Size() / 2.f - 1.f;
+    const Vec2 sides[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+    for (const Vec2& side : sides) {
+      const Vec2 point = hole.Center() + side * reach;
+      const auto card = cardAt(point);
+      EXPECT_TRUE(!card || card == guided) << point.x << ", " << point.y;
+    }
   }
 }
 
