@@ -10,6 +10,8 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "engine/audio/loudness.h"
+
 namespace test {
 namespace {
 
@@ -141,16 +143,8 @@ float DecodedSound::WrapStep() const {
 }
 
 double DecodedSound::LoudnessDecibels(double windowSeconds, double lowestPitch) const {
-  const std::vector<float> heard = HighPassed(*this, lowestPitch);
   const size_t window = std::lround(windowSeconds * rate) * channels;
-  double energy = 0;
-  double most = 0;
-  for (size_t i = 0; i < heard.size(); ++i) {
-    energy += heard[i] * heard[i];
-    if (i >= window) energy -= heard[i - window] * heard[i - window];
-    most = std::max(most, energy);
-  }
-  return 10 * std::log10(most / static_cast<double>(window));
+  return engine::LoudestWindowDecibels(HighPassed(*this, lowestPitch), window);
 }
 
 // Each band's level is the power that it adds to the mean square of the samples; none is fainter than

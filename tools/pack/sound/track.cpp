@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/loudness.h"
+
 namespace pack {
 namespace {
 
@@ -28,15 +30,7 @@ float Track::Peak() const {
 double Track::PeakDecibels() const { return 20 * std::log10(Peak()); }
 
 double Track::Loudness(double windowSeconds) const {
-  const size_t window = SamplesIn(windowSeconds);
-  double energy = 0;
-  double most = 0;
-  for (size_t i = 0; i < _samples.size(); ++i) {
-    energy += _samples[i] * _samples[i];
-    if (i >= window) energy -= _samples[i - window] * _samples[i - window];
-    most = std::max(most, energy);
-  }
-  return 10 * std::log10(most / window);
+  return engine::LoudestWindowDecibels(_samples, SamplesIn(windowSeconds));
 }
 
 void Track::Amplify(double decibels) {
