@@ -35,6 +35,7 @@ TEST_F(GarageScreensTest, ACarIsUnlockedWithShardsAndDriven) {
   Press(kUp + "RightBtn");
   EXPECT_TRUE(IsOn(kUp + "Car/Lock"));
   EXPECT_TRUE(IsLocked(kHealth + "Btn"));
+  EXPECT_TRUE(IsLocked(kUp + "PlayBtn"));
   Press(kUp + "PlayBtn");
   EXPECT_EQ(Garage().CurrCarID(), kFirstCar);
   Press(kUp + "UnlockBtn");
@@ -48,6 +49,7 @@ TEST_F(GarageScreensTest, ACarIsUnlockedWithShardsAndDriven) {
   Press(kUp + "RightBtn");
   Press(kUp + "UnlockBtn");
   EXPECT_GT(At(kUp + "Car")->AnchoredPosition().x, 0) << "it drives in";
+  EXPECT_FALSE(IsLocked(kUp + "PlayBtn"));
   Press(kUp + "PlayBtn");
   EXPECT_TRUE(IsOn(kUp + "PlayState"));
   EXPECT_FALSE(IsOn(kUp + "RightBtn/RedPoint"));

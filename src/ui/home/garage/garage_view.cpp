@@ -97,6 +97,8 @@ void GarageView::RefreshBtnShow() {
   const bool isLocked = GarageHub::Ins().IsLock(car->ID);
   const bool isDriven = GarageHub::Ins().IsPlay(car->ID);
   PlayBtn->Host().SetActive(!isDriven);
+  // A locked car cannot be driven, so its button looks like it and answers no tap.
+  PlayBtn->SetLock(isLocked);
   PlayState->SetActive(isDriven && !isLocked);
   UnlockBtn->Host().SetActive(isLocked);
   UnlockBtn->SetRedPointActive(CanPayForUnlock(*car));
