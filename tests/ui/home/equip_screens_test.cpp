@@ -79,6 +79,9 @@ TEST_F(EquipScreensTest, AnUpgradeIsPaidOnceAndARefusalCostsNothing) {
 
   User().SetCoinNum(1000);
   EXPECT_TRUE(IsOn(badge));
+  EXPECT_FALSE(ScreenRectOf(*play::RequirePath(kSlots + "#0/Progress/Text"))
+                   .Overlaps(ScreenRectOf(*play::RequirePath(badge))))
+      << "the arrow keeps clear of the parts count";
   Press(kSlots + "#0");
   Expect(attack, Format("{0}+{1}", before, AllTabs().TbWeapon.Get(kGun + 1).Atk - before));
   EXPECT_TRUE(IsOn(kSkills + "#1/Mask"));

@@ -28,6 +28,11 @@ constexpr float kShakeSeconds = 0.2f;
 constexpr int kShakeVibrato = 10;
 constexpr float kShakeElasticity = 2;
 
+// How far the parts count keeps from the ends of its bar: evenly, or, while the upgrade arrow stands at the
+// bar's right end, clear of the arrow.
+constexpr float kCountInset = 16;
+constexpr Vec2 kCountInsetBesideArrow{8, 52};
+
 // The squares that each shape covers in a 3 x 3 pattern, counted row by row from the top left.
 const std::map<int, std::vector<int>> shapeDic = {{1, {4}},          {2, {3, 4}},    {3, {3, 4, 7}},
                                                   {4, {0, 1, 3, 4}}, {5, {1, 4}},    {6, {1, 4, 7}},
@@ -92,7 +97,16 @@ void EquipCell::ShowProgress(const cfg::weapon::Weapon& row) {
   }
   SetColor(m_RatioText, lacksFragments ? kShortageColor : Color{});
   m_RedPoint->SetActive(canUpgrade);
+  KeepCountClearOfArrow(canUpgrade);
   if (canUpgrade) BobRedPoint();
+}
+
+void EquipCell::KeepCountClearOfArrow(bool arrowShown) {
+  SceneObject& count = m_RatioText->Host();
+  const float left = arrowShown ? kCountInsetBesideArrow.x : kCountInset;
+  const float right = arrowShown ? kCountInsetBesideArrow.y : kCountInset;
+  count.SetSizeDelta({-(left + right), count.SizeDelta().y});
+  count.SetAnchoredPosition({(left - right) / 2, count.AnchoredPosition().y});
 }
 
 void EquipCell::BobRedPoint() {

@@ -41,6 +41,7 @@ class EquipCell : public BaseCell {
   void EquipDataIsLock(bool isLock);
   void ShowProgress(const cfg::weapon::Weapon& row);
   void BobRedPoint();
+  void KeepCountClearOfArrow(bool arrowShown);
   void SetShape(int shapeIndex);
   SpritePtr GetSpriteByEquipQuality(cfg::item::EQuality itemQuality);
   bool FollowsFinger() const;
