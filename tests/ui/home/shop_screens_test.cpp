@@ -1,5 +1,6 @@
 #include "data/hubs/shop_hub.h"
 #include "data/hubs/task_hub.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "ui/home/shop/box_anim_view.h"
 #include "ui/home/workshop_test.h"
@@ -151,6 +152,34 @@ TEST_F(ShopScreensTest, WhatAVideoBuysCoolsDown) {
   Play("clock 60");
   RunFor(1.1f);
   EXPECT_EQ(locks(), (std::array{false, false, false}));
+}
+
+// A button that a video pays for says "x1" beside a coupon while the player holds one, and takes that one.
+TEST_F(ShopScreensTest, EveryVideoButtonSaysWhatItTakes) {
+  struct VideoButton {
+    std::string path;
+    std::function<void()> open;  // brings the button on screen
+    std::string taken;           // the button of the popup that it opens
+  };
+  const VideoButton buttons[] = {{kSuperBox + "ADBtn", [] {}, kOpened},
+                                 {Goods(1), [this] { ScrollToCoins(); }, "BoxGachaView/GetBtn"},
+                                 {"GarageView/SafeArea/bgD/Middle/GarageScroll/Viewport/Content/Health/ADBtn",
+                                  [this] { OpenTab("Garage"); }, ""}};
+  Shop().SetSuperBoxFreeNum(1);
+  for (const auto& [path, open, taken] : buttons) {
+    SCOPED_TRACE(path);
+    open();
+    User().AddAdCoupon(1);
+    RunFor(0.1f);
+    Expect(path, "x1");
+    EXPECT_EQ(play::RequirePath(path)->Require<Image>("Icon")->GetSprite()->name, "coupon");
+    Press(path);
+    EXPECT_EQ(User().GetItemNum(ItemID::AdCoupon), 0);
+    if (taken.empty()) continue;
+    RunFor(1.3f);
+    DoubleTap(taken);
+    RunFor(0.4f);
+  }
 }
 
 TEST_F(ShopScreensTest, CoinPacksCostTheirDiamonds) {

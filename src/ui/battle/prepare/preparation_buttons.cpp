@@ -19,6 +19,7 @@ namespace tarnwick {
 namespace {
 
 constexpr int kStorageChapterRow = 122;
+constexpr int kFreeText = 56504;
 
 LevelProgressData& SavedRun() { return LevelProgressHub::Ins().LevelProgressData(); }
 int Coins() { return GameWorldManager::Ins().GetCoin(); }
@@ -105,8 +106,12 @@ void PreparationButtons::UpdateAdBtnState() {
   RefreshAdIcon();
 }
 
+// The run's first refresh takes no coins, so it says "Free" under a gift rather than a price of nothing.
 void PreparationButtons::ShowPrice() {
-  ShowCount(btnCoinRefreshCountTxt, coinCount == 0 ? 0 : kRefreshPrice);
+  const auto icon = btnCoinRefresh->Host().Require<Image>("Image");
+  icon->SetSprite(ResManager::Ins().LoadSprite("Atlas/CommonAtlas", isFirstCoinRefresh ? "gift" : "silver"));
+  if (isFirstCoinRefresh) return SetLanguage(btnCoinRefreshCountTxt, kFreeText);
+  ShowCount(btnCoinRefreshCountTxt, kRefreshPrice);
 }
 
 void PreparationButtons::RefreshAdIcon(const IEventMessage*) {

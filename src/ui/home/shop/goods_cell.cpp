@@ -66,13 +66,21 @@ void GoodsCell::RefreshPrice() {
   };
   switch (CostType()) {
     case ShopCostType::Free: return ShowFree(*m_BuyBtn, label);
-    case ShopCostType::Ad: showIcon("BlueAD", Vec2(ADWidth, ADHeight)); return ShowFree(*m_BuyBtn, label);
+    case ShopCostType::Ad: ShowVideoBadge(); return ShowOneVideo(*m_BuyBtn, label);
     case ShopCostType::Coin:
     case ShopCostType::Diamond:
       showIcon(CostType() == ShopCostType::Coin ? "Item_gold" : "Item_diamond",
                Vec2(CurrencyWidth, CurrencyHeight));
       return ShowPrice(*m_BuyBtn, label, m_GoodsData->ItemPrice());
   }
+}
+
+// A coupon pays in place of the video while the player holds one, and the badge says so.
+void GoodsCell::ShowVideoBadge() {
+  const auto icon = Require<Image>("BuyBtn/Icon");
+  icon->SetSprite(UserHub::Ins().GetAdCoupon() > 0 ? UserHub::Ins().GetCouponSpite(true)
+                                                   : LoadSprite(kAtlas, "BlueAD"));
+  icon->Host().SetSizeDelta(Vec2(ADWidth, ADHeight));
 }
 
 void GoodsCell::RefreshState(DateTime now) {
@@ -96,6 +104,7 @@ void GoodsCell::RefreshSellState() {
 
 void GoodsCell::RefreshDynamicState(DateTime now) {
   if (!m_GoodsTb || CostType() != ShopCostType::Ad) return;
+  ShowVideoBadge();
   SetOnOffer(*m_BuyBtn, !m_GoodsData->IsSell() && !ShopHub::Ins().IsGoodsAdCD(m_GoodsData->GoodsID(), now));
 }
 
@@ -107,7 +116,7 @@ void GoodsCell::RefreshCurrencyState() {
     case ShopCostType::Free: return m_BuyBtn->SetLock(isSold);
     case ShopCostType::Coin: return m_BuyBtn->SetLock(isSold || UserHub::Ins().GetCoinNum() < price);
     case ShopCostType::Diamond: return m_BuyBtn->SetLock(isSold || UserHub::Ins().GetDiamondNum() < price);
-    case ShopCostType::Ad: return;
+    case ShopCostType::Ad: return ShowVideoBadge();
   }
 }
 

@@ -33,6 +33,7 @@ class GoodsCell : public BaseCell {
   void InitCom();
   void RefreshStaticView();
   void RefreshPrice();
+  void ShowVideoBadge();
   void RefreshSellState();
   void OnBuy();
   void ShowInfo();

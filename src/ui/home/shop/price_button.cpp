@@ -27,6 +27,11 @@ void ShowPrice(QbButton& button, Handle<RichText> label, int price) {
   Paint(button, label, "GreenBtn", OutLineColor::Green);
 }
 
+void ShowOneVideo(QbButton& button, Handle<RichText> label) {
+  label->SetText("x1");
+  Paint(button, label, "BlueBtn", OutLineColor::Blue);
+}
+
 void SetOnOffer(QbButton& button, bool isOnOffer) {
   button.SetLock(!isOnOffer);
   button.SetRedPointActive(isOnOffer);

@@ -108,7 +108,7 @@ void ShopView::RefreshBoxBtn() {
     ShowPrice(*SuperBoxBuyBtn, SuperBoxBuyBtn->Host().Require<RichText>("Cost"), box->Cost);
     SuperBoxBuyBtn->SetLock(Diamonds() < box->Cost);
     SetOnOffer(*SuperBoxADBtn, Shop().SuperBoxFreeNum() > 0);
-    SuperBoxADBtn->SetBtnLanguage(kFreeText);
+    ShowOneVideo(*SuperBoxADBtn, SuperBoxADBtn->Host().Require<RichText>("Text"));
   }
   RefreshBoxLevel();
 }

@@ -26,7 +26,7 @@ using Preparation = PreparationTest;
 TEST_F(Preparation, TheCoinRefreshIsFreeOnceThenPaidThenOffersAVideo) {
   Saved().SetCoin(29);
   ResumeWith({kGun});
-  EXPECT_EQ(TextAt(kPrice), "x0");
+  EXPECT_EQ(TextAt(kPrice), "Free");
   Press("BtnCoinRefresh");
   EXPECT_EQ(Run().GetCoin(), 29);
   EXPECT_EQ(TextAt(kPrice), "x15");
@@ -50,6 +50,7 @@ TEST_F(Preparation, TheCoinRefreshIsFreeOnceThenPaidThenOffersAVideo) {
 
 TEST_F(Preparation, TheVideoButtonsRunOutAndComeBackAtTheNextNode) {
   ResumeWith({kGun});
+  EXPECT_EQ(TextAt("GameMainView/SafeArea/Bottom/BtnAdRefresh/Count"), "x1") << "one video";
   Press("BtnAdRefresh");
   WatchVideo();
   EXPECT_EQ(Offer(0).BagPool->Pooltype, 3);
