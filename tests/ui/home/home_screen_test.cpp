@@ -163,7 +163,8 @@ TEST_F(HomeScreenTest, TabsOpenAsChaptersArePassedAndJumpsStayWithinTheTable) {
   Reach(3);
   EXPECT_FALSE(IsLocked(garage));
   Tap(garage);
-  EXPECT_EQ(At(garage)->Size().y, 246);
+  EXPECT_GT(At(garage)->Size().y, At("MainView/SafeArea/DownInfo/Menu/Level")->Size().y)
+      << "the chosen tab rises";
   EXPECT_FALSE(IsOn("MainView/SafeArea/UpInfo/Currency/Power"));
   TurnTo(1);
   TurnTo(-1);

@@ -27,7 +27,7 @@
 namespace tarnwick {
 namespace {
 
-constexpr float kSelectedTabHeight = 246;
+constexpr float kSelectedTabHeight = 236;
 constexpr float kTabHeight = 206;
 
 }  // namespace
