@@ -177,6 +177,39 @@ TEST_F(MonsterTest, AGrenadesArcEndsWithItsFlight) {
   EXPECT_EQ(grenade->Position(), parked);
 }
 
+// Their steps are per frame, so a pause stops the flight and the beam's narrowing but not the turning or
+// the growing.
+TEST_F(MonsterTest, InAPauseShotsStillTurnAndABeamStillGrows) {
+  for (const int id : {kPrickle, kWaddler}) {
+    SCOPED_TRACE(id);
+    AddMonster(id, {6, kGround});
+    ASSERT_TRUE(RunUntil([] { return !Shots().empty(); }, 5));
+    const ObjectHandle shot = Shots().front();
+    Time::SetScale(0);
+    const Vec2 position = shot->Position();
+    const float turn = shot->LocalRotation();
+    Step(3);
+    EXPECT_EQ(shot->Position(), position);
+    EXPECT_NEAR(std::remainder(shot->LocalRotation() - turn - 30, 360.f), 0, 0.01);
+    Time::SetScale(1);
+    World().OnEnd();
+    NextNode();
+  }
+
+  AddMonster(kGazer, {5, 4});
+  ASSERT_TRUE(RunUntil([] { return !Shots().empty(); }, 5));
+  const auto beam = Shots().front()->Require<SpriteRenderer>(".");
+  Time::SetScale(0);
+  Step();
+  const Vec2 size = beam->Size();
+  Step();
+  const float step = beam->Size().x - size.x;
+  EXPECT_GT(step, 0);
+  Step();
+  EXPECT_NEAR(beam->Size().x - size.x, 2 * step, 1e-3);
+  EXPECT_EQ(beam->Size().y, size.y);
+}
+
 TEST_F(MonsterTest, TheEndOfANodeTakesTheShotsAndEffectsInUse) {
   World().OnEnd();
   Step();

@@ -103,17 +103,19 @@ TEST_F(Ultimate, AShellThatIsTouchedAgainStartsItsBurstOverAndBlastsOnceForIt) {
   EXPECT_FALSE(shell);
 }
 
-TEST_F(Ultimate, TheStormLetsGoOfAMonsterThatIsGone) {
+// The bolt runs to the monsters themselves, not to the points where they are hit.
+TEST_F(Ultimate, TheStormStrikesTheMonstersAndLetsGoOfOneThatIsGone) {
   Drive(kStorm);
   const Monster near = AddDummy({5, kGround});
   const Monster far = AddDummy({9, kGround});
+  ASSERT_NE(far->Host().Position(), far->BeatenPoint->Position());
   Fire();
   Step();
   const auto& bolt = CarView().GetSkillInfo()->Host().Require<LineRenderer>("Storm")->points;
-  ASSERT_THAT(bolt, testing::Contains(far->BeatenPoint->Position()));
+  ASSERT_THAT(bolt, testing::Contains(far->Host().Position()));
   World().RemoveMonster(far->entity()->GetId());
   Step();
-  EXPECT_EQ(bolt.back(), near->BeatenPoint->Position());
+  EXPECT_EQ(bolt.back(), near->Host().Position());
 }
 
 TEST_F(Ultimate, AMonsterBornFromAVictimsObjectTakesNoneOfItsDamage) {

@@ -1,10 +1,12 @@
 #include "battle/battle_test.h"
+#include "battle/world/spawn_position.h"
 #include "data/db/data_name_define.h"
 #include "data/db/local_db_manager.h"
 #include "data/hubs/level_hub.h"
 #include "data/hubs/level_progress_hub.h"
 #include "data/hubs/task_hub.h"
 #include "engine/core/application.h"
+#include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 
@@ -228,6 +230,32 @@ TEST_F(WorldTest, ShowsTwentyTwoUnitsOfRoadOnATallScreenAndMoreOnAWideOne) {
   for (const auto& [screen, view] : {std::pair<Vec2, Vec2>{{900, 1800}, {22, 44}}, {{768, 1024}, {24, 32}}}) {
     App().screenSize = screen;
     EXPECT_LT(Distance(Camera::Main()->View().Size(), view), 0.01);
+  }
+}
+
+// Every candidate draws its height, then its distance beyond the edge, then whatever its phase adds.
+TEST_F(WorldTest, ASpawnDrawsTheSameNumbersInTheSameOrderInEveryPhase) {
+  QuietFight();
+  for (const int id : {kGloop, kFlitter}) Edit(AllTabs().TbMonster.Get(id)).StartAltitude = {1, 3};
+  struct Case {
+    bool bossPhase;
+    int id;
+    float extraMin, extraMax;  // the boss phase's own offset beyond the edge
+  };
+  for (const Case& c :
+       {Case{false, kGloop, 0, 0}, {true, kGloop, 0.8f, 2.2f}, {true, kFlitter, 1.2f, 2.8f}}) {
+    SCOPED_TRACE(testing::Message() << c.bossPhase << " " << c.id);
+    World().IsBossComing = c.bossPhase;
+    const Monster monster = AddDummy({-40, kGround}, 10, c.id);
+    const auto& row = AllTabs().TbMonster.Get(c.id);
+    Random::Seed(7);
+    const Vec2 at = GetInitPos(*monster, row);
+    Random::Seed(7);
+    const float y = Random::Range(1.f, 3.f);
+    const float distance = Random::Range(5.f, 10.f);
+    const float x = c.bossPhase ? Random::Range(c.extraMin, c.extraMax) : distance;
+    EXPECT_FLOAT_EQ(at.x, World().ScreenArea->max.x + x);
+    EXPECT_FLOAT_EQ(at.y, y);
   }
 }
 

@@ -31,7 +31,7 @@ class Bullet_Tank3 final : public WeaponBase {
     std::vector<ObjectHandle> targets{startTrans};
     for (const auto& monster : monsters) {
       nearMonsterList.Add(monster);
-      targets.push_back(monster->BeatenPoint);
+      targets.push_back(monster->Host());
     }
     Electric().OnStartAnimation(std::move(targets), "4", duration);
     _stop = CallAfter(duration, {this, &Bullet_Tank3::OnStop});

@@ -71,16 +71,26 @@ class EnergyMatrixSkillAttack final : public EquipSkill, public ContactListener 
     if (CanSplit(shot.equipEntityObject->WeaponID())) StartRoutine(this, Split(shot, shot.Flight()));
   }
 
+  // The ways are settled at the touch; the new shots leave a little later, from where the shot is then.
   Routine Split(Handle<Projectile> shot, int flight) {
     const Vec2 heading = shot->direction;
+    const auto ball = shot.As<PitchingMachineWeapon>();
+    const Vec2 fall = ball ? FallOf(*ball) : Vec2{};
     co_await WaitFrames(kSplitDelayFrames);
     if (!shot || !shot->IsOnFlight(flight)) co_return;
-    if (const auto ball = shot.As<PitchingMachineWeapon>()) {
-      SplitOff(*ball, Normalized(Physics().gravity), ball->rb->velocity.y);
+    if (ball) {
+      SplitOff(*ball, fall, ball->rb->velocity.y);
     } else {
       for (const float angle : {kSplitAngle, -kSplitAngle})
         SplitOff(*shot, Rotated(heading, angle) * kSplitReach, 0);
     }
+  }
+
+  // The way the ball's own gravity pulls it; none for a ball that nothing pulls.
+  static Vec2 FallOf(const PitchingMachineWeapon& ball) {
+    constexpr float kNoPull = 0.00001f;
+    const Vec2 pull = ball.rb->gravityScale * Physics().gravity;
+    return Length(pull) > kNoPull ? pull / Length(pull) : Vec2{};
   }
 
   void SplitOff(const Projectile& shot, Vec2 direction, float velocityY) {

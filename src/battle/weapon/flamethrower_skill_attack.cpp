@@ -86,7 +86,11 @@ class FlamethrowerSkillAttack final : public EquipSkill {
     mainColl->SetEnabled(mainCollSwitch);
     point1Coll->SetEnabled(otherCollSwitch);
     point2Coll->SetEnabled(otherCollSwitch);
-    for (const auto& fire : otherFire) fire->SetMainFire(otherCollSwitch);
+    SetOtherFire(otherCollSwitch);
+  }
+
+  void SetOtherFire(bool play) {
+    for (const auto& fire : otherFire) fire->SetMainFire(play);
   }
 
   void OnAnimationEvent(std::string_view) {

@@ -95,6 +95,9 @@ class LaserCannonSkillAttack final : public EquipSkill {
     return 1 + (quickCharge && !quickCharge->EtrxValue.empty() ? Percent(quickCharge->EtrxValue.front()) : 0);
   }
 
+  // Whether its hits slow.
+  static bool Check110804Skill() { return ChosenSkill(kSlowSkill) != nullptr; }
+
   void PlayPowerUpAnimation() {
     SkeletonAnimationTools::Play(equipAnim, 0, "loop", "", false, {this, [this] { PlayAttackAnimation(); }},
                                  {}, Check110801Skill());
@@ -140,7 +143,7 @@ class LaserCannonSkillAttack final : public EquipSkill {
   void OnHit(const Hit& hit) override {
     const auto* extraDamage = ChosenSkill(kExtraDamageSkill);
     const float attack = FinalAtk(hit) + (extraDamage ? WeaponValueOf(*extraDamage) : 0);
-    if (ChosenSkill(kSlowSkill)) hit.monster.AddBuff(BuffId(BuffType::JianSu));
+    if (Check110804Skill()) hit.monster.AddBuff(BuffId(BuffType::JianSu));
     Damage(hit, attack, RollCrit(hit.monster));
     PlayEffectAndRecycle(hit.monster.Host());
   }

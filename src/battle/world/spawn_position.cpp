@@ -51,11 +51,14 @@ float GetBossPhaseFlyingSpawnBaseX(const BattleWorld& world, float rightEdge,
 }
 
 // Just beyond `rightEdge`, the right edge of what the camera shows, or nearer the car while a boss comes.
+// The height and then the usual distance are drawn for every candidate, the boss's phase too, so that a
+// seeded fight draws the same numbers in the same order whatever the phase.
 Vec2 CreateSpawnCandidate(const BattleWorld& world, float rightEdge, const MonsterEntityObject& monster,
                           const Monster& row) {
   const float y =
       row.StartAltitude.size() >= 2 ? Random::Range(row.StartAltitude[0], row.StartAltitude[1]) : 0;
-  if (!IsBossPhaseSpawnActive(world)) return {rightEdge + SpawnDistance.Draw(), y};
+  const float distance = SpawnDistance.Draw();
+  if (!IsBossPhaseSpawnActive(world)) return {rightEdge + distance, y};
   if (row.MoveType == kFlies) return {GetBossPhaseFlyingSpawnBaseX(world, rightEdge, monster, row), y};
   return {rightEdge + BossPhaseGroundOffscreenDistance.Draw(), y};
 }

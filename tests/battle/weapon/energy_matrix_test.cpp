@@ -67,6 +67,21 @@ TEST_F(EnergyMatrix, SplitsOneBallOffARisingOne) {
   EXPECT_GT(velocity.y, 0);
 }
 
+// The new ball is aimed the way the old one's own gravity pulls: here, upwards.
+TEST_F(EnergyMatrix, AimsASplitBallByTheGravityThatPullsTheOldOne) {
+  Arm(kPitcher, 1, {kSplit});
+  const Shot ball = AwaitShot();
+  Step();
+  const auto body = ball.As<PitchingMachineWeapon>()->rb;
+  ASSERT_GT(body->gravityScale, 0);
+  body->gravityScale = -body->gravityScale;
+  const auto splits = AwaitSplits();
+  ASSERT_THAT(splits, SizeIs(1));
+  const Vec2 aim = splits[0]->ItemData.targetPos->Position() - splits[0]->Host().Position();
+  EXPECT_NEAR(aim.x, 0, 0.01);
+  EXPECT_NEAR(aim.y, 1, 0.01);
+}
+
 TEST_F(EnergyMatrix, SplitsALineageOnceOrWithItsSkillThreeTimes) {
   const auto mostSplits = [this](std::initializer_list<int> skills) {
     Arm(kShield, 4, skills);

@@ -33,8 +33,9 @@ void GunBaseMotion::Init(Vec2 MoveFoward, float MoveSpeeds, Vec2 StartPoint, Vec
   Host().SetRotation(rotate);
 }
 
+// A shot keeps turning, and a beam keeps growing, while time stands still: their steps are per frame.
 void GunBaseMotion::OnUpdate() {
-  if (!GetStart() || Time::Delta() == 0) return;
+  if (!GetStart()) return;
   _surviveTiem += Time::Delta();
   Advance();
 }
@@ -52,25 +53,38 @@ void GrenadeMotion::Init(Vec2 MoveFoward, float MoveSpeeds, Vec2 StartPoint, Vec
   TweenPath(Host(), BezierUtils::ArcPoints(StartPoint, kArcHeight, Target), kArcTime).Ease(Easing::Linear);
 }
 
-float LaserMotion::EvaluateCurrentWidth(float elapsed) {
+float LaserMotion::EvaluateCurrentWidth(float elapsed) const {
+  const float start = _baseWidth * StartWidthMultiplier;
+  if (elapsed <= WidthHoldDuration) return start;
   const float shrunk = Clamp01((elapsed - WidthHoldDuration) / WidthShrinkDuration);
-  return Lerp(DefaultWidth * StartWidthMultiplier, DefaultWidth, shrunk * shrunk);
+  return start + std::min(shrunk * shrunk, 1.f) * (_targetWidth - start);
 }
 
 void LaserMotion::Init(Vec2 MoveFoward, float MoveSpeeds, Vec2 StartPoint, Vec2 Target, float rotate,
                        const cfg::bulletconfig::BulletConfig& bulletConfig) {
   GunBaseMotion::Init(MoveFoward, MoveSpeeds, StartPoint, Target, rotate, bulletConfig);
-  Advance();
+  _distance = Distance(StartPoint, Target) + kBeamOvershoot;
+  _move_x = 0;
+  _movedis = _distance / kBeamGrowTime * Time::Delta();
+  _baseWidth = DefaultWidth;
+  _targetWidth = DefaultWidth;
+  _currentWidth = DefaultWidth * StartWidthMultiplier;
+  _elapsedTime = 0;
+  Resize({0, _currentWidth});
 }
 
 void LaserMotion::Advance() {
-  const float length =
-      (Distance(_startPoint, _target) + kBeamOvershoot) * Clamp01(GetSurviveTiem() / kBeamGrowTime);
-  const Vec2 size{length, EvaluateCurrentWidth(GetSurviveTiem())};
+  if (_move_x < _distance) _move_x += _movedis;
+  _elapsedTime += Time::Delta();
+  _currentWidth = EvaluateCurrentWidth(_elapsedTime);
+  Resize({_move_x, _currentWidth});
+}
+
+void LaserMotion::Resize(Vec2 size) {
   Host().Require<SpriteRenderer>(".")->SetSize(size);
   const auto box = Host().Require<BoxCollider>(".");
   box->SetSize(size);
-  box->SetOffset({-length / 2, 0});
+  box->SetOffset({-size.x / 2, 0});
 }
 
 }  // namespace tarnwick

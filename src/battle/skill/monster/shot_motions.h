@@ -49,15 +49,25 @@ class GrenadeMotion : public GunBaseMotion {
 };
 
 // A beam that shoots out to the left of its object and narrows a little. Its collider follows its sprite.
+// It grows by a fixed step each frame, worked out from the length of the frame it was fired in.
 class LaserMotion : public GunBaseMotion {
  public:
-  static float EvaluateCurrentWidth(float elapsed);
+  float EvaluateCurrentWidth(float elapsed) const;
 
   void Init(Vec2 MoveFoward, float MoveSpeeds, Vec2 StartPoint, Vec2 Target, float rotate,
             const cfg::bulletconfig::BulletConfig& bulletConfig) override;
 
  private:
   void Advance() override;
+  void Resize(Vec2 size);
+
+  float _distance = 0;  // the full length
+  float _movedis = 0;   // growth per frame
+  float _move_x = 0;    // the length so far
+  float _baseWidth = 1;
+  float _targetWidth = 1;
+  float _currentWidth = 1;
+  float _elapsedTime = 0;
 };
 
 }  // namespace tarnwick
