@@ -209,7 +209,17 @@ std::vector<DbNode> LocalDbManager::EncodeQueue() {
 void LocalDbManager::ForceImmediatelySave() {
   if (!_isWork) return;
   Flush();
-  if (!_writeFailure) Attempt(kWriteFailure, [this] { _file->Sync(); });
+  if (_writeFailure) return;
+  try {
+    _file->Sync();
+    if (std::exchange(_isSyncFailing, false)) LogWarning("The log beside the save is moved into it again.");
+  } catch (const DatabaseError& error) {
+    // What was written is safe in the log all the same.
+    if (!std::exchange(_isSyncFailing, true)) {
+      LogWarning("The log beside the save cannot be moved into it: " + std::string(error.what()) +
+                 ". It keeps what was written, and is moved at the next pause.");
+    }
+  }
 }
 
 void LocalDbManager::Delete(const std::string& dataName) {

@@ -82,6 +82,7 @@ class LocalDbManager : public engine::ModuleSingleton<LocalDbManager> {
   // What the player is still to be told, with the files named.
   std::vector<std::pair<SaveNotice, std::string>> _untold;
   std::optional<SaveNotice> _shownFailure;
+  bool _isSyncFailing = false;
 };
 
 // Fills an empty pointer with the stored record or, failing that, with a new one, which is queued. True for a

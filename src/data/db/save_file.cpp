@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/storage/stored_settings.h"
-
 namespace tarnwick {
 namespace {
 
@@ -41,12 +39,14 @@ DbNode ReadNode(const engine::Statement& row) {
   return node;
 }
 
-// The settings are written once the first game has begun, and a record set aside stays.
+// A first start finds the folder empty, or holding no more than what an earlier start made of the save before
+// it was ended: the settings, the log, a record put aside are all signs that a game was played here.
 bool WasPlayedIn(const fs::path& folder) {
+  const std::string save = SaveFile::kFileName;
   std::error_code ignored;
-  if (fs::exists(folder / engine::StoredSettings::kFileName, ignored)) return true;
   for (const auto& entry : fs::directory_iterator(folder, ignored)) {
-    if (entry.path().extension() == ".unreadable") return true;
+    const std::string name = entry.path().filename().string();
+    if (name != save && name != save + "-wal" && name != save + "-shm") return true;
   }
   return false;
 }
@@ -76,7 +76,8 @@ engine::Database SaveFile::Open(const fs::path& folder) {
   std::error_code failure;
   const uintmax_t size = fs::file_size(file, failure);
   const bool existed = !failure;
-  if (existed && size < kShortestDatabase && WasPlayedIn(folder)) {
+  // The game never leaves a file shorter than a page, even when it is ended as it makes one.
+  if (existed && size < kShortestDatabase && (size > 0 || WasPlayedIn(folder))) {
     _setAside = PutAside(file);
     return engine::Database(file);
   }

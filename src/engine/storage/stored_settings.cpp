@@ -4,7 +4,7 @@
 
 namespace engine {
 
-StoredSettings::StoredSettings() : _database(App().dataFolder / kFileName) {
+StoredSettings::StoredSettings() : _database(App().dataFolder / "settings.db") {
   _database.Execute("CREATE TABLE IF NOT EXISTS Setting(Key TEXT PRIMARY KEY NOT NULL, Value TEXT NOT NULL)");
 }
 

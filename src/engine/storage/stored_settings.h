@@ -10,8 +10,6 @@ namespace engine {
 // Service<StoredSettings>(). A change is written at once; every failure is a DatabaseError.
 class StoredSettings {
  public:
-  static constexpr const char* kFileName = "settings.db";
-
   StoredSettings();
 
   std::string GetString(const std::string& key, const std::string& fallback = {});
