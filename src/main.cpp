@@ -6,6 +6,7 @@
 #include "engine/platform/desktop_host.h"
 #include "engine/platform/folders.h"
 #include "engine/platform/screen_size.h"
+#include "engine/platform/window.h"
 #include "engine/storage/data_folder_lock.h"
 #include "shell/game.h"
 #include "shell/version.h"
@@ -55,6 +56,8 @@ int main(int argc, char** argv) {
     Play(options);
   } catch (const std::exception& error) {
     fmt::print(stderr, "tarnwick: {}\n", error.what());
+    // Started from a menu, the game has no terminal to say it in.
+    ShowMessageBox("Tarnwick", error.what());
     return EXIT_FAILURE;
   }
 }

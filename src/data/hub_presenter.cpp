@@ -17,6 +17,11 @@ HubPresenter& HubPresenter::Ins() {
   return *presenter;
 }
 
+bool HubPresenter::IsInstalled() {
+  const auto* installed = engine::FindService<InstalledPresenter>();
+  return installed && installed->presenter;
+}
+
 void HubPresenter::Install(std::unique_ptr<HubPresenter> presenter) {
   engine::Service<InstalledPresenter>().presenter = std::move(presenter);
 }

@@ -6,12 +6,16 @@
 
 namespace tarnwick {
 
+// What the save tells the player in the game's notice window.
+enum class SaveNotice { DiskFull, CannotWrite, CannotSave, EarlierSaveKept };
+
 // Everything that the hubs show or play. The rules know no window, video or sound but through this, so they
 // run without a display. The shell hands its presenter to CreateHubs.
 class HubPresenter {
  public:
   static HubPresenter& Ins();
   static void Install(std::unique_ptr<HubPresenter> presenter);
+  static bool IsInstalled();
 
   virtual ~HubPresenter() = default;
 
@@ -26,6 +30,12 @@ class HubPresenter {
 
   // The answer may come at once, later or never.
   virtual void ShowRewardAd(engine::Callback<void(bool)> onFinished) = 0;
+
+  // The detail is a file or folder that the text names. False when the notice window is busy with another
+  // notice or question, so that the caller may try again later.
+  virtual bool ShowSaveNotice(SaveNotice notice, const std::string& detail) = 0;
+  // Takes that notice down, if it is still up.
+  virtual void HideSaveNotice(SaveNotice notice) = 0;
 
   virtual void PlayBgm(int soundID) = 0;
   virtual void StopBgm() = 0;

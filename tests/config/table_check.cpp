@@ -1,5 +1,7 @@
 #include "config/table_check.h"
 
+#include "config/item_references.h"
+
 namespace test {
 
 bool RowCheck::Require(bool holds, std::string_view key, std::string_view demand) const {
@@ -41,6 +43,7 @@ std::vector<std::string> CheckTables(const cfg::Tables& tables) {
                          CheckTasks, CheckUnlocks}) {
     run(check);
   }
+  for (std::string& fault : cfg::FindUnknownItems(tables)) check.faults.push_back(std::move(fault));
   return check.faults;
 }
 

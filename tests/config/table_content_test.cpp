@@ -120,7 +120,12 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{{"car_tbcar", "/3/unlock", R"([{"id": 3001, "num": 30}])"},
               R"(car_tbcar, row 1004, key "unlock": must cost the car's shards)"},
         Fault{{"weapon_tbweapon", "/90/need_Unlock", "20"},
-              R"(weapon_tbweapon, row 10901, key "need_Unlock": must be from 0 to 19)"}));
+              R"(weapon_tbweapon, row 10901, key "need_Unlock": must be from 0 to 19)"},
+        // A box or a card that would be paid for and give nothing.
+        Fault{{"gacha_tbgacha", "/0/itemlist2/0/id", "999"},
+              R"(gacha_tbgacha, row 1, key "itemlist2": names item 999, which item_tbitem lacks)"},
+        Fault{{"vipcard_tbvipcard", "/0/vip_reward", R"([{"id": 999, "num": 1}])"},
+              R"(vipcard_tbvipcard, row 1, key "vip_reward": names item 999, which item_tbitem lacks)"}));
 
 }  // namespace
 }  // namespace test

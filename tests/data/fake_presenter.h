@@ -35,6 +35,16 @@ class FakePresenter : public tarnwick::HubPresenter {
   bool IsBoxAnimShown() const override { return popup && popup->kind == PopupKind::BoxAnim; }
   void ShowItemSources(int itemID, bool) override { itemSources.push_back(itemID); }
   void ShowRewardAd(engine::Callback<void(bool)> onFinished) override { video = onFinished; }
+  bool ShowSaveNotice(tarnwick::SaveNotice notice, const std::string& detail) override {
+    if (saveNotice) return false;
+    saveNotice = notice;
+    saveNoticeDetail = detail;
+    ++saveNoticesShown;
+    return true;
+  }
+  void HideSaveNotice(tarnwick::SaveNotice notice) override {
+    if (saveNotice == notice) saveNotice.reset();
+  }
   void PlayBgm(int soundID) override { music = soundID; }
   void StopBgm() override { music = 0; }
 
@@ -42,6 +52,10 @@ class FakePresenter : public tarnwick::HubPresenter {
   std::vector<int> itemSources;
   engine::Callback<void(bool)> video;
   int music = 0;
+  // The one up, until the test or the save takes it down.
+  std::optional<tarnwick::SaveNotice> saveNotice;
+  std::string saveNoticeDetail;
+  int saveNoticesShown = 0;
 };
 
 }  // namespace test

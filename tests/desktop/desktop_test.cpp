@@ -73,6 +73,33 @@ TEST_F(DesktopTest, WithoutADisplayTheGameSaysSoAndFails) {
   EXPECT_EQ(Shell("grep 'no display' \"$HOME/said\""), 0);
 }
 
+// Shell functions: `titled` lists the windows of the game's title, which its message box has too, and
+// `close_boxes` presses Return in each until the game that was started last has ended, and ends with its
+// status.
+const std::string kBoxes =
+    R"sh(titled() { xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Tarnwick".*/\1/p'; };
+close_boxes() {
+  for _ in $(seq 120); do
+    kill -0 $! 2>/dev/null || break
+    for window in $(titled); do xdotool key --window "$window" Return 2>/dev/null; done
+    sleep 0.5
+  done
+  wait $!
+};
+)sh";
+
+TEST_F(DesktopTest, AFatalErrorIsShownInABoxThatWaitsForThePlayer) {
+  // Another copy of the game holds the data folder, so the game stops before it opens its window.
+  EXPECT_EQ(Shell(kBoxes + R"sh(mkdir -p "$HOME/data" && { flock "$HOME/data" sleep 60 & } && sleep 0.5 &&
+                  { $game --data-dir "$HOME/data" 2>"$HOME/said" & } &&
+                  for _ in $(seq 60); do [ -n "$(titled)" ] && break; sleep 0.5; done
+                  [ -n "$(titled)" ] || exit 7  # no box
+                  sleep 1; kill -0 $! || exit 8  # the game did not wait for the player
+                  close_boxes)sh"),
+            1);
+  EXPECT_EQ(Shell("grep '^tarnwick: .*another copy' \"$HOME/said\""), 0);
+}
+
 TEST_F(DesktopTest, WithDamagedContentTheGameSaysWhatIsWrongAndFails) {
   const struct {
     const char* path;
@@ -88,7 +115,9 @@ TEST_F(DesktopTest, WithDamagedContentTheGameSaysWhatIsWrongAndFails) {
   std::filesystem::create_directory_symlink(App().builtinFolder, share / "Builtin");
   for (const auto& [path, bytes, said] : cases) {
     test::WriteEditedPackage(share / "DefaultPackage", path, bytes);
-    EXPECT_EQ(Shell("cd \"$HOME\" && timeout 60 bin/tarnwick --data-dir . --size 90x160 2>said"), 1);
+    EXPECT_EQ(
+        Shell(kBoxes + "cd \"$HOME\" && { bin/tarnwick --data-dir . --size 90x160 2>said & } && close_boxes"),
+        1);
     EXPECT_EQ(Shell(fmt::format("grep '^tarnwick: .*{}' \"$HOME/said\"", said)), 0);
   }
 }

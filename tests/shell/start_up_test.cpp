@@ -20,6 +20,8 @@
 namespace tarnwick {
 namespace {
 
+using testing::AllOf;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 class StartUp : public test::GameTest {};
@@ -191,6 +193,28 @@ TEST_F(StartUp, ReadsTheSettingsFileAndRefusesABadOne) {
     EXPECT_THAT([] { Settings::Get(); }, testing::ThrowsMessage<FatalError>(HasSubstr("settings.json")))
         << text;
   }
+}
+
+TEST_F(StartUp, ADamagedSettingsFileIsNamedAndTheDefaultsServe) {
+  const std::filesystem::path path = DataFolder() / Settings::kFileName;
+  const std::pair<const char*, std::string> damaged[] = {
+      {"a folder", {}},
+      {"a NUL byte", std::string(R"({"development": true})") + '\0' + "\x17garbage"},
+      {"trailing garbage", R"({"development": true} garbage)"}};
+  for (const auto& [name, bytes] : damaged) {
+    SCOPED_TRACE(name);
+    std::filesystem::remove_all(path);
+    if (bytes.empty()) {
+      std::filesystem::create_directory(path);
+    } else {
+      std::ofstream(path, std::ios::binary) << bytes;
+    }
+    Relaunch();
+    BootGame();
+    EXPECT_FALSE(Settings::Get().development);
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(path.string()), HasSubstr("default settings"))));
+  }
+  std::filesystem::remove_all(path);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "config/item_references.h"
 #include "config/packaged_tables.h"
 #include "config/tables.h"
 #include "engine/assets/content_check.h"
@@ -14,15 +15,16 @@ namespace {
 constexpr const char* kAnyTable = "Tables/local_tblanguage";
 
 // Builds the design tables as the game does at start-up, so that a table that would stop the game stops the
-// build instead. What the rows must hold beyond that is for the table tests.
+// build instead, and so does an item that a row grants or asks for and that the item table lacks. What the
+// rows must hold beyond that is for the table tests.
 std::vector<std::string> CheckTables() {
   if (!engine::Assets().Contains(kAnyTable)) return {};
   try {
     const cfg::Tables tables(&cfg::ReadPackagedTable);
+    return cfg::FindUnknownItems(tables);
   } catch (const std::exception& error) {
     return {error.what()};
   }
-  return {};
 }
 
 }  // namespace

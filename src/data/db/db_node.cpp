@@ -1,5 +1,7 @@
 #include "data/db/db_node.h"
 
+#include <xxhash.h>
+
 #include "data/db/nrbf/graph.h"
 
 namespace tarnwick {
@@ -11,9 +13,14 @@ void DbNode::SetData(const BaseDB& record) {
 }
 
 std::shared_ptr<BaseDB> DbNode::GetData(const std::type_info& recordClass) const {
+  if (!IsIntact()) throw nrbf::FormatError("the bytes stored as " + Name + " do not match their checksum");
   auto record = SerializationTool::DeCode(Data, recordClass);
   if (record->Name != Name) throw nrbf::FormatError("the record stored as " + Name + " has another name");
   return record;
+}
+
+uint64_t DbNode::Checksum() const {
+  return XXH3_64bits_withSeed(Data.data(), Data.size(), static_cast<uint32_t>(Version));
 }
 
 }  // namespace tarnwick

@@ -31,17 +31,23 @@ bool Attempt(const char* failurePrefix, auto operation) {
   }
 }
 
-// Copies the node's bytes to a new file beside the save, such as "User_Data.1.unreadable".
-bool PutAside(const DbNode& node) {
-  std::filesystem::path path;
-  std::error_code ignored;
-  for (int copy = 1; path.empty() || std::filesystem::exists(path, ignored); ++copy) {
-    path = App().dataFolder / (node.Name + "." + std::to_string(copy) + ".unreadable");
-  }
+// Copies the node's bytes to a new file beside the save, such as "User_Data.1.unreadable". Empty when that
+// fails.
+std::filesystem::path PutAside(const DbNode& node) {
+  const std::filesystem::path path = FreeCopyName(App().dataFolder / node.Name, "unreadable");
   std::ofstream file(path, std::ios::binary);
   file.write(reinterpret_cast<const char*>(node.Data.data()), std::ssize(node.Data));
   file.close();
-  return file.good();
+  return file.good() ? path : std::filesystem::path();
+}
+
+SaveNotice NoticeOf(const DatabaseError& error) {
+  switch (error.cause) {
+    case DatabaseError::Cause::DiskFull: return SaveNotice::DiskFull;
+    case DatabaseError::Cause::CannotWrite: return SaveNotice::CannotWrite;
+    case DatabaseError::Cause::Other: break;
+  }
+  return SaveNotice::CannotSave;
 }
 
 }  // namespace
@@ -51,11 +57,18 @@ LocalDbManager::~LocalDbManager() = default;
 
 void LocalDbManager::OnCreate() {
   Service<DataFolderLock>();
+  const std::filesystem::path path = App().dataFolder / SaveFile::kFileName;
   try {
     _file = std::make_unique<SaveFile>(App().dataFolder);
   } catch (const DatabaseError& error) {
-    throw FatalError("The saved game " + (App().dataFolder / SaveFile::kFileName).string() +
-                     " cannot be opened: " + error.what() + ". It has been left as it is.");
+    throw FatalError("The saved game " + path.string() + " cannot be opened: " + error.what() +
+                     ". It has been left as it is.");
+  }
+  if (const auto& aside = _file->SetAside(); !aside.empty()) {
+    LogWarning("The saved game " + path.string() +
+               " held no records, although a game was played here. It is kept as " + aside.string() +
+               ", and a new game begins.");
+    Tell(SaveNotice::EarlierSaveKept, aside.filename().string());
   }
   _isWork = true;
   App().pauseChanged.Add({this, &LocalDbManager::OnPauseChanged});
@@ -63,6 +76,7 @@ void LocalDbManager::OnCreate() {
 }
 
 void LocalDbManager::OnUpdate() {
+  ShowNotices();
   _curTime += Time::UnscaledDelta();
   if (_curTime < kInterval) return;
   _curTime = 0;
@@ -87,8 +101,15 @@ std::shared_ptr<BaseDB> LocalDbManager::Decode(const DbNode& node, const std::ty
   try {
     return node.GetData(recordClass);
   } catch (const nrbf::FormatError& error) {
-    LogError(kReadFailure + std::string(error.what()));
-    if (!PutAside(node)) _protectedKeys.insert(node.Name);
+    const std::filesystem::path aside = PutAside(node);
+    if (aside.empty()) {
+      LogError(kReadFailure + std::string(error.what()) + ". The record " + node.Name +
+               " starts afresh, and as its bytes could not be kept, it is not saved in this run.");
+      _protectedKeys.insert(node.Name);
+    } else {
+      LogError(kReadFailure + std::string(error.what()) + ". The record " + node.Name +
+               " starts afresh, and its bytes are kept in " + aside.string() + ".");
+    }
     return nullptr;
   }
 }
@@ -113,7 +134,60 @@ void LocalDbManager::SaveData(std::shared_ptr<BaseDB> data) {
 
 void LocalDbManager::Flush() {
   const std::vector<DbNode> nodes = EncodeQueue();
-  if (!nodes.empty() && Attempt(kWriteFailure, [&] { _file->Write(nodes); })) _waitSaveList.clear();
+  if (nodes.empty()) return;
+  try {
+    Write(nodes);
+  } catch (const DatabaseError& error) {
+    OnWriteFailed(error);
+    return;
+  }
+  _waitSaveList.clear();
+  if (_writeFailure) OnWriteRecovered();
+}
+
+// A long log is what fills a disk soonest, and moving it into the file frees its space.
+void LocalDbManager::Write(const std::vector<DbNode>& nodes) {
+  try {
+    _file->Write(nodes);
+    return;
+  } catch (const DatabaseError&) {
+  }
+  try {
+    _file->Sync();
+  } catch (const DatabaseError&) {
+  }
+  _file->Write(nodes);
+}
+
+// The queue stays as it is, and is tried again at each flush.
+void LocalDbManager::OnWriteFailed(const DatabaseError& error) {
+  if (_writeFailure) return;
+  _writeFailure = NoticeOf(error);
+  LogError(kWriteFailure + std::string(error.what()) +
+           ". The changes are kept and will be written as soon as the save allows.");
+  Tell(*_writeFailure, App().dataFolder.string());
+}
+
+void LocalDbManager::OnWriteRecovered() {
+  LogWarning("The save is written again, with all the changes that had waited.");
+  const SaveNotice failure = *std::exchange(_writeFailure, std::nullopt);
+  std::erase_if(_untold, [&](const auto& untold) { return untold.first == failure; });
+  if (std::exchange(_shownFailure, std::nullopt) && HubPresenter::IsInstalled())
+    HubPresenter::Ins().HideSaveNotice(failure);
+}
+
+void LocalDbManager::Tell(SaveNotice notice, std::string detail) {
+  _untold.emplace_back(notice, std::move(detail));
+  ShowNotices();
+}
+
+// The windows come after the save, and the notice window takes one notice at a time.
+void LocalDbManager::ShowNotices() {
+  if (_untold.empty() || !HubPresenter::IsInstalled()) return;
+  const auto& [notice, detail] = _untold.front();
+  if (!HubPresenter::Ins().ShowSaveNotice(notice, detail)) return;
+  if (notice != SaveNotice::EarlierSaveKept) _shownFailure = notice;
+  _untold.erase(_untold.begin());
 }
 
 // A record that cannot be encoded leaves the queue: trying again would not help.
@@ -135,7 +209,17 @@ std::vector<DbNode> LocalDbManager::EncodeQueue() {
 void LocalDbManager::ForceImmediatelySave() {
   if (!_isWork) return;
   Flush();
-  Attempt(kWriteFailure, [this] { _file->Sync(); });
+  if (_writeFailure) return;
+  try {
+    _file->Sync();
+    if (std::exchange(_isSyncFailing, false)) LogWarning("The log beside the save is moved into it again.");
+  } catch (const DatabaseError& error) {
+    // What was written is safe in the log all the same.
+    if (!std::exchange(_isSyncFailing, true)) {
+      LogWarning("The log beside the save cannot be moved into it: " + std::string(error.what()) +
+                 ". It keeps what was written, and is moved at the next pause.");
+    }
+  }
 }
 
 void LocalDbManager::Delete(const std::string& dataName) {

@@ -1,14 +1,20 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <typeinfo>
 #include <vector>
 
 #include "data/db/base_db.h"
+#include "data/hub_presenter.h"
 #include "engine/core/module.h"
 #include "engine/core/ordered_map.h"
+
+namespace engine {
+class DatabaseError;
+}
 
 namespace tarnwick {
 
@@ -18,7 +24,8 @@ struct DbNode;
 // The only door to the save. Records that change wait in a queue, which is written in one transaction five
 // times a second of real time, and whenever the game is paused or ends. An action of the player's is over
 // within a frame, so the file never holds half of one. No failure may cost progress: what cannot be written
-// stays queued, and what cannot be read is never lost by being overwritten.
+// stays queued, and what cannot be read is never lost by being overwritten. When writing fails, the player is
+// told once, in the notice window, and the log gets a line then and another when it works again.
 class LocalDbManager : public engine::ModuleSingleton<LocalDbManager> {
  public:
   static constexpr float kInterval = 0.2f;
@@ -57,6 +64,11 @@ class LocalDbManager : public engine::ModuleSingleton<LocalDbManager> {
   std::shared_ptr<BaseDB> GetData(const std::string& dataName, const std::type_info& recordClass);
   std::shared_ptr<BaseDB> Decode(const DbNode& node, const std::type_info& recordClass);
   std::vector<DbNode> EncodeQueue();
+  void Write(const std::vector<DbNode>& nodes);
+  void OnWriteFailed(const engine::DatabaseError& error);
+  void OnWriteRecovered();
+  void Tell(SaveNotice notice, std::string detail = {});
+  void ShowNotices();
   void OnPauseChanged(bool isPaused);
 
   std::unique_ptr<SaveFile> _file;
@@ -65,6 +77,12 @@ class LocalDbManager : public engine::ModuleSingleton<LocalDbManager> {
   std::vector<std::shared_ptr<BaseDB>> _waitSaveList;
   // Keys whose stored bytes this run could neither read nor put aside.
   std::set<std::string> _protectedKeys;
+  // Why the last write failed, while writing fails.
+  std::optional<SaveNotice> _writeFailure;
+  // What the player is still to be told, with the files named.
+  std::vector<std::pair<SaveNotice, std::string>> _untold;
+  std::optional<SaveNotice> _shownFailure;
+  bool _isSyncFailing = false;
 };
 
 // Fills an empty pointer with the stored record or, failing that, with a new one, which is queued. True for a

@@ -1,31 +1,114 @@
 #include "data/db/save_file.h"
 
+#include <fmt/format.h>
+
 namespace tarnwick {
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS DbNode("
     "ObjId BLOB PRIMARY KEY NOT NULL, Name TEXT UNIQUE NOT NULL, Version INTEGER NOT NULL, Data BLOB)";
-constexpr const char* kFind = "SELECT ObjId, Version, Data FROM DbNode WHERE Name = ?";
+// A row that another program changes or deletes loses its checksum, and is then read as it stands.
+constexpr const char* kCreateChecksums[] = {
+    "CREATE TABLE IF NOT EXISTS DbNodeHash(ObjId BLOB PRIMARY KEY NOT NULL, Hash INTEGER NOT NULL)",
+    "CREATE TRIGGER IF NOT EXISTS DbNodeChanged AFTER UPDATE ON DbNode "
+    "BEGIN DELETE FROM DbNodeHash WHERE ObjId = OLD.ObjId; END",
+    "CREATE TRIGGER IF NOT EXISTS DbNodeDeleted AFTER DELETE ON DbNode "
+    "BEGIN DELETE FROM DbNodeHash WHERE ObjId = OLD.ObjId; END"};
+constexpr const char* kRows =
+    "SELECT n.ObjId, n.Name, n.Version, n.Data, h.Hash FROM DbNode n LEFT JOIN DbNodeHash h USING(ObjId) ";
 constexpr const char* kWrite =
     "INSERT INTO DbNode(ObjId, Name, Version, Data) VALUES(randomblob(?), ?, ?, ?) "
     "ON CONFLICT(Name) DO UPDATE SET Version = excluded.Version, Data = excluded.Data";
+constexpr const char* kWriteChecksum =
+    "INSERT OR REPLACE INTO DbNodeHash(ObjId, Hash) SELECT ObjId, ? FROM DbNode WHERE Name = ?";
+// SQLite's smallest page.
+constexpr uintmax_t kShortestDatabase = 512;
+
+bool HasTable(engine::Database& database, const char* name) {
+  return database.Prepare("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?").Bind(name).Step();
+}
+
+DbNode ReadNode(const engine::Statement& row) {
+  DbNode node{.Name = row.Text(1), .Version = static_cast<int>(row.Integer(2)), .Data = row.Blob(3)};
+  const auto id = row.Blob(0);
+  std::copy_n(id.begin(), std::min(id.size(), node.ObjId.size()), node.ObjId.begin());
+  if (!row.IsNull(4)) node.StoredChecksum = static_cast<uint64_t>(row.Integer(4));
+  return node;
+}
+
+// A first start finds the folder empty, or holding no more than what an earlier start made of the save before
+// it was ended: the settings, the log, a record put aside are all signs that a game was played here.
+bool WasPlayedIn(const fs::path& folder) {
+  const std::string save = SaveFile::kFileName;
+  std::error_code ignored;
+  for (const auto& entry : fs::directory_iterator(folder, ignored)) {
+    const std::string name = entry.path().filename().string();
+    if (name != save && name != save + "-wal" && name != save + "-shm") return true;
+  }
+  return false;
+}
+
+// With the log beside it, which another reader would also need.
+fs::path PutAside(const fs::path& file) {
+  const fs::path aside = engine::FreeCopyName(file, "unreadable");
+  fs::rename(file, aside);
+  std::error_code missing;
+  fs::rename(file.string() + "-wal", aside.string() + "-wal", missing);
+  fs::remove(file.string() + "-shm", missing);
+  return aside;
+}
 
 }  // namespace
 
-SaveFile::SaveFile(const std::filesystem::path& folder) : _database(folder / kFileName) {
+SaveFile::SaveFile(const fs::path& folder, int newestVersion) : _database(Open(folder)) {
+  RefuseNewer(newestVersion);
   _database.Execute(kCreateTable);
+  for (const char* sql : kCreateChecksums) _database.Execute(sql);
   // A table of that name but of another shape fails here, and not at the first save.
   _database.Prepare(kWrite);
 }
 
+engine::Database SaveFile::Open(const fs::path& folder) {
+  const fs::path file = folder / kFileName;
+  std::error_code failure;
+  const uintmax_t size = fs::file_size(file, failure);
+  const bool existed = !failure;
+  // The game never leaves a file shorter than a page, even when it is ended as it makes one.
+  if (existed && size < kShortestDatabase && (size > 0 || WasPlayedIn(folder))) {
+    _setAside = PutAside(file);
+    return engine::Database(file);
+  }
+  engine::Database database(file);
+  if (!existed || size < kShortestDatabase || HasTable(database, "DbNode") || !WasPlayedIn(folder))
+    return database;
+  { const engine::Database closed = std::move(database); }
+  _setAside = PutAside(file);
+  return engine::Database(file);
+}
+
+void SaveFile::RefuseNewer(int newestVersion) {
+  if (!HasTable(_database, "DbNode")) return;
+  const bool hasChecksums = HasTable(_database, "DbNodeHash");
+  auto rows = _database.Prepare(
+      hasChecksums ? std::string(kRows) + "WHERE n.Version > ?"
+                   : "SELECT ObjId, Name, Version, Data, NULL FROM DbNode WHERE Version > ?");
+  for (rows.Bind(newestVersion); rows.Step();) {
+    // A version that damage has changed is no sign of a newer game.
+    const DbNode node = ReadNode(rows);
+    if (!node.IsIntact()) continue;
+    throw engine::DatabaseError(fmt::format(
+        "its record {} comes from a newer copy of the game (version {}, where this one writes {})", node.Name,
+        node.Version, newestVersion));
+  }
+}
+
 std::optional<DbNode> SaveFile::Find(const std::string& name) {
-  auto row = _database.Prepare(kFind);
+  auto row = _database.Prepare(std::string(kRows) + "WHERE n.Name = ?");
   if (!row.Bind(name).Step()) return std::nullopt;
-  DbNode node{.Name = name, .Version = static_cast<int>(row.Integer(1)), .Data = row.Blob(2)};
-  const auto id = row.Blob(0);
-  std::copy_n(id.begin(), std::min(id.size(), node.ObjId.size()), node.ObjId.begin());
-  return node;
+  return ReadNode(row);
 }
 
 std::vector<std::string> SaveFile::Names() {
@@ -38,8 +121,11 @@ std::vector<std::string> SaveFile::Names() {
 void SaveFile::Write(std::span<const DbNode> nodes) {
   engine::Transaction transaction(_database);
   auto write = _database.Prepare(kWrite);
-  for (const DbNode& node : nodes)
+  auto writeChecksum = _database.Prepare(kWriteChecksum);
+  for (const DbNode& node : nodes) {
     write.Bind(std::ssize(node.ObjId), node.Name, node.Version, node.Data).Step();
+    writeChecksum.Bind(static_cast<int64_t>(node.Checksum()), node.Name).Step();
+  }
   transaction.Commit();
 }
 
@@ -47,6 +133,11 @@ void SaveFile::Delete(const std::string& name) {
   _database.Prepare("DELETE FROM DbNode WHERE Name = ?").Bind(name).Step();
 }
 
-void SaveFile::Clear() { _database.Execute("DELETE FROM DbNode"); }
+void SaveFile::Clear() {
+  engine::Transaction transaction(_database);
+  _database.Execute("DELETE FROM DbNode");
+  _database.Execute("DELETE FROM DbNodeHash");
+  transaction.Commit();
+}
 
 }  // namespace tarnwick

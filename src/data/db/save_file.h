@@ -9,13 +9,21 @@
 
 namespace tarnwick {
 
-// The SQLite file that holds the player's progress: one table with a DbNode for each key. Every operation
-// happens entirely or not at all, and throws engine::DatabaseError when it fails.
+// The SQLite file that holds the player's progress: one table with a DbNode for each key, and beside it the
+// checksum of each row's version and bytes. Every operation happens entirely or not at all, and throws
+// engine::DatabaseError when it fails.
 class SaveFile {
  public:
   static constexpr const char* kFileName = "save.db";
 
-  explicit SaveFile(const std::filesystem::path& folder);
+  // Refuses a file that holds a record of a newer version than this game writes. A file that holds no records
+  // at all, although the folder shows that a game was played there, is put aside and a new one begun.
+  explicit SaveFile(const std::filesystem::path& folder, int newestVersion = BaseDB::kVersion);
+
+  // Where that file went; empty if it did not.
+  const std::filesystem::path& SetAside() const { return _setAside; }
+  // Where the file was copied before its indexes were rebuilt; empty if they were sound.
+  const std::filesystem::path& RepairCopy() const { return _database.RepairCopy(); }
 
   std::optional<DbNode> Find(const std::string& name);
   std::vector<std::string> Names();
@@ -25,10 +33,14 @@ class SaveFile {
   void Delete(const std::string& name);
   void Clear();
 
-  // Waits until all that was written is on the disk itself.
+  // Waits until all that was written is on the disk itself, and empties the log.
   void Sync() { _database.Checkpoint(); }
 
  private:
+  engine::Database Open(const std::filesystem::path& folder);
+  void RefuseNewer(int newestVersion);
+
+  std::filesystem::path _setAside;
   engine::Database _database;
 };
 

@@ -27,6 +27,13 @@ bool FellBackOnNothing() {
 
 }  // namespace
 
+void ShowMessageBox(const std::string& title, const std::string& message) {
+  const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+  if (driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy")) return;
+  if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) return;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
 VideoSystem::VideoSystem(Output output) {
   if (output == Output::Offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);

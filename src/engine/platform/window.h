@@ -25,6 +25,10 @@ class VideoSystem {
   Vec2 UsableSize() const;
 };
 
+// Shows the message in a plain box of its own, and returns when the player has closed it. Does nothing where
+// there is no display, or where the game was asked to draw off screen.
+void ShowMessageBox(const std::string& title, const std::string& message);
+
 // A window with a current OpenGL ES 3 context. Throws FatalError if either cannot be had.
 class Window {
  public:

@@ -16,7 +16,13 @@ namespace engine {
 
 class DatabaseError : public std::runtime_error {
  public:
-  using runtime_error::runtime_error;
+  // What the player can do about a failure.
+  enum class Cause { Other, DiskFull, CannotWrite };
+
+  explicit DatabaseError(const std::string& message, Cause cause = Cause::Other)
+      : runtime_error(message), cause(cause) {}
+
+  Cause cause;
 };
 
 // One prepared SQL statement. Values reach it only as bound parameters.
@@ -37,6 +43,7 @@ class Statement {
   int64_t Integer(int column) const;
   std::string Text(int column) const;
   std::vector<uint8_t> Blob(int column) const;
+  bool IsNull(int column) const;
 
  private:
   friend class Database;
@@ -59,28 +66,39 @@ class Statement {
 //
 // Commits go to a write-ahead log and do not wait for the disk, so a frame can afford one. They survive the
 // end of the process, however abrupt; a power cut may lose those since the last Checkpoint, but never half of
-// one.
+// one. The log is moved into the file whenever it holds a few hundred kilobytes, and then cut back, so that
+// it never takes much more of the disk than that.
 class Database {
  public:
   // Creates a missing file. One that is no database, is damaged or cannot be written is refused and left as
-  // it is.
+  // it is. Damage that lies only in the indexes, which the rows can rebuild, is mended, and the file as it
+  // was is first copied to "<file>.<n>.before-repair", with its log beside the copy.
   explicit Database(const std::filesystem::path& file);
 
   Statement Prepare(std::string_view sql);
   void Execute(std::string_view sql) { Prepare(sql).Step(); }
 
-  // Moves the log into the file and waits for the disk.
+  // Moves the log into the file, waits for the disk and empties the log.
   void Checkpoint();
+
+  // The copy that the indexes' repair left, if any.
+  const std::filesystem::path& RepairCopy() const { return _repairCopy; }
 
  private:
   friend class Transaction;
+  friend class Statement;
   struct Closer {
     void operator()(sqlite3* connection) const;
   };
 
-  void CheckIntegrity();
+  [[noreturn]] static void Fail(sqlite3* connection);
+  void CheckIntegrity(const std::filesystem::path& file);
+  std::vector<std::string> IntegrityProblems();
+  bool AreInIndexesOnly(const std::vector<std::string>& problems);
+  static void CopyTo(const std::filesystem::path& file, const std::filesystem::path& copy);
 
   std::unique_ptr<sqlite3, Closer> _connection;
+  std::filesystem::path _repairCopy;
 };
 
 // Everything written while this lives is undone unless Commit succeeds.
@@ -96,5 +114,8 @@ class Transaction {
  private:
   Database& _database;
 };
+
+// The first free name of the form "<file>.<n>.<suffix>", counting from 1.
+std::filesystem::path FreeCopyName(const std::filesystem::path& file, std::string_view suffix);
 
 }  // namespace engine

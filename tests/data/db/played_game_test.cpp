@@ -1,4 +1,5 @@
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -173,28 +174,42 @@ class SlowKillTest : public test::HubTest {
     Restart();
   }
 
-  [[noreturn]] void SpendForEver(int readyPipe) {
-    StartHubs(FirstStart());
-    close(readyPipe);
+  void SpendOnEachPiece() {
     auto& equipment = EquipHub::Ins();
-    while (true) {
-      for (const int id : equipment.EquipPackData().AllEquipDic().Keys()) {
-        equipment.UnLockEquip(id);
-        equipment.UpgradeEquip(id);
-        LocalDbManager::Ins().Flush();
-        ShopHub::Ins().BuyCoin(ShopType::LargeCoin);
-        Presenter().TakeReward();
-        LocalDbManager::Ins().Flush();
-      }
+    for (const int id : equipment.EquipPackData().AllEquipDic().Keys()) {
+      equipment.UnLockEquip(id);
+      equipment.UpgradeEquip(id);
+      LocalDbManager::Ins().Flush();
+      ShopHub::Ins().BuyCoin(ShopType::LargeCoin);
+      Presenter().TakeReward();
+      LocalDbManager::Ins().Flush();
     }
   }
 
-  void SpendAndBeKilledAfter(std::chrono::microseconds delay) {
+  // With `failFirst`, the first round of spending cannot be written, as on a full disk, and the parent hears
+  // of it just before the write that follows, which holds all of that round.
+  [[noreturn]] void SpendForEver(int readyPipe, bool failFirst) {
+    StartHubs(FirstStart());
+    if (failFirst) {
+      LocalDbManager::Ins().ForceImmediatelySave();  // which empties the log, so that writing must grow it
+      rlimit usual{};
+      getrlimit(RLIMIT_FSIZE, &usual);
+      signal(SIGXFSZ, SIG_IGN);
+      const rlimit full{0, usual.rlim_max};
+      setrlimit(RLIMIT_FSIZE, &full);
+      SpendOnEachPiece();
+      setrlimit(RLIMIT_FSIZE, &usual);
+    }
+    close(readyPipe);
+    while (true) SpendOnEachPiece();
+  }
+
+  void SpendAndBeKilledAfter(std::chrono::microseconds delay, bool failFirst = false) {
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
-    if (child == 0) [&]() noexcept { SpendForEver(ready[1]); }();
+    if (child == 0) [&]() noexcept { SpendForEver(ready[1], failFirst); }();
     close(ready[1]);
     char nothing;
     EXPECT_EQ(read(ready[0], &nothing, 1), 0);
@@ -223,14 +238,9 @@ class SlowKillTest : public test::HubTest {
     }
     return coins;
   }
-};
 
-TEST_F(SlowKillTest, NoActionIsEverHalfSaved) {
-  std::mt19937 random(1);
-  std::set<int> purchaseCounts;
-  for (int round = 0; round < 200 && !HasFailure(); ++round) {
-    PrepareRichSave();
-    SpendAndBeKilledAfter(std::chrono::microseconds(random() % 40'000));
+  // The purchases that the save holds. The audit finds any that is half saved.
+  int AuditAfterRestart() {
     StartHubs(FirstStart());
     const auto& pack = AllTabs().TbShopGold.Get(static_cast<int>(ShopType::LargeCoin));
     const int diamondsSpent = TaskHub::Ins().GetDayTaskNum(TaskEventType::ConsumedDiamond);
@@ -239,9 +249,30 @@ TEST_F(SlowKillTest, NoActionIsEverHalfSaved) {
     EXPECT_EQ(UserHub::Ins().GetDiamondNum(), kRiches - diamondsSpent);
     EXPECT_EQ(TaskHub::Ins().GetDayTaskNum(TaskEventType::ConsumedGold), coinsSpent);
     EXPECT_EQ(UserHub::Ins().GetCoinNum(), kRiches - coinsSpent + purchases * pack.Goldnum[0].Num);
-    purchaseCounts.insert(purchases);
+    return purchases;
+  }
+};
+
+TEST_F(SlowKillTest, NoActionIsEverHalfSaved) {
+  std::mt19937 random(1);
+  std::set<int> purchaseCounts;
+  for (int round = 0; round < 200 && !HasFailure(); ++round) {
+    PrepareRichSave();
+    SpendAndBeKilledAfter(std::chrono::microseconds(random() % 40'000));
+    purchaseCounts.insert(AuditAfterRestart());
   }
   EXPECT_GT(purchaseCounts.size(), 3u) << "the kills did not fall among the actions";
+}
+
+TEST_F(SlowKillTest, AKillDuringTheWriteAfterAFailedOneTearsNothing) {
+  std::mt19937 random(2);
+  std::set<int> purchaseCounts;
+  for (int round = 0; round < 100 && !HasFailure(); ++round) {
+    PrepareRichSave();
+    SpendAndBeKilledAfter(std::chrono::microseconds(random() % 3000), true);
+    purchaseCounts.insert(AuditAfterRestart());
+  }
+  EXPECT_GT(purchaseCounts.size(), 1u) << "the kills did not fall both before and after the write";
 }
 
 }  // namespace

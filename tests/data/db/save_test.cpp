@@ -5,6 +5,8 @@
 #include "data/db/local_db_manager.h"
 #include "data/db/sample_streams.h"
 #include "data/db/save_file.h"
+#include "data/db/small_disk.h"
+#include "data/fake_presenter.h"
 #include "data/hub_test.h"
 #include "data/hubs/level_hub.h"
 #include "data/hubs/user_hub.h"
@@ -16,7 +18,8 @@
 namespace tarnwick {
 namespace {
 
-using testing::Each;
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -83,11 +86,13 @@ TEST_F(SaveTest, AFlushThatFailsHalfWayWritesNothingAndIsRetried) {
   Wallet("A", 1);
   Wallet("B", 2);
   Db().Flush();
-  EXPECT_THAT(TakeErrors(), ElementsAre("LOL saveData error = no"));
+  Db().Flush();
+  EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("LOL saveData error = no.")));
   EXPECT_EQ(StoredCoins("A"), -1);
   RunSql("DROP TRIGGER Refuse");
   Db().Flush();
   EXPECT_EQ(std::pair(StoredCoins("A"), StoredCoins("B")), std::pair(1, 2));
+  EXPECT_THAT(LogLines().back(), HasSubstr("written again"));
 }
 
 TEST_F(SaveTest, AFullDiskLosesNothing) {
@@ -101,9 +106,200 @@ TEST_F(SaveTest, AFullDiskLosesNothing) {
   setrlimit(RLIMIT_FSIZE, &usual);
   signal(SIGXFSZ, handler);
 
-  EXPECT_THAT(TakeErrors(), testing::AllOf(testing::SizeIs(2), Each(StartsWith("LOL saveData error = "))));
+  EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("LOL saveData error = ")));
   RunFor(0.25f);
   EXPECT_EQ(StoredCoins("A"), 1);
+}
+
+TEST_F(SaveTest, TheLogStaysSmallAndIsEmptiedAtTheEnd) {
+  const auto wallet = Wallet("A", 0);
+  for (int item = 100; item < 3100; ++item) wallet->ItemDic().emplace(item, item);
+  const std::filesystem::path log = SavePath().string() + "-wal";
+  uintmax_t longest = 0;
+  for (int coins = 1; coins <= 300; ++coins) {
+    wallet->SetCoinNum(coins);
+    Db().Flush();
+    longest = std::max(longest, std::filesystem::file_size(log));
+  }
+  EXPECT_LT(longest, 512u << 10);
+  App().RequestQuit();
+  EXPECT_EQ(std::filesystem::file_size(log), 0u);
+  EXPECT_EQ(StoredCoins("A"), 300);
+}
+
+// A disk that fills up while the game runs, and is then freed.
+TEST_F(SaveTest, AFullDiskLosesNothingAndIsToldOnceEachTime) {
+  Restart();
+  test::SmallDisk disk(DataFolder(), "1m");
+  if (!disk.IsMounted()) GTEST_SKIP() << disk.Reason();
+  Modules().Create<LocalDbManager>();
+  HubPresenter::Install(std::make_unique<test::FakePresenter>());
+  auto& presenter = static_cast<test::FakePresenter&>(HubPresenter::Ins());
+  const auto wallet = Wallet("A", 0);
+  int coins = 0;
+  const auto playWhileFull = [&] {
+    App().SetPaused(true);  // which empties the log, so that the next write needs more of the disk
+    App().SetPaused(false);
+    disk.Fill();
+    for (int flush = 0; flush < 20; ++flush) {
+      wallet->SetCoinNum(++coins);
+      RunFor(0.25f);
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("LOL saveData error = database or disk is full.")));
+    EXPECT_EQ(presenter.saveNotice, SaveNotice::DiskFull);
+    EXPECT_EQ(StoredCoins("A"), coins - 20);
+  };
+
+  playWhileFull();
+  presenter.saveNotice.reset();  // as the player's OK does
+  RunFor(1);
+  disk.Free();
+  RunFor(0.25f);
+  EXPECT_EQ(StoredCoins("A"), coins);
+  EXPECT_THAT(LogLines().back(), HasSubstr("written again"));
+
+  playWhileFull();
+  disk.Free();
+  RunFor(0.25f);
+  EXPECT_FALSE(presenter.saveNotice) << "the notice outlived the trouble";
+  EXPECT_EQ(presenter.saveNoticesShown, 2);
+  const auto saved = std::ranges::count_if(
+      LogLines(), [](const std::string& line) { return line.find("save") != std::string::npos; });
+  EXPECT_EQ(saved, 4) << "a line as each trouble begins and another as it ends";
+  Restart();
+  EXPECT_EQ(StoredCoins("A"), coins);
+}
+
+// Written by the game as a player would, then changed as a failing disk or another program changes it.
+class DamagedSaveTest : public SaveTest {
+ protected:
+  DamagedSaveTest() {
+    for (const char* key : {"Alpha_Data", "Beta_Data", "User_Data"}) Db().SaveData(Wallet(key, 500));
+    Restart();
+  }
+
+  // The offset in the file of the page with that number.
+  int64_t PageAt(int64_t page) const { return (page - 1) * 4096; }
+
+  int64_t RootPageOf(const char* name) {
+    auto row = Database(SavePath()).Prepare("SELECT rootpage FROM sqlite_schema WHERE name = ?");
+    row.Bind(std::string_view(name)).Step();
+    return row.Integer(0);
+  }
+
+  // Changes the first copy of those bytes in the part of the file from `from` on.
+  void Damage(const test::Bytes& found, const test::Bytes& replacement, int64_t from = 0) {
+    test::Bytes file = test::ReadBytes(SavePath());
+    const auto at = std::search(file.begin() + from, file.end(), found.begin(), found.end());
+    ASSERT_NE(at, file.end());
+    std::copy(replacement.begin(), replacement.end(), at);
+    std::ofstream(SavePath(), std::ios::binary) << std::string(file.begin(), file.end());
+  }
+  static test::Bytes BytesOf(std::string_view text) { return {text.begin(), text.end()}; }
+};
+
+TEST_F(DamagedSaveTest, DamagedIndexesAreRebuiltAndTheFileAsItWasIsKept) {
+  Damage(BytesOf("Beta_Data"), BytesOf("Beta_Datb"), PageAt(RootPageOf("sqlite_autoindex_DbNode_2")));
+  const test::Bytes damaged = test::ReadBytes(SavePath());
+  Modules().Create<LocalDbManager>();
+  EXPECT_THAT(LogLines(), Contains(HasSubstr("save.db.1.before-repair")));
+  EXPECT_EQ(test::ReadBytes(DataFolder() / "save.db.1.before-repair"), damaged);
+
+  const auto found = Db().GetData<UserData>("Beta_Data");
+  ASSERT_TRUE(found) << "the record was not found through its name";
+  EXPECT_EQ(found->CoinNum(), 500);
+  Db().SaveData(Wallet("Beta_Data", 7));
+  EXPECT_THAT(SaveFile(DataFolder()).Names(), ElementsAre("Alpha_Data", "Beta_Data", "User_Data"));
+  EXPECT_EQ(StoredCoins("Beta_Data"), 7);
+}
+
+TEST_F(DamagedSaveTest, ChangedBytesArePutAsideAndNamedWhileAnotherProgramsChangesAreRead) {
+  const test::Bytes intact = SaveFile(DataFolder()).Find("Beta_Data")->Data;
+  test::Bytes changed = intact;
+  changed[changed.size() / 2] ^= 0x10;
+  Damage(intact, changed);
+  const test::Bytes edited = test::SampleStream("User_Data");
+  Database(SavePath())
+      .Prepare("UPDATE DbNode SET Data = ? WHERE Name = 'User_Data'")
+      .Bind(std::span<const uint8_t>(edited))
+      .Step();
+  Modules().Create<LocalDbManager>();
+
+  EXPECT_EQ(Db().GetData<UserData>("Beta_Data"), nullptr);
+  const std::filesystem::path kept = DataFolder() / "Beta_Data.1.unreadable";
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre(AllOf(StartsWith("LOL GetData Error = "), HasSubstr("Beta_Data starts afresh"),
+                                HasSubstr(kept.string()))));
+  EXPECT_EQ(test::ReadBytes(kept), changed);
+  EXPECT_EQ(Db().GetData<UserData>("User_Data")->CoinNum(),
+            SerializationTool::DeCode<UserData>(edited)->CoinNum());
+  EXPECT_EQ(Db().GetData<UserData>("Alpha_Data")->CoinNum(), 500);
+}
+
+TEST_F(DamagedSaveTest, ARecordOfANewerGameStopsItUnlessDamageMadeItSo) {
+  const auto checksum = SaveFile(DataFolder()).Find("Beta_Data")->StoredChecksum.value();
+  RunSql("UPDATE DbNode SET Version = 2 WHERE Name = 'Beta_Data'");
+  const test::Bytes newer = test::ReadBytes(SavePath());
+  EXPECT_THAT([] { Modules().Create<LocalDbManager>(); },
+              ThrowsMessage<FatalError>(AllOf(HasSubstr(SavePath().string()), HasSubstr("Beta_Data"),
+                                              HasSubstr("newer"), HasSubstr("left as it is"))));
+  Restart();
+  EXPECT_EQ(test::ReadBytes(SavePath()), newer);
+
+  // The checksum that the game wrote with version 1 tells that the 2 is damage.
+  Database(SavePath())
+      .Prepare("INSERT INTO DbNodeHash SELECT ObjId, ? FROM DbNode WHERE Name = 'Beta_Data'")
+      .Bind(static_cast<int64_t>(checksum))
+      .Step();
+  Modules().Create<LocalDbManager>();
+  EXPECT_EQ(Db().GetData<UserData>("Beta_Data"), nullptr);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("checksum")));
+}
+
+TEST_F(SaveTest, ASaveWithoutRecordsIsKeptAsideWhenAGameWasPlayedHere) {
+  Db().SaveData(Wallet("A", 1));
+  Service<StoredSettings>().SetString("Uid", "u1");
+  Restart();
+  const test::Bytes whole = test::ReadBytes(SavePath());
+  const struct {
+    const char* name;
+    std::function<void()> damage;
+  } cases[] = {
+      {"empty", [&] { std::filesystem::resize_file(SavePath(), 0); }},
+      {"cut short", [&] { std::filesystem::resize_file(SavePath(), 1); }},
+      {"without its table", [&] { RunSql("DROP TABLE DbNode"); }},
+  };
+  for (int copy = 1; const auto& [name, damage] : cases) {
+    SCOPED_TRACE(name);
+    std::ofstream(SavePath(), std::ios::binary) << std::string(whole.begin(), whole.end());
+    damage();
+    const test::Bytes before = test::ReadBytes(SavePath());
+    Modules().Create<LocalDbManager>();
+    HubPresenter::Install(std::make_unique<test::FakePresenter>());
+    Step();
+    const auto& presenter = static_cast<test::FakePresenter&>(HubPresenter::Ins());
+    const std::string aside = Format("save.db.{0}.unreadable", copy++);
+    EXPECT_EQ(presenter.saveNotice, SaveNotice::EarlierSaveKept);
+    EXPECT_EQ(presenter.saveNoticeDetail, aside);
+    if (before.size() < 2) {
+      EXPECT_EQ(test::ReadBytes(DataFolder() / aside), before);
+    }
+    Db().SaveData(Wallet("A", 2));
+    EXPECT_EQ(StoredCoins("A"), 2);
+    Restart();
+  }
+}
+
+TEST_F(SaveTest, AFirstStartBeginsQuietlyOnAnEmptyFile) {
+  Restart();
+  std::filesystem::remove_all(DataFolder());
+  std::filesystem::create_directories(DataFolder());
+  std::ofstream(SavePath()).close();
+  Modules().Create<LocalDbManager>();
+  HubPresenter::Install(std::make_unique<test::FakePresenter>());
+  Step();
+  EXPECT_FALSE(static_cast<test::FakePresenter&>(HubPresenter::Ins()).saveNotice);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(DataFolder()), {}), 3) << "save.db, -wal, -shm";
 }
 
 TEST_F(SaveTest, ARecordThatCannotBeEncodedIsLeftOut) {

@@ -23,6 +23,7 @@ struct PopInfo {
 class PopView : public BaseView {
  public:
   void SetView(const PopInfo& model);
+  const PopInfo& Model() const { return m_Model; }
 
  private:
   void OnInit() override;
