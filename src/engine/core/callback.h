@@ -95,9 +95,9 @@ class Callback<Result(Args...)> {
 
 using Action = Callback<void()>;
 
-// Callbacks that are called together. A call walks a snapshot: one removed meanwhile still runs if its owner
-// lives, one added meanwhile does not, and the list itself may go away. One that throws is logged and the
-// rest still run.
+// Callbacks that are called together. A call walks a snapshot (but see CallNewestFirstAfresh): one removed
+// meanwhile still runs if its owner lives, one added meanwhile does not, and the list itself may go away. One
+// that throws is logged and the rest still run.
 template <class... Args>
 class CallbackList {
  public:
@@ -133,6 +133,15 @@ class CallbackList {
   }
   void CallNewestFirst(Args... args) const {
     if (const auto snapshot = _entries) Walk(snapshot->rbegin(), snapshot->rend(), args...);
+  }
+  // Calls the newest first without a snapshot: each index is read from the list as it is then, and the walk
+  // ends once the index lies past its end, so one that empties the list is the last to run.
+  void CallNewestFirstAfresh(Args... args) const {
+    for (size_t index = _entries ? _entries->size() : 0; index-- > 0;) {
+      if (!_entries || index >= _entries->size()) return;
+      const Entry entry = (*_entries)[index];
+      Guarded([&] { entry(args...); });
+    }
   }
   // Calls the oldest first, but one that throws ends the walk and the caller gets the error.
   void CallUnguarded(Args... args) const {

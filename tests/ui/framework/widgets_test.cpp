@@ -1,8 +1,10 @@
 #include "data/hubs/setting_hub.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/application.h"
 #include "engine/scene/template.h"
 #include "engine/ui/image.h"
 #include "framework/language_utility.h"
+#include "shell/audio_manager.h"
 #include "shell/color_config.h"
 #include "ui/framework/color_text.h"
 #include "ui/framework/qb_button.h"
@@ -43,6 +45,21 @@ TEST_F(WidgetsTest, AButtonCallsEachListenerOnceNewestFirst) {
     Step();
     EXPECT_EQ(button->Host().LocalScale().x, pressed);
   }
+}
+
+// Each listener is read from the list when its turn comes: one that clears the list runs alone.
+TEST_F(WidgetsTest, AButtonListenerThatClearsTheListIsTheLastToRun) {
+  AudioManager::CreateInstance();
+  const auto button = Add(R"({"size": 100, "Image": {}, "QbButton": {}})")->Get<QbButton>();
+  button->AddListener({this, &WidgetsTest::First});
+  button->AddListener({this, &WidgetsTest::Second});
+  button->AddListener({this, [&] {
+                         heard += "third ";
+                         button->RemoveListener();
+                       }});
+  Tap(button->Host());
+  EXPECT_EQ(heard, "third ");
+  EXPECT_THAT(Audio().Playing(), testing::SizeIs(1));
 }
 
 TEST_F(WidgetsTest, ALockedButtonIsGreyAndDeafUntilUnlocked) {
