@@ -9,6 +9,7 @@
 #include "ui/framework/color_text.h"
 #include "ui/framework/qb_button.h"
 #include "ui/framework/qb_text.h"
+#include "ui/framework/qb_text_helper.h"
 #include "ui/framework/rich_text.h"
 #include "ui/ui_test.h"
 
@@ -104,6 +105,19 @@ TEST_F(WidgetsTest, OnlyTextsThatHoldALanguageIdFollowALanguageChange) {
   EXPECT_EQ(shown("Plain"), "12");
   EXPECT_NE(shown("Label"), english);
   EXPECT_EQ(shown("Rich"), english);
+}
+
+TEST_F(WidgetsTest, ANumberTextTakesTheNumberFontAndAnyOtherKeepsItsOwn) {
+  const auto root = Add(R"({"/Number": {"QbText": {}, "QbTextHelper": {"isNumber": true}},
+      "/Body": {"QbText": {"font": "Fonts/Body"}}})");
+  Step();
+  const auto number = root->Find<QbText>("Number");
+  EXPECT_EQ(number->Style().font->name, "TextFont");
+  number->TextHelpler().isNumber = false;
+  SettingHub::Ins().ChangeLanguage("Korean");
+  Step();
+  EXPECT_EQ(number->Style().font, nullptr);
+  EXPECT_EQ(root->Find<QbText>("Body")->Style().font->name, "Body");
 }
 
 TEST_F(WidgetsTest, AGradientColoursTheLettersAndLeavesTheirOutline) {
