@@ -37,11 +37,17 @@ class ResManager : public ModuleSingleton<ResManager> {
 
   // Both complete at once when the asset is at hand and otherwise next frame, with null when the load fails.
   // A path that was loaded as another class is an error: the first then does not call back, and the second
-  // throws.
+  // throws. The first calls back with null only for a path that the package lacks: one that it holds but
+  // cannot give as a T is of another kind, an error without a call.
   template <class T>
   void LoadAssetAsync(const std::string& path, Callback<void(AssetPtr<T>)> done) {
     Fetch<T>(path, {this, [path, done](const AssetPtr<Asset>& asset) {
-                      Guarded([&] { done(Cast<T>(asset, path)); });
+                      Guarded([&] {
+                        auto typed = Cast<T>(asset, path);
+                        if (!typed && Assets().Contains(path))
+                          throw ContentError(path + " is not of the kind asked for");
+                        done(std::move(typed));
+                      });
                     }});
   }
   template <class T>

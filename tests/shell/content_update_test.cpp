@@ -7,6 +7,7 @@
 #include "engine/core/application.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/replace_file.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "play/player/player.h"
 #include "shell/boot.h"
@@ -150,14 +151,34 @@ TEST_F(ContentUpdate, AFailedUpdateLeavesTheLastOneWorking) {
   EXPECT_THAT(kept.Read("Tables/item_tbitem"), testing::Not(testing::HasSubstr("Item_gold")));
 }
 
+// Here the cache cannot take the new version's name, so clearing it and then opening it fail until the way is
+// clear.
+TEST_F(ContentUpdate, OffersAnotherTryWhenTheFilesAreInButCannotBeUsed) {
+  server.Start();
+  Publish("Item_power");
+  fs::create_directories(cache / "version/blocked");
+  Launch();
+  EXPECT_EQ(Outcome(), "Failed to download file : DefaultPackage");
+  PressOk();
+  EXPECT_EQ(Outcome(), "Failed to download file : DefaultPackage");
+  EXPECT_EQ(std::ranges::count(LogLines(), "FsmUpdaterDone"), 1);
+  fs::remove_all(cache / "version");
+  PressOk();
+  EXPECT_EQ(Outcome(), "started with Item_power");
+}
+
 TEST_F(ContentUpdate, ShowsProgressAndASecondBoxStartsNoSecondDownloader) {
   server.Start();
   server.fault = Fault::NotFound;
   Publish("Item_power");
   Launch();
   Outcome();
+  const auto slider = CurrentScene().Find("UIWindow")->Require<Slider>("Slider");
+  const float filling = slider->Value();
   PatchEventDefine::DownloadProgressUpdate::SendEventMessage(10, 3, 20'971'520, 5'242'880);
   EXPECT_EQ(TextAt("UIWindow/Slider/Text"), "3/10 5.0MB/20.0MB");
+  RunFor(0.5f);
+  EXPECT_GT(slider->Value(), filling) << "only a new step moves the slider";
   PatchEventDefine::WebFileDownloadFailed::SendEventMessage("another", "");
   ASSERT_EQ(Boxes().size(), 2);
 

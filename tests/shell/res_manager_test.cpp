@@ -5,6 +5,7 @@
 namespace tarnwick {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using TextPtr = AssetPtr<TextAsset>;
@@ -50,6 +51,14 @@ TEST_F(Resources, AnAssetOfAnotherKindIsNothingOrAnErrorButStaysCached) {
   res.LoadAssetAsync<Atlas>("Note", {this, [](const AtlasPtr&) { ADD_FAILURE(); }});
   EXPECT_THAT(TakeErrors(), ElementsAre("Atlas_Note 图集没有找到！", HasSubstr("another kind")));
   EXPECT_TRUE(res.LoadAsset<TextAsset>("Note"));
+}
+
+TEST_F(Resources, TheCallbackTellsAMissingAssetFromOneOfAnotherKind) {
+  res.LoadAssetAsync<Atlas>("Note", {this, [](const AtlasPtr&) { ADD_FAILURE(); }});
+  res.LoadAssetAsync<TextAsset>("Absent", {this, &Resources::Receive});
+  Step();
+  EXPECT_THAT(received, ElementsAre(nullptr));
+  EXPECT_THAT(TakeErrors(), Contains("Note is not of the kind asked for"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/error.h"
@@ -15,8 +16,8 @@ class Callback;
 
 // A function with an owner: `{this, &View::OnTap}` or `{this, [this] { ... }}`. Calling it does nothing (and
 // gives a default result) while it is empty or once its owner is destroyed, and it may be replaced or cleared
-// while it runs. Two callbacks are equal when they name the same method of the same owner; a lambda equals
-// only its own copies. Copying does not allocate.
+// while it runs. Two callbacks are equal when they name the same method of the same owner, whichever of its
+// classes the owner was given as; a lambda equals only its own copies. Copying does not allocate.
 template <class Result, class... Args>
 class Callback<Result(Args...)> {
  public:
@@ -65,6 +66,9 @@ class Callback<Result(Args...)> {
     virtual ~Target() = default;
     virtual Result Call(Args... args) = 0;
     virtual bool IsSameMethod(const Target&) const { return false; }
+    // The member pointer and its type, for methods only.
+    virtual const std::type_info* MethodType() const { return nullptr; }
+    virtual const void* MethodPointer() const { return nullptr; }
   };
 
   template <class Function>
@@ -81,9 +85,14 @@ class Callback<Result(Args...)> {
     Result Call(Args... args) override {
       return static_cast<Result>((owner->*method)(std::forward<Args>(args)...));
     }
+    // Whatever class the owner was seen as: a method that a base class adds is the same one when a derived
+    // class names it, so that either may remove it.
     bool IsSameMethod(const Target& other) const override {
-      return typeid(other) == typeid(*this) && static_cast<const MethodTarget&>(other).method == method;
+      return other.MethodType() && *other.MethodType() == typeid(Method) &&
+             *static_cast<const Method*>(other.MethodPointer()) == method;
     }
+    const std::type_info* MethodType() const override { return &typeid(Method); }
+    const void* MethodPointer() const override { return &method; }
 
     Owner* owner;
     Method method;
@@ -95,9 +104,9 @@ class Callback<Result(Args...)> {
 
 using Action = Callback<void()>;
 
-// Callbacks that are called together. A call walks a snapshot: one removed meanwhile still runs if its owner
-// lives, one added meanwhile does not, and the list itself may go away. One that throws is logged and the
-// rest still run.
+// Callbacks that are called together. A call walks a snapshot (but see CallNewestFirstAfresh): one removed
+// meanwhile still runs if its owner lives, one added meanwhile does not, and the list itself may go away. One
+// that throws is logged and the rest still run.
 template <class... Args>
 class CallbackList {
  public:
@@ -133,6 +142,15 @@ class CallbackList {
   }
   void CallNewestFirst(Args... args) const {
     if (const auto snapshot = _entries) Walk(snapshot->rbegin(), snapshot->rend(), args...);
+  }
+  // Calls the newest first without a snapshot: each index is read from the list as it is then, and the walk
+  // ends once the index lies past its end, so one that empties the list is the last to run.
+  void CallNewestFirstAfresh(Args... args) const {
+    for (size_t index = _entries ? _entries->size() : 0; index-- > 0;) {
+      if (!_entries || index >= _entries->size()) return;
+      const Entry entry = (*_entries)[index];
+      Guarded([&] { entry(args...); });
+    }
   }
   // Calls the oldest first, but one that throws ends the walk and the caller gets the error.
   void CallUnguarded(Args... args) const {

@@ -9,6 +9,8 @@
 
 namespace tarnwick {
 
+class FsmUpdaterDone;
+
 // Opens a package and, where its play mode has a server, brings it up to date. It never fails: a step that
 // does stands still until the player asks for another try.
 class PatchOperation : public Object {
@@ -19,11 +21,13 @@ class PatchOperation : public Object {
   Routine Run();
 
  private:
-  template <class Request, class From, class To = From>
-  void Allow();
+  // Lets a request lead to the step To while one of the steps From stands waiting for an answer.
+  template <class Request, class To, class... From>
+  void Allow(const From&... from);
 
   EventGroup m_EventGroup;
   StateMachine m_Machine{this};
+  const FsmUpdaterDone* _done;
 };
 
 }  // namespace tarnwick

@@ -45,6 +45,11 @@ Routine PatchState::Attempt() {
   }
 }
 
+void PatchState::OnFailed(const std::string& error) {
+  Ask<PatchEventDefine::WebFileDownloadFailed>(
+      Machine().GetBlackboardValue<std::string>(PatchKey::PackageName), error);
+}
+
 ResourcePackage& PatchState::ThePackage() const {
   return Packages().GetOrCreate(Machine().GetBlackboardValue<std::string>(PatchKey::PackageName));
 }
@@ -134,6 +139,7 @@ Routine FsmUpdaterDone::Work() {
     CheckLoads(path);
   }
   for (const std::string& path : ThePackage().PathsTagged("Dll")) CheckLoads(path);
+  _finished = true;
   co_return;
 }
 

@@ -42,8 +42,9 @@ class PatchState : public StateNode {
 
  private:
   virtual Routine Work() = 0;
-  // The work threw. Unless the step lets the player try again, that is the end of the game.
-  virtual void OnFailed(const std::string& error) { throw FatalError(error); }
+  // The work threw. Unless the step has a retry of its own, the player may have a new downloader fetch what
+  // is still missing and go on from there.
+  virtual void OnFailed(const std::string& error);
   Routine Attempt();
 
   const char* _tip;
@@ -110,7 +111,14 @@ class FsmClearPackageCache : public PatchState {
 };
 
 class FsmUpdaterDone : public PatchState {
+ public:
+  // Whether the package is open for use.
+  bool IsFinished() const { return _finished; }
+
+ private:
   Routine Work() override;
+
+  bool _finished = false;
 };
 
 }  // namespace tarnwick

@@ -131,8 +131,6 @@ void PatchWindow::OnProgress(const Reports::DownloadProgressUpdate& message) {
   m_Tips->SetText(Format("{0}/{1} {2}MB/{3}MB", message.CurrentDownloadCount, message.TotalDownloadCount,
                          Megabytes(message.CurrentDownloadSizeBytes),
                          Megabytes(message.TotalDownloadSizeBytes)));
-  m_TargetSliderValue =
-      static_cast<float>(message.CurrentDownloadCount) / std::max(message.TotalDownloadCount, 1);
 }
 
 void PatchWindow::OnDownloadFailed(const Reports::WebFileDownloadFailed& message) {

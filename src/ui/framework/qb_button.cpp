@@ -43,7 +43,7 @@ void QbButton::ClearAddListener(Action action) {
 }
 
 void QbButton::Invoke() {
-  if (!m_Lock) m_ActionList.CallNewestFirst();
+  if (!m_Lock) m_ActionList.CallNewestFirstAfresh();
 }
 
 void QbButton::OnClick() {

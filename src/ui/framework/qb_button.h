@@ -9,7 +9,8 @@ namespace tarnwick {
 // own object carries an image; the children "Text" and "RedPoint" are optional.
 class QbButton : public BaseCell {
  public:
-  // Listeners run newest first. A method that is already listening is not added again.
+  // Listeners run newest first, each taken from the list as it stands when its turn comes, so one that clears
+  // the list is the last to run. A method that is already listening is not added again.
   void AddListener(Action action) { m_ActionList.AddUnique(std::move(action)); }
   void ClearAddListener(Action action);
   void RemoveListener() { m_ActionList.Clear(); }

@@ -64,9 +64,13 @@ void QbText::RefreshLanguage() {
   Refresh();
 }
 
+// Numbers have a font of their own. Any other text keeps the face that its template gave it, which is the
+// default font unless it is running text on a panel.
 void QbText::RefreshFont() {
-  if (!TextHelpler().isNumber || !ResManager::Exists()) return;
-  ResManager::Ins().LoadAssetAsync<Font>("Fonts/TTF/TextFont", {this, &QbText::SetFont});
+  if (!_builtinFont) _builtinFont = Style().font;
+  if (!TextHelpler().isNumber) return SetFont(*_builtinFont);
+  if (ResManager::Exists())
+    ResManager::Ins().LoadAssetAsync<Font>("Fonts/TTF/TextFont", {this, &QbText::SetFont});
 }
 
 void QbText::OnLanguageChanged() {

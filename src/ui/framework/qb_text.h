@@ -32,6 +32,7 @@ class QbText : public Text {
   // Applies its colour and outline again.
   void Refresh();
   void RefreshLanguage();
+  // The number font when the helper says it shows a number, else the template's font.
   void RefreshFont();
   // The helper beside it, which is added if the template has none.
   QbTextHelper& TextHelpler();
@@ -55,6 +56,7 @@ class QbText : public Text {
   std::optional<std::vector<int>> _formatLanguage;
   std::vector<FormatArg> _formatObj;
   Handle<QbTextHelper> _qbTextHelpler;
+  std::optional<FontPtr> _builtinFont;  // the template's, kept when the number font replaces it
 };
 
 }  // namespace tarnwick

@@ -60,6 +60,28 @@ TEST_F(Lifetime, CallbacksCompareByOwnerAndMethodAndEndWithTheOwner) {
   EXPECT_EQ(handle->count, 1);
 }
 
+// A base class stops what its derived class started, each naming itself as the owner.
+struct Listener : Object {
+  void Hear() { ++heard; }
+  void StopHearing(CallbackList<>& list) { list.Remove({this, &Listener::Hear}); }
+
+  int heard = 0;
+};
+struct Screen : Listener {
+  void StartHearing(CallbackList<>& list) { list.AddUnique({this, &Screen::Hear}); }
+};
+
+TEST_F(Lifetime, ACallbackIsTheSameWhicheverClassItsOwnerIsSeenAs) {
+  Screen screen;
+  CallbackList<> list;
+  screen.StartHearing(list);
+  screen.StartHearing(list);
+  screen.StopHearing(list);
+  list();
+  EXPECT_EQ(screen.heard, 0);
+  EXPECT_TRUE(list.IsEmpty());
+}
+
 TEST_F(Lifetime, AListIsWalkedAsASnapshot) {
   Counter removed;
   Counter added;

@@ -1,12 +1,15 @@
 #include "data/hubs/setting_hub.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/application.h"
 #include "engine/scene/template.h"
 #include "engine/ui/image.h"
 #include "framework/language_utility.h"
+#include "shell/audio_manager.h"
 #include "shell/color_config.h"
 #include "ui/framework/color_text.h"
 #include "ui/framework/qb_button.h"
 #include "ui/framework/qb_text.h"
+#include "ui/framework/qb_text_helper.h"
 #include "ui/framework/rich_text.h"
 #include "ui/ui_test.h"
 
@@ -43,6 +46,21 @@ TEST_F(WidgetsTest, AButtonCallsEachListenerOnceNewestFirst) {
     Step();
     EXPECT_EQ(button->Host().LocalScale().x, pressed);
   }
+}
+
+// Each listener is read from the list when its turn comes: one that clears the list runs alone.
+TEST_F(WidgetsTest, AButtonListenerThatClearsTheListIsTheLastToRun) {
+  AudioManager::CreateInstance();
+  const auto button = Add(R"({"size": 100, "Image": {}, "QbButton": {}})")->Get<QbButton>();
+  button->AddListener({this, &WidgetsTest::First});
+  button->AddListener({this, &WidgetsTest::Second});
+  button->AddListener({this, [&] {
+                         heard += "third ";
+                         button->RemoveListener();
+                       }});
+  Tap(button->Host());
+  EXPECT_EQ(heard, "third ");
+  EXPECT_THAT(Audio().Playing(), testing::SizeIs(1));
 }
 
 TEST_F(WidgetsTest, ALockedButtonIsGreyAndDeafUntilUnlocked) {
@@ -87,6 +105,19 @@ TEST_F(WidgetsTest, OnlyTextsThatHoldALanguageIdFollowALanguageChange) {
   EXPECT_EQ(shown("Plain"), "12");
   EXPECT_NE(shown("Label"), english);
   EXPECT_EQ(shown("Rich"), english);
+}
+
+TEST_F(WidgetsTest, ANumberTextTakesTheNumberFontAndAnyOtherKeepsItsOwn) {
+  const auto root = Add(R"({"/Number": {"QbText": {}, "QbTextHelper": {"isNumber": true}},
+      "/Body": {"QbText": {"font": "Fonts/Body"}}})");
+  Step();
+  const auto number = root->Find<QbText>("Number");
+  EXPECT_EQ(number->Style().font->name, "TextFont");
+  number->TextHelpler().isNumber = false;
+  SettingHub::Ins().ChangeLanguage("Korean");
+  Step();
+  EXPECT_EQ(number->Style().font, nullptr);
+  EXPECT_EQ(root->Find<QbText>("Body")->Style().font->name, "Body");
 }
 
 TEST_F(WidgetsTest, AGradientColoursTheLettersAndLeavesTheirOutline) {
