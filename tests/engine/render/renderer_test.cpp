@@ -217,6 +217,22 @@ TEST_F(RendererTest, AnOverlayCameraDrawsOnlyFromAStackAndOnTop) {
   EXPECT_EQ(overlay->ScreenToWorld({75, 50}), Vec2(2.5f, 0));
 }
 
+// Twice as close about its left edge, halfway up: the camera keeps its place and what it would show unzoomed.
+TEST_F(RendererTest, AZoomedCameraShowsItsPartCloserAboutItsFocus) {
+  AddSquare({10, 50}, kRed);
+  camera->zoom = 2;
+  camera->zoomFocus = {0, 0.5f};
+  EXPECT_EQ(camera->View(), (Rect{{0, 25}, {50, 75}}));
+  EXPECT_EQ(camera->UnzoomedView(), (Rect{{0, 0}, {100, 100}}));
+  EXPECT_EQ(camera->WorldToScreen({10, 50}), Vec2(20, 50));
+  EXPECT_EQ(camera->ScreenToWorld({20, 50}), Vec2(10, 50));
+  const Picture picture = TakePicture();
+  EXPECT_THAT(picture.At(20, 50), LooksLike(kRed));
+  EXPECT_THAT(picture.At(28, 58), LooksLike(kRed));
+  EXPECT_THAT(picture.At(32, 50), LooksLike(kBlack));
+  EXPECT_THAT(picture.At(20, 62), LooksLike(kBlack));
+}
+
 TEST_F(RendererTest, MaterialsShareOneDrawCall) {
   AddSquare({10, 10}, kGreen)->material = *Assets().Load<Material>("Shader/Gray");
   AddSquare({30, 10}, kRed);
