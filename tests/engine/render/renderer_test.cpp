@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <GLES3/gl3.h>
+
 #include "engine/core/application.h"
 #include "engine/platform/offscreen_display.h"
 #include "engine/render/camera.h"
@@ -231,6 +233,29 @@ TEST_F(RendererTest, AZoomedCameraShowsItsPartCloserAboutItsFocus) {
   EXPECT_THAT(picture.At(28, 58), LooksLike(kRed));
   EXPECT_THAT(picture.At(32, 50), LooksLike(kBlack));
   EXPECT_THAT(picture.At(20, 62), LooksLike(kBlack));
+}
+
+// A window of another shape than the game's shows its picture between bars, which take the scene's colour.
+TEST_F(RendererTest, TheBarsBesideAPictureTakeTheScenesColour) {
+  Service<OffscreenDisplay>();
+  GLuint storage = 0, target = 0;
+  glGenRenderbuffers(1, &storage);
+  glBindRenderbuffer(GL_RENDERBUFFER, storage);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, 100, 50);
+  glGenFramebuffers(1, &target);
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, storage);
+  Frame frame{kBlue};
+  frame.batch.SetView({{}, Vec2(50)});
+  GraphicsDevice().Draw(frame, {{25, 0}, {75, 50}});
+  std::array<uint8_t, 4> bar{}, picture{};
+  glReadPixels(5, 25, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, bar.data());
+  glReadPixels(50, 25, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, picture.data());
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDeleteFramebuffers(1, &target);
+  glDeleteRenderbuffers(1, &storage);
+  EXPECT_EQ(picture, (std::array<uint8_t, 4>{0, 0, 255, 255}));
+  EXPECT_EQ(bar, picture);
 }
 
 TEST_F(RendererTest, MaterialsShareOneDrawCall) {
