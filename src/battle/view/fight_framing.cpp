@@ -34,8 +34,8 @@ class FightFraming : public Component {
     camera->zoomFocus = {0, Clamp01((_ground - whole.min.y) / whole.Size().y)};
   }
 
-  float _height = 28;      // of the world that it would show, if the screen is not too narrow
-  float _leastWidth = 16;  // of the world that it shows in any case
+  float _height = 26;      // of the world that it would show, if the screen is not too narrow
+  float _leastWidth = 20;  // of the world that it shows in any case, enough to see the pieces' reach
   float _ground = 0;       // the height in the world that stays where it was on the screen
   std::optional<Vec2> _framedFor;
 };
