@@ -6,6 +6,13 @@ root=$(dirname "$0")
 "$root/scripts/setup.sh"
 "$root/scripts/build.sh" release tarnwick tarnwick-play
 
+# The help and the version need no window.
+for argument in "$@"; do
+  case $argument in
+    -h | --help | --version) exec "$root/build/release/bin/tarnwick" "$@" ;;
+  esac
+done
+
 if [[ -z ${DISPLAY:-}${WAYLAND_DISPLAY:-}${SDL_VIDEODRIVER:-} ]]; then
   cat >&2 <<'TEXT'
 Tarnwick is built, but there is no display to open its window on.

@@ -26,7 +26,12 @@ void SetScaleRect(ObjectHandle scaleNode, ScaleRectType scaleRectType) {
 
 Vec2 CameraToScreen(Vec2 uiPosition) { return Camera::Seeing(kUiLayer)->WorldToScreen(uiPosition); }
 
-Vec2 ScreenToWorld(Vec2 screenPoint) { return Camera::Main()->ScreenToWorld(screenPoint); }
+// Through the whole of the camera's view, which is what the battle's rules go by however closely the fight
+// is framed for the eye.
+Vec2 ScreenToWorld(Vec2 screenPoint) {
+  const Rect view = Camera::Main()->UnzoomedView();
+  return view.min + screenPoint / ScreenSize() * view.Size();
+}
 
 float GetAspectRatio() {
   const Vec2 size = ScreenSize();

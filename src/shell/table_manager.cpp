@@ -1,8 +1,20 @@
 #include "shell/table_manager.h"
 
+#include "config/language_tables.h"
+#include "engine/text/lexicon.h"
 #include "shell/res_manager.h"
 
 namespace tarnwick {
+
+void TableManager::InitTables() {
+  _allTabs.emplace(&LoadJsonNode);
+  auto& lexicon = Service<engine::Lexicon>();
+  lexicon.Forget();
+  for (const cfg::local::Language& row : _allTabs->TbLanguage.DataList) {
+    lexicon.Learn(row.Cn);
+    lexicon.Learn(row.Tw);
+  }
+}
 
 const cfg::Tables& TableManager::AllTabs() const {
   if (!_allTabs) throw std::logic_error("the design tables are not loaded yet");

@@ -12,7 +12,8 @@ namespace tarnwick {
 class TableManager : public BaseSingleton<TableManager> {
  public:
   // Loads every table through the ResManager. A missing or faulty one is a FatalError.
-  void InitTables() { _allTabs.emplace(&LoadJsonNode); }
+  // Teaches the text layout the names among the Chinese texts, which a line then never splits.
+  void InitTables();
   // Throws before InitTables.
   const cfg::Tables& AllTabs() const;
 

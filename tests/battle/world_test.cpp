@@ -225,11 +225,12 @@ TEST_F(WorldTest, AGroupCountsOnlyItsOwnLivingMonsters) {
   EXPECT_EQ(Run().KillCount(), 0);
 }
 
-TEST_F(WorldTest, ShowsTwentyTwoUnitsOfRoadOnATallScreenAndMoreOnAWideOne) {
+// What the rules go by, such as the edge beyond which monsters appear; the picture may be framed closer.
+TEST_F(WorldTest, TheCameraTakesTwentyTwoUnitsOfRoadOnATallScreenAndMoreOnAWideOne) {
   QuietFight();
   for (const auto& [screen, view] : {std::pair<Vec2, Vec2>{{900, 1800}, {22, 44}}, {{768, 1024}, {24, 32}}}) {
     App().screenSize = screen;
-    EXPECT_LT(Distance(Camera::Main()->View().Size(), view), 0.01);
+    EXPECT_LT(Distance(Camera::Main()->UnzoomedView().Size(), view), 0.01);
   }
 }
 

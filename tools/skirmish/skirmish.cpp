@@ -41,7 +41,7 @@ class SilentPresenter final : public HubPresenter {
 
 // In the game this is the top bar's work.
 class PlayAreaReporter : public Component {
-  void OnUpdate() override { CurrentBattle().ScreenArea = Camera::Main()->View(); }
+  void OnUpdate() override { CurrentBattle().ScreenArea = Camera::Main()->UnzoomedView(); }
 };
 
 void StartMissingManagers() {

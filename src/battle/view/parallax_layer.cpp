@@ -25,8 +25,9 @@ class ParallaxLayer : public Component {
     if (!camera) return;
     SpriteRenderer& picture = *Host().Require<SpriteRenderer>(".");
     const Vec2 tile = picture.sprite->Size() / picture.artUnitsPerUnit;
-    const Rect view = Rect::Around(camera->Host().Position(), camera->View().Size() + kMargin);
-    const float origin = view.Center().x * (1 - _speed);
+    const Rect shown = camera->View();
+    const Rect view{shown.min - kMargin / 2.f, shown.max + kMargin / 2.f};
+    const float origin = camera->Host().Position().x * (1 - _speed);
     const float left = origin + std::floor((view.min.x - origin) / tile.x) * tile.x;
     Host().SetPosition({left, Host().Position().y});
     picture.SetSize({std::ceil((view.max.x - left) / tile.x) * tile.x, tile.y});

@@ -29,10 +29,18 @@ Handle<Camera> Camera::Seeing(int layer) {
   return topmost;
 }
 
-Rect Camera::View() const {
+Rect Camera::UnzoomedView() const {
   const Vec2 screen = ScreenSize();
   return Rect::Around(Host().Position(),
                       screen * std::max(2 * orthographicSize / screen.y, leastWidth / screen.x));
+}
+
+Rect Camera::View() const {
+  Rect whole = UnzoomedView();
+  if (zoom <= 1) return whole;
+  const Vec2 size = whole.Size() / zoom;
+  const Vec2 min = whole.min + (whole.Size() - size) * glm::clamp(zoomFocus, Vec2(0), Vec2(1));
+  return {min, min + size};
 }
 
 Vec2 Camera::WorldToScreen(Vec2 point) const {
@@ -54,6 +62,8 @@ void Camera::Describe(Fields& fields) {
   fields("hiddenLayers", hiddenLayers);
   fields("isOverlay", isOverlay);
   fields("stack", stack);
+  fields("zoom", zoom);
+  fields("zoomFocus", zoomFocus);
 }
 
 void Camera::OnEnable() { Service<Renderer>().Add(*this); }

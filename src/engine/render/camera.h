@@ -35,10 +35,17 @@ class Camera : public Component {
   LayerSet hiddenLayers;   // left out even if among `layers`
   bool isOverlay = false;  // drawn only as part of a base camera's stack
   std::vector<Handle<Camera>> stack;
+  // Above 1, it shows that much closer a part of its view: the part that keeps the point `zoomFocus` of the
+  // view (a fraction of its size from its bottom left) where it was. How it frames the picture changes
+  // neither its place nor its size.
+  float zoom = 1;
+  Vec2 zoomFocus{0.5f, 0.5f};
 
   bool Sees(int layer) const { return (layers.mask & ~hiddenLayers.mask & MaskOf(layer)) != 0; }
   // The part of the world that it shows.
   Rect View() const;
+  // What it would show without its zoom, which is the size that it is given.
+  Rect UnzoomedView() const;
   Vec2 WorldToScreen(Vec2 point) const;
   Vec2 ScreenToWorld(Vec2 point) const;
 

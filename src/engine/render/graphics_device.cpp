@@ -171,15 +171,8 @@ void GraphicsDevice::Draw(const Frame& frame, const Rect& viewport) {
   const glm::ivec2 corner(viewport.min);
   const glm::ivec2 size(viewport.Size());
   glViewport(corner.x, corner.y, size.x, size.y);
-  if (corner == glm::ivec2(0)) {
-    ClearTo(frame.background);
-  } else {
-    ClearTo({0, 0, 0});
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(corner.x, corner.y, size.x, size.y);
-    ClearTo(frame.background);
-    glDisable(GL_SCISSOR_TEST);
-  }
+  // The bars beside a picture of another shape than the window's take the scene's own colour.
+  ClearTo(frame.background);
   _screen = size;
   DrawBatch(frame.batch);
   // What the cover hides is fetched at the size the screen shows it; a page drawn larger later is fetched

@@ -21,7 +21,7 @@ class GraphicsDevice {
  public:
   GraphicsDevice();
 
-  // Fills a rectangle of the window, in pixels, and blackens the rest.
+  // Fills a rectangle of the window, in pixels, and the rest with the frame's background.
   void Draw(const Frame& frame, const Rect& viewport);
   // The same off screen, into a picture of any size.
   Picture Capture(const Frame& frame, Vec2 size);

@@ -18,6 +18,7 @@ class Paragraph {
     const Glyph* glyph;
     float kerning;  // against the letter before
     std::optional<Color> color;
+    bool inWord = false;  // a known word of a script without spaces goes on before it
   };
   // The letters from `first` up to `end`, without the spaces at which it was broken.
   struct Line {
@@ -34,7 +35,13 @@ class Paragraph {
   // The style must name its font.
   Paragraph(std::string_view text, const TextStyle& style);
 
+  // Lines no longer than `width`. Where the last line of a paragraph would hold a lone word or character, the
+  // paragraph is set narrower if that keeps its number of lines and gives the last line company.
   Block Break(float width) const;
+  // Whether a line may begin at the letter.
+  bool MayBreakBefore(size_t letter) const;
+  // Whether the line has nowhere that it could have been broken.
+  bool IsLone(const Line& line) const;
 
   const std::vector<Letter>& Letters() const { return _letters; }
   float LinePitch() const { return _linePitch; }
@@ -42,6 +49,10 @@ class Paragraph {
 
  private:
   Line TakeLine(size_t& next, float width, bool& brokeWord) const;
+  // The lines from `next` up to and including the next hard break.
+  std::vector<Line> TakeLines(size_t& next, float width, bool& brokeWord) const;
+  std::vector<Line> TakeBalancedLines(size_t& next, float width, bool& brokeWord) const;
+  void JoinKnownWords();
 
   std::vector<Letter> _letters;
   float _linePitch;

@@ -28,6 +28,7 @@ TEST_F(SettingHubTest, TheLanguageOfTheFirstStartIsKept) {
   std::filesystem::remove_all(DataFolder());
   App().locale = "ko_KR";
   StartHubs(FirstStart());
+  App().locale = "en_US";
   Reopen();
   auto& hub = SettingHub::Ins();
   const auto& row = AllTabs().TbLanguage.Get(2042);

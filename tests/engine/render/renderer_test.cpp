@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <GLES3/gl3.h>
+
 #include "engine/core/application.h"
 #include "engine/platform/offscreen_display.h"
 #include "engine/render/camera.h"
@@ -215,6 +217,45 @@ TEST_F(RendererTest, AnOverlayCameraDrawsOnlyFromAStackAndOnTop) {
   EXPECT_THAT(TakePicture().At(50, 50), LooksLike(kGreen));
   EXPECT_EQ(overlay->WorldToScreen({2.5f, 0}), Vec2(75, 50));
   EXPECT_EQ(overlay->ScreenToWorld({75, 50}), Vec2(2.5f, 0));
+}
+
+// Twice as close about its left edge, halfway up: the camera keeps its place and what it would show unzoomed.
+TEST_F(RendererTest, AZoomedCameraShowsItsPartCloserAboutItsFocus) {
+  AddSquare({10, 50}, kRed);
+  camera->zoom = 2;
+  camera->zoomFocus = {0, 0.5f};
+  EXPECT_EQ(camera->View(), (Rect{{0, 25}, {50, 75}}));
+  EXPECT_EQ(camera->UnzoomedView(), (Rect{{0, 0}, {100, 100}}));
+  EXPECT_EQ(camera->WorldToScreen({10, 50}), Vec2(20, 50));
+  EXPECT_EQ(camera->ScreenToWorld({20, 50}), Vec2(10, 50));
+  const Picture picture = TakePicture();
+  EXPECT_THAT(picture.At(20, 50), LooksLike(kRed));
+  EXPECT_THAT(picture.At(28, 58), LooksLike(kRed));
+  EXPECT_THAT(picture.At(32, 50), LooksLike(kBlack));
+  EXPECT_THAT(picture.At(20, 62), LooksLike(kBlack));
+}
+
+// A window of another shape than the game's shows its picture between bars, which take the scene's colour.
+TEST_F(RendererTest, TheBarsBesideAPictureTakeTheScenesColour) {
+  Service<OffscreenDisplay>();
+  GLuint storage = 0, target = 0;
+  glGenRenderbuffers(1, &storage);
+  glBindRenderbuffer(GL_RENDERBUFFER, storage);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, 100, 50);
+  glGenFramebuffers(1, &target);
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, storage);
+  Frame frame{kBlue};
+  frame.batch.SetView({{}, Vec2(50)});
+  GraphicsDevice().Draw(frame, {{25, 0}, {75, 50}});
+  std::array<uint8_t, 4> bar{}, picture{};
+  glReadPixels(5, 25, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, bar.data());
+  glReadPixels(50, 25, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, picture.data());
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDeleteFramebuffers(1, &target);
+  glDeleteRenderbuffers(1, &storage);
+  EXPECT_EQ(picture, (std::array<uint8_t, 4>{0, 0, 255, 255}));
+  EXPECT_EQ(bar, picture);
 }
 
 TEST_F(RendererTest, MaterialsShareOneDrawCall) {

@@ -55,6 +55,10 @@ TEST_F(PlayerTest, TheAuditFindsEachKindOfFault) {
       {R"({"Text": {"text": "77:Null"}})", "missing text id"},
       {R"({"size": 90, "Image": {}})", "no sprite"},
       {R"({"pos": [0, 880], "size": 90, "HitArea": {}, "Button": {}})", "off the safe area"},
+      // Type under 26 units of the screen's 1080, whether set so, shrunk to fit or scaled down.
+      {R"({"Text": {"text": "fine print", "size": 25}})", "px high"},
+      {R"({"size": [90, 60], "Text": {"text": "Squeezed in", "minSize": 10}})", "px high"},
+      {R"({"scale": 0.6, "Text": {"text": "far off", "size": 40}})", "px high"},
   };
   App().screenInsets.top = 60;
   for (const auto& [json, finding] : cases) {
@@ -65,6 +69,10 @@ TEST_F(PlayerTest, TheAuditFindsEachKindOfFault) {
     EXPECT_THAT(reply.json, HasSubstr(finding));
     faulty->Destroy();
   }
+  const ObjectHandle least =
+      Spawn(R"({"Text": {"text": "just big enough", "size": 26}})", RequirePath("PlayForm"));
+  EXPECT_TRUE(player.Run("audit").ok);
+  least->Destroy();
 }
 
 TEST_F(PlayerTest, InTheBackgroundOnlyTheClockMoves) {

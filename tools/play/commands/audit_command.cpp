@@ -1,8 +1,11 @@
 #include "engine/core/application.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
@@ -24,6 +27,42 @@ constexpr float kPixelTolerance = 1;
 // What follows the id of a text that the tables lack.
 constexpr std::string_view kMissingTextMark = ":Null";
 
+// The least size of type that reads on a phone, in the units of a screen 1080 wide. The UI's units scale with
+// the screen, and so does this.
+constexpr float kSmallestType = 26;
+// Forgives the rounding of a size that was scaled to the screen.
+constexpr float kSizeTolerance = 0.99f;
+
+// Screen pixels to a unit of the UI's, which also measures the type of the world.
+float UiScale(const SceneObject& object) {
+  if (const auto scaler = object.GetInParents<CanvasScaler>()) return scaler->ScaleFactor();
+  for (const SceneObject* root : CurrentScene().Roots()) {
+    if (const auto scaler = root->GetInChildren<CanvasScaler>()) return scaler->ScaleFactor();
+  }
+  return App().screenSize.x / 1080;
+}
+
+// How high the type of a text comes out on the screen, in pixels.
+float TypeOnScreen(Text& text) {
+  const SceneObject& host = text.Host();
+  const auto canvas = host.GetInParents<Canvas>();
+  const Handle<Camera> camera = canvas ? canvas->WorldCamera() : Camera::Seeing(host.layer);
+  if (!camera) return 0;
+  const Vec2 foot = camera->WorldToScreen(host.ToWorld({}));
+  const Vec2 head = camera->WorldToScreen(host.ToWorld({0, text.Layout().FontSize()}));
+  return glm::distance(foot, head);
+}
+
+void CheckTextSize(Text& text, Faults& faults) {
+  if (text.GetText().empty() || text.color.a <= 0) return;
+  const float smallest = kSmallestType * UiScale(text.Host());
+  const float shown = TypeOnScreen(text);
+  if (shown > 0 && shown < smallest * kSizeTolerance) {
+    faults.push_back(
+        fmt::format("\"{}\" is {:.1f} px high, under the least of {:.1f}", text.GetText(), shown, smallest));
+  }
+}
+
 void CheckText(Text& text, Faults& faults) {
   const std::string& shown = text.GetText();
   if (text.Overflows()) faults.push_back(fmt::format("\"{}\" overflows its box", shown));
@@ -31,6 +70,7 @@ void CheckText(Text& text, Faults& faults) {
   if (!missing.empty()) faults.push_back(fmt::format("no glyph for \"{}\"", missing));
   if (shown.find(kMissingTextMark) != shown.npos)
     faults.push_back(fmt::format("missing text id in \"{}\"", shown));
+  CheckTextSize(text, faults);
 }
 
 // An image may be a plain colour on purpose, but a white box is a sprite that never came.

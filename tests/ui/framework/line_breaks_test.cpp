@@ -1,0 +1,126 @@
+#include "config/language_tables.h"
+#include "engine/text/paragraph.h"
+#include "engine/text/utf8.h"
+#include "shell/res_manager.h"
+#include "shell/table_manager.h"
+#include "support/engine_test.h"
+
+namespace tarnwick {
+namespace {
+
+using engine::Paragraph;
+
+// Every text of the game in all five languages, set as the screens set them, at the widths of a narrow label,
+// a card and a popup.
+class LineBreaks : public test::EngineTest {
+ protected:
+  static constexpr float kWidths[] = {4.5f, 7, 10, 14};
+
+  LineBreaks() {
+    TableManager::CreateInstance();
+    Modules().Create<ResManager>();
+    TableManager::Ins().InitTables();
+  }
+
+  static std::vector<std::string> Paragraphs(const cfg::local::Language& row) {
+    std::vector<std::string> found;
+    for (const std::string* text : {&row.En, &row.Cn, &row.Tw, &row.Kr, &row.Vn}) {
+      std::string_view rest = *text;
+      for (size_t at; (at = rest.find("\\n")) != rest.npos; rest.remove_prefix(at + 2))
+        found.emplace_back(rest.substr(0, at));
+      found.emplace_back(rest);
+    }
+    return found;
+  }
+
+  static std::u32string Characters(const Paragraph& paragraph, const Paragraph::Line& line) {
+    std::u32string characters;
+    for (size_t i = line.first; i < line.end; ++i) characters += paragraph.Letters()[i].code;
+    return characters;
+  }
+
+  static std::u32string Decode(std::string_view text) {
+    std::u32string characters;
+    while (!text.empty()) characters += engine::TakeCharacter(text);
+    return characters;
+  }
+
+  static engine::TextStyle Style() { return {.font = engine::Font::Default()}; }
+};
+
+bool IsHan(char32_t code) { return code >= 0x4E00 && code <= 0x9FFF; }
+bool IsDigit(char32_t code) { return code >= '0' && code <= '9'; }
+
+TEST_F(LineBreaks, KeepPunctuationNumbersAndNamesWhereTheyBelong) {
+  // The currencies' names, which the texts quote again and again.
+  std::vector<std::u32string> names;
+  for (const int id : {4001, 4002, 4003, 4005}) {
+    const auto& row = AllTabs().TbLanguage.Get(id);
+    names.push_back(Decode(row.Cn));
+    names.push_back(Decode(row.Tw));
+  }
+  const std::u32string closing = U"，。、！？：；）」』…%,.!?:;)";
+  const std::u32string opening = U"（「『“(";
+  for (const auto& row : AllTabs().TbLanguage.DataList) {
+    for (const std::string& text : Paragraphs(row)) {
+      const Paragraph paragraph(text, Style());
+      for (const float width : kWidths) {
+        const Paragraph::Block block = paragraph.Break(width);
+        // A word too long for the line has to break somewhere, and then the text shrinks.
+        if (block.brokeWord) continue;
+        const std::vector<Paragraph::Line>& lines = block.lines;
+        const auto where = [&] { return fmt::format("\"{}\" at width {}", text, width); };
+        for (size_t i = 0; i < lines.size(); ++i) {
+          const std::u32string shown = Characters(paragraph, lines[i]);
+          if (shown.empty()) continue;
+          EXPECT_EQ(i > 0 && closing.find(shown.front()) != closing.npos, false) << where() << " line " << i;
+          EXPECT_EQ(i + 1 < lines.size() && opening.find(shown.back()) != opening.npos, false)
+              << where() << " line " << i;
+          if (i + 1 == lines.size()) continue;
+          const std::u32string next = Characters(paragraph, lines[i + 1]);
+          if (next.empty()) continue;
+          EXPECT_FALSE(IsDigit(shown.back()) && IsHan(next.front()))
+              << where() << " parts a number from its unit";
+          for (const std::u32string& name : names) {
+            for (size_t cut = 1; cut < name.size(); ++cut) {
+              EXPECT_FALSE(shown.ends_with(name.substr(0, cut)) && next.starts_with(name.substr(cut)))
+                  << where() << " splits a name";
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+// A last line of one word or one character is a fault wherever a narrower setting of the paragraph would keep
+// its number of lines and give that word company.
+TEST_F(LineBreaks, LeaveNoWordAloneThatANarrowerSettingWouldKeepCompany) {
+  int balanced = 0;
+  for (const auto& row : AllTabs().TbLanguage.DataList) {
+    for (const std::string& text : Paragraphs(row)) {
+      const Paragraph paragraph(text, Style());
+      for (const float width : kWidths) {
+        const Paragraph::Block block = paragraph.Break(width);
+        if (block.brokeWord || block.lines.size() < 2) continue;
+        if (!paragraph.IsLone(block.lines.back())) {
+          balanced += block.size.x < width - 0.5f;
+          continue;
+        }
+        for (float narrower = width; narrower > width / 2; narrower -= width / 100) {
+          const Paragraph::Block other = paragraph.Break(narrower);
+          if (!other.brokeWord && other.lines.size() == block.lines.size() &&
+              !paragraph.IsLone(other.lines.back())) {
+            ADD_FAILURE() << "\"" << text << "\" at width " << width << " leaves a lone word that width "
+                          << narrower << " would not";
+            break;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(balanced, 0);
+}
+
+}  // namespace
+}  // namespace tarnwick
