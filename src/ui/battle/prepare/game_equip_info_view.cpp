@@ -32,29 +32,43 @@ enum StatTitle {
   kCoinBonus = 10004
 };
 
-struct Stat {
-  StatTitle title;
-  std::string value;
-};
+using Stat = GameEquipInfoView::Stat;
 
-float Raised(float base, int percent) { return base + base * Percent(percent); }
+// Each stat is worked out as the designers wrote it: the sum in double precision, kept in the precision that
+// they gave, so that the default text of the number reads as they meant it. 52 health raised by 70% shows
+// 88.4, where the same sum in floats shows 88.39999.
+float Health(const WeaponMerge& piece, const Weapon& base) {
+  return static_cast<float>((piece.HpAdd * 0.01 + 1) * base.Hp);
+}
 
-float OnGetWeaponAtk(const WeaponMerge& piece, const Weapon& base) { return Raised(base.Atk, piece.AtkAdd); }
+double Shield(const WeaponMerge& piece, const Weapon& base) {
+  return (piece.ShieldNumAdd * 0.01 + 1) * base.ShieldNum;
+}
 
-std::vector<Stat> StatsOf(const WeaponMerge& piece, const Weapon& base) {
+double Recovery(const WeaponMerge& piece, const Weapon& base) {
+  return (piece.RegenerationNumAdd * 0.01 + 1) * base.RegenerationNum;
+}
+
+float RecoveryPercent(const WeaponMerge& piece, const Weapon& base) {
+  const double p = base.RegenerationPercentage;
+  return static_cast<float>(p + p * piece.RegenerationPercentageAdd / 100);
+}
+
+float OnGetWeaponAtk(const WeaponMerge& piece, const Weapon& base) {
+  return static_cast<float>(piece.AtkAdd / 100.0 * base.Atk + base.Atk);
+}
+
+}  // namespace
+
+std::vector<Stat> GameEquipInfoView::StatsOf(const WeaponMerge& piece, const Weapon& base) {
   const Stat type{kType, DisplayText(piece.Text1)};
-  const Stat health{kHealth, ToString(Raised(base.Hp, piece.HpAdd))};
+  const Stat health{kHealth, ToString(Health(piece, base))};
   switch (piece.Weaponid) {
     case EquipType::gongjuxiang:
-    case EquipType::matrix:
-      return {type, health, {kShield, ToString(Raised(base.ShieldNum, piece.ShieldNumAdd))}};
-    case EquipType::ranliaoguan:
-      return {type, health, {kRecovery, ToString(Raised(base.RegenerationNum, piece.RegenerationNumAdd))}};
+    case EquipType::matrix: return {type, health, {kShield, ToString(Shield(piece, base))}};
+    case EquipType::ranliaoguan: return {type, health, {kRecovery, ToString(Recovery(piece, base))}};
     case EquipType::beiyongyouxiang:
-      return {
-          type,
-          health,
-          {kRecovery, ToString(Raised(base.RegenerationPercentage, piece.RegenerationPercentageAdd)) + "%"}};
+      return {type, health, {kRecovery, ToString(RecoveryPercent(piece, base)) + "%"}};
     case EquipType::qiandan: return {type, {kCoinBonus, ToString(piece.CoinAdd)}};
     default:
       return {type,
@@ -63,8 +77,6 @@ std::vector<Stat> StatsOf(const WeaponMerge& piece, const Weapon& base) {
               {kRange, DisplayText(piece.Text3)}};
   }
 }
-
-}  // namespace
 
 REGISTER_WINDOW(GameEquipInfoController);
 
@@ -79,7 +91,8 @@ void GameEquipInfoView::OnStartAlertView(int infoID) {
 void GameEquipInfoView::OnInit() {
   _equipInfo = Require("SafeArea/BG");
   _attributeInfo = Require("SafeArea/BG_2");
-  for (const char* path : {"SafeArea/BG/CloseBtn", "SafeArea/BG_2/CloseInfoBtn", "Mask"}) BindClose(path);
+  // The mask beside the panel only keeps touches from the screen beneath: it closes nothing.
+  for (const char* path : {"SafeArea/BG/CloseBtn", "SafeArea/BG_2/CloseInfoBtn"}) BindClose(path);
 }
 
 void GameEquipInfoView::OnEnable(const WindowArgs& args) {
