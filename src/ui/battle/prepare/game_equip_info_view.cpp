@@ -6,6 +6,9 @@
 #include "engine/core/log.h"
 #include "engine/ui/image.h"
 #include "framework/language.h"
+#include "shell/res_manager.h"
+#include "shell/table_manager.h"
+#include "ui/battle/chosen_skills.h"
 #include "ui/battle/prepare/pieces/merge_row.h"
 #include "ui/framework/qb_text.h"
 #include "ui/framework/rich_text.h"
@@ -32,6 +35,17 @@ enum StatTitle {
   kCoinBonus = 10004
 };
 
+constexpr int kSkillTitle = 56509;
+constexpr Vec2 kIconRoom{560, 360};
+
+struct QualityLook {
+  int quality;
+  int label;
+  const char* tab;
+};
+constexpr QualityLook kQualityLooks[] = {
+    {2, 53014, "card_tab_green"}, {3, 53015, "card_tab_blue"}, {4, 53016, "card_tab_purple"}};
+
 using Stat = GameEquipInfoView::Stat;
 
 // Each stat is worked out as the designers wrote it: the sum in double precision, kept in the precision that
@@ -56,6 +70,14 @@ float RecoveryPercent(const WeaponMerge& piece, const Weapon& base) {
 
 float OnGetWeaponAtk(const WeaponMerge& piece, const Weapon& base) {
   return static_cast<float>(piece.AtkAdd / 100.0 * base.Atk + base.Atk);
+}
+
+// The pieces' pictures are drawn at the size of their squares on the rack; the details show them as large
+// as their well allows, whatever their shape.
+void FitIcon(SceneObject& icon) {
+  const Vec2 size = icon.Size();
+  if (size.x <= 0 || size.y <= 0) return icon.SetLocalScale(1);
+  icon.SetLocalScale(std::min(kIconRoom.x / size.x, kIconRoom.y / size.y));
 }
 
 }  // namespace
@@ -113,8 +135,23 @@ void GameEquipInfoView::PanelSwitch(bool showEquipInfo) {
   _attributeInfo->SetActive(!showEquipInfo);
 }
 
+// The description is what the opener gives. When it is a battle skill's, the panel also shows that skill's
+// icon, quality and name, as its card did in the choice.
 void GameEquipInfoView::OnInitAlertData(int infoID) {
   SetLanguage(_attributeInfo->Require<RichText>("Info"), infoID);
+  const cfg::skill::Skill* skill = SkillOfDescription(infoID);
+  for (const char* part : {"Well", "Rays", "Frame", "Quality"})
+    _attributeInfo->Require(part)->SetActive(skill);
+  const auto title = _attributeInfo->Require<QbText>("Title/Text");
+  if (!skill || skill->Name == 0) return title->SetLanguage(kSkillTitle);
+  title->SetLanguage(skill->Name);
+  ShowSkillIcon(_attributeInfo->Require("Frame"), *skill);
+  const ObjectHandle quality = _attributeInfo->Require("Quality");
+  const auto look = std::ranges::find(kQualityLooks, skill->SkillQuality, &QualityLook::quality);
+  quality->SetActive(look != std::end(kQualityLooks));
+  if (look == std::end(kQualityLooks)) return;
+  quality->Require<Image>(".")->SetSprite(ResManager::Ins().LoadSprite("Atlas/CommonAtlas", look->tab));
+  quality->Require<QbText>("Text")->SetLanguage(look->label);
 }
 
 void GameEquipInfoView::OnInitEquipInfoData(const WeaponMerge& data) {
@@ -123,6 +160,7 @@ void GameEquipInfoView::OnInitEquipInfoData(const WeaponMerge& data) {
   const auto icon = _equipInfo->Require<Image>("Content/Icon");
   icon->SetSprite(LoadPieceSprite(data));
   icon->SetNativeSize();
+  FitIcon(icon->Host());
 
   const Weapon* base = BagPoolHub::Ins().GetCurrentLevelWeapon(data.Weaponid);
   if (!base) return LogError(Format("there is no weapon {0}", data.Weaponid));

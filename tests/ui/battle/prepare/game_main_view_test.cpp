@@ -181,6 +181,34 @@ TEST_F(Preparation, AResumedRunThatOwesAChoiceOffersItOnce) {
   }
 }
 
+// The skill panel names each skill, closes by its own button or by any button beneath it, and leaves those
+// buttons in reach; a skill's details give its name and quality.
+TEST_F(Preparation, TheSkillPanelNamesTheSkillsAndLeavesTheButtonsInReach) {
+  const auto& firepower = AllTabs().TbSkill.Get(200101);
+  Saved().SetSkills({firepower.ID});
+  ResumeWith({kGun});
+  const ObjectHandle panel = At("GameMainView/SafeArea/Down");
+  const ObjectHandle offers = At("GameMainView/SafeArea/Bott");
+  for (const char* closer :
+       {"GameMainView/SafeArea/Down/CloseBtn", "GameMainView/SafeArea/Bottom/BtnCoinRefresh"}) {
+    Tap("GameMainView/SafeArea/LeftCenter/BtnTeXing");
+    ASSERT_TRUE(panel->IsActive());
+    EXPECT_FALSE(offers->IsActive());
+    EXPECT_TRUE(At("GameMainView/SafeArea/Bottom")->IsActive());
+    const ObjectHandle row = At("AttrContent")->Child(0);
+    EXPECT_EQ(row->Require<Text>("Name")->GetText(), DisplayText(firepower.Name));
+    EXPECT_EQ(row->Require<Text>("Info")->GetText(), DisplayText(firepower.Desc));
+    Tap(*row);
+    Step();
+    EXPECT_EQ(TextAt("GameEquipInfoView/SafeArea/BG_2/Title/Text"), DisplayText(firepower.Name));
+    EXPECT_EQ(TextAt("GameEquipInfoView/SafeArea/BG_2/Quality/Text"), DisplayText(53014));
+    Tap("GameEquipInfoView/SafeArea/BG_2/CloseInfoBtn");
+    Tap(closer);
+    EXPECT_FALSE(panel->IsActive()) << closer;
+    EXPECT_TRUE(offers->IsActive());
+  }
+}
+
 TEST_F(Preparation, AResumedRunFightsWithItsSavedOilAndTopUps) {
   Saved().SetOilCount(60);
   Saved().SetOilAdCount(0);
