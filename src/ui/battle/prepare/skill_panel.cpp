@@ -20,7 +20,7 @@ SkillPanel::SkillPanel(BaseView& view, std::vector<Handle<QbButton>> closers)
 // listeners are replaced as nodes and guides come, so the panel asks them afresh each time it opens.
 void SkillPanel::SetOpen(bool open) {
   m_Down->SetActive(open);
-  _view->Require("SafeArea/Bott")->SetActive(!open);
+  for (const char* path : {"SafeArea/Bott", "SafeArea/RightCenter"}) _view->Require(path)->SetActive(!open);
   if (!open) return;
   RefreshAtrr();
   for (const Handle<QbButton>& button : _closers) button->AddListener({this, &SkillPanel::Close});
