@@ -30,9 +30,9 @@ void BattleWindows::ShowPreparation() {
 
 void BattleWindows::ShowBossWarning() { UIManager::Ins().ShowWindowAsync<BossApperaViewController>(); }
 
-// The window shows one level at a time, so a level that comes while it opens or is open waits there.
+// One choice at a time: a level that comes while the choice is opening or open gets no choice of its own.
 void BattleWindows::ShowSkillChoice() {
-  if (const auto open = UIManager::Ins().GetOpening<BattleChooseViewController>()) return open->QueueLevel();
+  if (UIManager::Ins().GetOpening<BattleChooseViewController>()) return;
   UIManager::Ins().ShowWindowAsync<BattleChooseViewController>();
 }
 

@@ -5,16 +5,28 @@
 #include "engine/scene/template.h"
 #include "engine/ui/image.h"
 #include "framework/extensions/scene_object_extension.h"
+#include "shell/table_manager.h"
 #include "ui/battle/prepare/game_equip_info_view.h"
 #include "ui/framework/qb_button.h"
+#include "ui/framework/qb_text.h"
 
 namespace tarnwick {
 namespace {
 
-void AddCell(ObjectHandle row, const cfg::skill::Skill& skill) {
+// A named icon is shown larger, in a list with room for it and its text.
+constexpr float kNamedScale = 1.5f;
+
+void AddCell(ObjectHandle row, const cfg::skill::Skill& skill, bool named) {
   const ObjectHandle cell =
       ResManager::Ins().RequireAsset<Template>("Prefab/UI/Cell/GameAttrCell")->Instantiate(row);
   ShowSkillIcon(cell, skill);
+  if (named) {
+    cell->SetLocalScale(kNamedScale);
+    ShowSkillName(cell->Require<QbText>("Name"), skill);
+    const auto info = cell->Require<QbText>("Info");
+    info->Host().SetActive(true);
+    info->SetLanguage(skill.Desc);
+  }
   cell->Require<QbButton>(".")->AddListener(
       {cell, [&skill] { GameEquipInfoView::OnStartAlertView(skill.Desc); }});
 }
@@ -34,10 +46,22 @@ void ShowSkillIcon(ObjectHandle frame, const cfg::skill::Skill& skill) {
   frame->Require<Image>("Icon")->SetSprite(icon);
 }
 
-void ShowChosenSkills(ObjectHandle row) {
+void ShowSkillName(Handle<QbText> text, const cfg::skill::Skill& skill) {
+  text->Host().SetActive(skill.Name != 0);
+  if (skill.Name != 0) text->SetLanguage(skill.Name);
+}
+
+const cfg::skill::Skill* SkillOfDescription(int languageID) {
+  const auto& skills = AllTabs().TbSkill.DataList;
+  const auto found = std::ranges::find_if(
+      skills, [languageID](const cfg::skill::Skill& skill) { return skill.Desc == languageID; });
+  return found != skills.end() ? &*found : nullptr;
+}
+
+void ShowChosenSkills(ObjectHandle row, bool named) {
   SceneObject_Extension::ClearAllChild(row);
   if (const auto world = GameWorldManager::Ins().GetBattleWorld()) {
-    for (const auto* skill : world->GetSkills()) AddCell(row, *skill);
+    for (const auto* skill : world->GetSkills()) AddCell(row, *skill, named);
   }
 }
 

@@ -8,12 +8,20 @@
 
 namespace tarnwick {
 
+class QbText;
+
 // The frame of the skill's quality and the skill's icon. A missing one is a logged error and null.
 std::array<engine::SpritePtr, 2> SkillIconSprites(const cfg::skill::Skill& skill);
 // Gives an image the frame of the skill's quality, and its child "Icon" the skill's icon.
 void ShowSkillIcon(engine::ObjectHandle frame, const cfg::skill::Skill& skill);
 
-// Fills a row with an icon for each skill chosen in this run. A tap on one opens its description.
-void ShowChosenSkills(engine::ObjectHandle row);
+// Gives a text the skill's name; a skill without one leaves the text empty and hidden.
+void ShowSkillName(engine::Handle<QbText> text, const cfg::skill::Skill& skill);
+// The battle skill whose description has that language id, if any.
+const cfg::skill::Skill* SkillOfDescription(int languageID);
+
+// Fills a row with an icon for each skill chosen in this run, named beneath it if asked. A tap on one opens
+// its description.
+void ShowChosenSkills(engine::ObjectHandle row, bool named = false);
 
 }  // namespace tarnwick

@@ -226,8 +226,8 @@ TEST_F(BattleWindowsTest, WithNoSkillLeftTheFightGoesOn) {
   EXPECT_EQ(Time::Scale(), 1);
 }
 
-// Levels that come while a choice is opening or open wait for it, and each gets its own deal.
-TEST_F(BattleWindowsTest, LevelsGainedTogetherAreEachOfferedInTurn) {
+// A level that comes while a choice is opening or open is raised, but brings no second choice.
+TEST_F(BattleWindowsTest, ALevelGainedWhileTheChoiceOpensOrIsOpenBringsNoSecondChoice) {
   const auto chooseAndCount = [this] {
     std::vector<std::string> levels;
     for (; IsShown<BattleChooseViewController>(); RunFor(1.2f)) {
@@ -241,13 +241,14 @@ TEST_F(BattleWindowsTest, LevelsGainedTogetherAreEachOfferedInTurn) {
   World().AddExp(1e6f);
   World().AddExp(1e6f);  // the window is still loading
   RunFor(1.2f);
-  EXPECT_EQ(chooseAndCount(), (std::vector{std::to_string(first + 1), std::to_string(first + 2)}));
+  EXPECT_EQ(chooseAndCount(), std::vector{std::to_string(first + 2)});
   EXPECT_EQ(Time::Scale(), 1);
 
   LevelUp();
-  World().AddExp(1e6f);  // the window is open and cached, so it shows at once
-  EXPECT_EQ(chooseAndCount(), (std::vector{std::to_string(first + 3), std::to_string(first + 4)}));
-  EXPECT_EQ(World().GetSkills().size(), 4u);
+  World().AddExp(1e6f);  // the window is open, and keeps the level that it opened for
+  EXPECT_EQ(chooseAndCount(), std::vector{std::to_string(first + 3)});
+  EXPECT_EQ(World().GetExtLevel(), first + 4);
+  EXPECT_EQ(World().GetSkills().size(), 2u);
   EXPECT_EQ(Time::Scale(), 1);
 }
 

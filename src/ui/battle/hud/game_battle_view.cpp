@@ -3,6 +3,7 @@
 #include "battle/entity/player_entity.h"
 #include "battle/world/battle_world.h"
 #include "battle/world/game_world_manager.h"
+#include "data/hubs/level_progress_hub.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
@@ -12,6 +13,8 @@
 #include "framework/messages/game_battle_view_define.h"
 #include "framework/skeleton_animation_tools.h"
 #include "ui/battle/chosen_skills.h"
+#include "ui/battle/popups/battle_choose_view.h"
+#include "ui/framework/ui_manager.h"
 
 namespace tarnwick {
 
@@ -93,6 +96,23 @@ void GameBattleView::UpdateWaring() {
 }
 
 void GameBattleView::RefreshAtrr() { ShowChosenSkills(AttrContent); }
+
+void GameBattleView::PlayActionBegins() {
+  PlayBanner(_startActionSG);
+  OfferOwedChoice();
+}
+
+// Each level after the first brings one skill, so a resumed run whose skills are fewer than its levels was
+// quit while a choice was up. Its first fight offers that choice again: one choice, however many are short,
+// as a level that comes while a choice is up brings none of its own.
+void GameBattleView::OfferOwedChoice() {
+  LevelProgressHub& progress = LevelProgressHub::Ins();
+  if (!progress.IsRecoveryGame) return;
+  const LevelProgressData& saved = progress.LevelProgressData();
+  if (std::ssize(saved.Skills()) >= saved.ExpLevel() - 1) return;
+  if (UIManager::Ins().GetOpening<BattleChooseViewController>()) return;
+  UIManager::Ins().ShowWindowAsync<BattleChooseViewController>();
+}
 
 void GameBattleView::PlayBanner(Handle<UiSkeleton> banner) {
   const Action hide{banner, [banner] { banner->Host().SetActive(false); }};

@@ -31,7 +31,8 @@ class GameBattleView : public BaseView {
   void OnCarHit() { currentWaringTime = Time::Now(); }
   void RefreshAtrr();
   void PlayRegionThrough() { PlayBanner(_areaCompleteSG); }
-  void PlayActionBegins() { PlayBanner(_startActionSG); }
+  void PlayActionBegins();
+  static void OfferOwedChoice();
   static void PlayBanner(Handle<UiSkeleton> banner);
 
   Owned<UltimatePanel> _ultimate;

@@ -76,8 +76,7 @@ void BattleChooseView::RangeFunc() {
 }
 
 // Each part pops in as it is switched on. A card that was dealt nothing stays off. The world raises its level
-// just after it opens this window, and has raised it for any level that is still queued, so the title counts
-// those back a frame later.
+// just after it opens this window, so the title reads it a frame later.
 Routine BattleChooseView::Reveal() {
   const ObjectHandle title = Require("SafeArea/Title");
   std::vector<ObjectHandle> parts;
@@ -90,8 +89,7 @@ Routine BattleChooseView::Reveal() {
   title->SetActive(false);
 
   co_await NextFrame();
-  const int level = CurrentBattle().GetExtLevel() - Ctrl<BattleChooseViewController>()->QueuedLevels();
-  title->Require<Text>("Star/Text")->SetText(level);
+  title->Require<Text>("Star/Text")->SetText(CurrentBattle().GetExtLevel());
   title->SetActive(true);
   for (const ObjectHandle part : parts) {
     part->SetActive(true);
@@ -106,7 +104,6 @@ void BattleChooseView::TakeSkills(SkillDeck::Skills skills) {
     if (PlayerEntity* car = CurrentBattle().GetPlayerEntity()) car->AddSkill(skill, true);
     _deck.Take(*skill);
   }
-  if (Ctrl<BattleChooseViewController>()->TakeQueuedLevel()) return DealForLevel();
   Close();
 }
 
@@ -141,12 +138,6 @@ void BattleChooseView::RefreshCounts() {
 void BattleChooseView::RefreshAdIcon() {
   for (const auto& button : {RangeAgainBtn, GetAllBtn})
     button->Host().Require<Image>("Image")->SetSprite(UserHub::Ins().GetCouponSpite(true));
-}
-
-bool BattleChooseViewController::TakeQueuedLevel() {
-  if (_queuedLevels <= 0) return false;
-  --_queuedLevels;
-  return true;
 }
 
 }  // namespace tarnwick

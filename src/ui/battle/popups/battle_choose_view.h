@@ -15,7 +15,7 @@ class SkillChooseCell;
 
 // Pauses the fight at each new level and deals three skills, of which the player takes one. A video deals
 // again or takes all three. The window is kept for the whole run, and with it the deck and the videos left.
-// Levels that came while it was opening or open are dealt one after another before it closes.
+// A level that comes while it is opening or open is not dealt for.
 class BattleChooseView : public BaseView, public BattlePauser {
  public:
   // One sprite on each picture that its cards may draw, whichever skills they are dealt. A fight fetches
@@ -56,19 +56,6 @@ class BattleChooseView : public BaseView, public BattlePauser {
 };
 
 class BattleChooseViewController
-    : public WindowController<BattleChooseView, WindowLayer::POP, CacheTime::MAX> {
- public:
-  // Another level was gained while this window was loading or shown, and waits for its own deal.
-  void QueueLevel() { ++_queuedLevels; }
-  int QueuedLevels() const { return _queuedLevels; }
-  // Whether a queued level was left, which is then no longer queued.
-  bool TakeQueuedLevel();
-
- private:
-  // A level that was never dealt had no skill left to offer.
-  void OnDisable() override { _queuedLevels = 0; }
-
-  int _queuedLevels = 0;
-};
+    : public WindowController<BattleChooseView, WindowLayer::POP, CacheTime::MAX> {};
 
 }  // namespace tarnwick

@@ -7,6 +7,7 @@
 #include "ui/battle/chosen_skills.h"
 #include "ui/battle/popups/battle_choose_view.h"
 #include "ui/framework/qb_button.h"
+#include "ui/framework/qb_text.h"
 #include "ui/framework/rich_text.h"
 
 namespace tarnwick {
@@ -15,10 +16,21 @@ namespace {
 // The amounts in a description stand out in the green of a gain, as the numbers do on the piece cards.
 constexpr const char* kAmountColour = "#3E9B1F";
 
-// Wraps every amount, such as "+35%", "6%" or "2.5", in a colour tag, sign and percent sign included.
-std::string HighlightAmounts(const std::string& text) {
+// An amount, such as "+35%", "6%" or "2.5", sign and percent sign included.
+const std::regex& Amount() {
   static const std::regex amount{R"([+\-]?\d+(?:\.\d+)?%?)"};
-  return std::regex_replace(text, amount, fmt::format("<color={}>$&</color>", kAmountColour));
+  return amount;
+}
+
+// Wraps every amount in a colour tag.
+std::string HighlightAmounts(const std::string& text) {
+  return std::regex_replace(text, Amount(), fmt::format("<color={}>$&</color>", kAmountColour));
+}
+
+// The first amount of a description, or nothing for a skill whose effect is no figure.
+std::string FirstAmount(const std::string& text) {
+  std::smatch found;
+  return std::regex_search(text, found, Amount()) ? found.str() : std::string();
 }
 
 }  // namespace
@@ -33,8 +45,14 @@ void SkillChooseCell::Init(const cfg::skill::Skill& skill, Handle<BattleChooseVi
   const std::string quality = std::to_string(skill.SkillQuality);
   for (const ObjectHandle body : Host().Require("Quality")->Children())
     body->SetActive(body->name == quality);
-  ShowSkillIcon(Host().Require("Bg"), skill);
-  Host().Require<RichText>("Bg/DesTxt")->SetText(HighlightAmounts(DisplayText(skill.Desc)));
+  const ObjectHandle card = Host().Require("Bg");
+  ShowSkillIcon(card, skill);
+  ShowSkillName(card->Require<QbText>("Name"), skill);
+  const std::string description = DisplayText(skill.Desc);
+  card->Require<RichText>("DesTxt")->SetText(HighlightAmounts(description));
+  const std::string amount = FirstAmount(description);
+  card->Require("Value")->SetActive(!amount.empty());
+  card->Require<QbText>("Value")->SetText(amount);
 }
 
 void SkillChooseCell::OnChoose() { battleChoose->ChooseSkillFunc(*_skill); }

@@ -65,7 +65,8 @@ void GameMainView::CreateParts() {
   _dealer = MakeOwned<PieceDealer>(*this, *_arrangement);
   _buttons = MakeOwned<PreparationButtons>(*this, *_dealer, *m_TemporaryStorage);
   _car = MakeOwned<PreparationCar>(*this, ResNameDefine::GetTank());
-  _skillPanel = MakeOwned<SkillPanel>(*this);
+  _skillPanel = MakeOwned<SkillPanel>(*this, std::vector{_buttons->btnAdGrid, _buttons->btnAdRefresh,
+                                                         _buttons->btnCoinRefresh, _buttons->btnStart});
   _guide = MakeOwned<PreparationGuide>(*_arrangement, *_dealer, *_buttons);
 }
 

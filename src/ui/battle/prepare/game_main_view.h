@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/grid/bag_pool_hub.h"
 #include "engine/core/routine.h"
 #include "ui/framework/base_controller.h"
 #include "ui/framework/base_view.h"
@@ -59,6 +60,11 @@ class GameMainView : public BaseView {
 };
 
 class GameMainViewController : public WindowController<GameMainView, WindowLayer::WINDOW, CacheTime::MAX> {
+ public:
+  // The name of a piece's templates, as the bag pool gives it.
+  static int GetEquipResName(int equipId) { return BagPoolHub::GetEquipResName(equipId); }
+
+ private:
   void OnEnable(const WindowArgs&) override;
   void OnEndDragEquip();
 };

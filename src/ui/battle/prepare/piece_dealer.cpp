@@ -48,11 +48,12 @@ Handle<GridItem> PieceDealer::CreateGridSelectionItem(const BagPool& bagPool) {
   return piece;
 }
 
+// The piece's look comes from its row in the bag pool, and its merge level from the merge row.
 Handle<EquipItem> PieceDealer::CreateEquipSelectionItem(const BagPool& bagPool, int mergeWeaponId) {
   const auto* weaponMerge = BagPoolHub::GetWeaponMerge(mergeWeaponId);
   if (!weaponMerge) return nullptr;
   const auto piece =
-      Instantiate<EquipItem>(Format("UIWeapon/{0}", BagPoolHub::GetEquipResName(mergeWeaponId)), bagPool);
+      Instantiate<EquipItem>(Format("UIWeapon/{0}", BagPoolHub::GetEquipResName(bagPool.Value)), bagPool);
   if (!piece) return nullptr;
   _arrangement->BindEquipItemCallbacks(*piece);
   piece->SetWeaponMerge(*weaponMerge);

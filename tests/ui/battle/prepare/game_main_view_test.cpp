@@ -1,9 +1,14 @@
+#include "ui/battle/prepare/game_main_view.h"
+
 #include "battle/entity/skill_ids.h"
 #include "data/hubs/garage_hub.h"
 #include "data/hubs/user_hub.h"
 #include "engine/audio/audio_system.h"
+#include "engine/input/pointer.h"
 #include "engine/ui/text.h"
+#include "framework/language.h"
 #include "shell/table_manager.h"
+#include "ui/battle/popups/battle_choose_view.h"
 #include "ui/battle/prepare/backpack_grid.h"
 #include "ui/battle/prepare/game_equip_info_view.h"
 #include "ui/battle/prepare/preparation_test.h"
@@ -145,6 +150,66 @@ TEST_F(Preparation, AQuitRunResumesExactly) {
   EXPECT_NE(TextAt("GameEquipInfoView/SafeArea/BG_2/Info"), "");
 }
 
+// A run quit while its choice was up has fewer skills than levels, and its first fight offers one choice.
+TEST_F(Preparation, AResumedRunThatOwesAChoiceOffersItOnce) {
+  struct Case {
+    int level;
+    std::vector<int> skills;
+    bool offered;
+  };
+  const Case cases[] = {{3, {SkillId::kExtraOffer}, true},
+                        {5, {SkillId::kExtraOffer}, true},
+                        {2, {SkillId::kExtraOffer}, false},
+                        {1, {}, false}};
+  for (const auto& [level, skills, offered] : cases) {
+    SCOPED_TRACE(level);
+    Relaunch();
+    BootGame();
+    Saved().SetExpLevel(level);
+    Saved().SetSkills(skills);
+    ResumeWith({kGun});
+    Press("BtnStart");
+    RunUntil([] { return CurrentBattle().GetGameStart(); });
+    RunFor(1.5f);
+    ASSERT_EQ(bool(UIManager::Ins().GetWindow<BattleChooseViewController>()), offered);
+    if (!offered) continue;
+    EXPECT_EQ(Time::Scale(), 0);
+    Tap("BattleChooseView/SafeArea/Middle/Grid/Card1/Bg");
+    RunFor(1.5f);
+    EXPECT_FALSE(UIManager::Ins().GetWindow<BattleChooseViewController>());
+    EXPECT_EQ(Saved().Skills().size(), skills.size() + 1);
+    EXPECT_EQ(Time::Scale(), 1);
+  }
+}
+
+// The skill panel names each skill, closes by its own button or by any button beneath it, and leaves those
+// buttons in reach; a skill's details give its name and quality.
+TEST_F(Preparation, TheSkillPanelNamesTheSkillsAndLeavesTheButtonsInReach) {
+  const auto& firepower = AllTabs().TbSkill.Get(200101);
+  Saved().SetSkills({firepower.ID});
+  ResumeWith({kGun});
+  const ObjectHandle panel = At("GameMainView/SafeArea/Down");
+  const ObjectHandle offers = At("GameMainView/SafeArea/Bott");
+  for (const char* closer :
+       {"GameMainView/SafeArea/Down/CloseBtn", "GameMainView/SafeArea/Bottom/BtnCoinRefresh"}) {
+    Tap("GameMainView/SafeArea/LeftCenter/BtnTeXing");
+    ASSERT_TRUE(panel->IsActive());
+    EXPECT_FALSE(offers->IsActive());
+    EXPECT_TRUE(At("GameMainView/SafeArea/Bottom")->IsActive());
+    const ObjectHandle row = At("AttrContent")->Child(0);
+    EXPECT_EQ(row->Require<Text>("Name")->GetText(), DisplayText(firepower.Name));
+    EXPECT_EQ(row->Require<Text>("Info")->GetText(), DisplayText(firepower.Desc));
+    Tap(*row);
+    Step();
+    EXPECT_EQ(TextAt("GameEquipInfoView/SafeArea/BG_2/Title/Text"), DisplayText(firepower.Name));
+    EXPECT_EQ(TextAt("GameEquipInfoView/SafeArea/BG_2/Quality/Text"), DisplayText(53014));
+    Tap("GameEquipInfoView/SafeArea/BG_2/CloseInfoBtn");
+    Tap(closer);
+    EXPECT_FALSE(panel->IsActive()) << closer;
+    EXPECT_TRUE(offers->IsActive());
+  }
+}
+
 TEST_F(Preparation, AResumedRunFightsWithItsSavedOilAndTopUps) {
   Saved().SetOilCount(60);
   Saved().SetOilAdCount(0);
@@ -170,6 +235,20 @@ TEST_F(Preparation, DamagedEntriesOfASavedRunAreSkipped) {
   EXPECT_EQ(Pieces().Placed().size(), 1u);
   EXPECT_THAT(Pieces().Offers(), IsEmpty());
   EXPECT_EQ(Pieces().Stage().bottomTran->ChildCount(), 0);
+}
+
+// A piece takes its shape from its row in the bag pool and only its level from the saved merge row.
+TEST_F(Preparation, ARestoredPieceIsShapedByItsBagPoolRow) {
+  UseEquipData soldier = Entry(kSoldier);
+  soldier.MergeWeaponID = Entry(kGun).MergeWeaponID + 2;
+  soldier.EquipChildItemDatas.emplace()["Item0-0"] = {0, 1};
+  Saved().SetUseEquipDatas({soldier});
+  Resume();
+  ASSERT_EQ(Pieces().Placed().size(), 1u);
+  EXPECT_EQ(Placed(0).Squares().size(), 1u);
+  EXPECT_EQ(Placed(0).WeaponMerge().ID, soldier.MergeWeaponID);
+  EXPECT_EQ(GameMainViewController::GetEquipResName(Entry(kGun).MergeWeaponID),
+            Entry(kGun).MergeWeaponID / 100);
 }
 
 TEST_F(Preparation, AFreshRunInheritsNothingFromOneThatWasQuit) {
@@ -203,6 +282,102 @@ TEST_F(Preparation, DetailsShowTheStatsOfThePiecesKind) {
   EXPECT_THAT(valuesOf(111201),
               ElementsAre(testing::_, ToString(AllTabs().TbWeaponMerge.Get(111201).CoinAdd)));
   EXPECT_EQ(valuesOf(110001).at(2), ToString(AllTabs().TbWeapon.Get(10001).Atk));
+}
+
+// numerator / denominator, for a power of ten, as a decimal without trailing zeros.
+std::string Decimal(int64_t numerator, int64_t denominator) {
+  std::string digits = std::to_string(numerator);
+  const auto decimals = static_cast<ptrdiff_t>(std::to_string(denominator).size() - 1);
+  if (std::ssize(digits) <= decimals) digits.insert(0, decimals - std::ssize(digits) + 1, '0');
+  digits.insert(digits.end() - decimals, '.');
+  while (digits.back() == '0') digits.pop_back();
+  if (digits.back() == '.') digits.pop_back();
+  return digits;
+}
+
+// Every stat of every piece over every level of its kind reads exactly as the designers' sums give it.
+TEST_F(Preparation, DetailsShowEveryStatExactly) {
+  using Row = cfg::weaponmerge::WeaponMerge;
+  using Base = cfg::weapon::Weapon;
+  const auto raised = [](int64_t base, int percent) { return Decimal(base * (100 + percent), 100); };
+  const auto health = [&](const Row& piece, const Base& base) { return raised(base.Hp, piece.HpAdd); };
+  struct Family {
+    std::vector<int> kinds;  // empty for all the others
+    std::vector<int> titles;
+    std::function<std::vector<std::string>(const Row&, const Base&)> values;
+  };
+  const Family families[] = {
+      {{10401, 11301},
+       {2080, 2119, 2118},
+       [&](const Row& piece, const Base& base) {
+         return std::vector{DisplayText(piece.Text1), health(piece, base),
+                            raised(std::llround(base.ShieldNum), piece.ShieldNumAdd)};
+       }},
+      {{10501},
+       {2080, 2119, 2117},
+       [&](const Row& piece, const Base& base) {
+         return std::vector{DisplayText(piece.Text1), health(piece, base),
+                            raised(base.RegenerationNum, piece.RegenerationNumAdd)};
+       }},
+      {{11101},
+       {2080, 2119, 2117},
+       [&](const Row& piece, const Base& base) {
+         const int64_t hundredths = std::llround(base.RegenerationPercentage * 100);
+         return std::vector{DisplayText(piece.Text1), health(piece, base),
+                            Decimal(hundredths * (100 + piece.RegenerationPercentageAdd), 10000) + "%"};
+       }},
+      {{11201},
+       {2080, 10004},
+       [](const Row& piece, const Base&) {
+         return std::vector{DisplayText(piece.Text1), std::to_string(piece.CoinAdd)};
+       }},
+      {{},
+       {2080, 2081, 2082, 2083},
+       [&](const Row& piece, const Base& base) {
+         return std::vector{DisplayText(piece.Text1), DisplayText(piece.Text2),
+                            raised(base.Atk, piece.AtkAdd), DisplayText(piece.Text3)};
+       }},
+  };
+  int checked = 0;
+  for (const Row& piece : AllTabs().TbWeaponMerge.DataList) {
+    const Family& family = *std::ranges::find_if(families, [&](const Family& candidate) {
+      return candidate.kinds.empty() || std::ranges::count(candidate.kinds, piece.Weaponid) > 0;
+    });
+    for (const Base& base : AllTabs().TbWeapon.DataList) {
+      if (base.WeaponId != piece.Weaponid) continue;
+      std::vector<int> titles;
+      std::vector<std::string> values;
+      for (const auto& [title, value] : GameEquipInfoView::StatsOf(piece, base)) {
+        titles.push_back(title);
+        values.push_back(value);
+      }
+      EXPECT_EQ(titles, family.titles) << piece.ID;
+      EXPECT_EQ(values, family.values(piece, base)) << piece.ID << " over " << base.ID;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 400);
+}
+
+// Only the close buttons close the details; the mask beside the panel takes a touch and does nothing with it.
+TEST_F(Preparation, DetailsCloseOnlyByTheirButtons) {
+  ResumeWith({kGun});
+  const Vec2 start = PointOf("GameMainView/SafeArea/Bottom/BtnStart");
+  for (const int argument : {0, 1}) {
+    if (argument == 0) GameEquipInfoView::OnStartView(AllTabs().TbWeaponMerge.Get(Entry(kGun).MergeWeaponID));
+    if (argument == 1) GameEquipInfoView::OnStartAlertView(AllTabs().TbSkill.DataList.front().Desc);
+    Step();
+    ThePointer().Press(start);
+    Step();
+    ThePointer().Release(start);
+    Step(3);
+    ASSERT_TRUE(UIManager::Ins().GetWindow<GameEquipInfoController>());
+    EXPECT_FALSE(CurrentBattle().GetIsBattleStart());
+    EXPECT_FALSE(IsLocked("BtnStart")) << "the start was pressed through the mask";
+    Tap(argument == 0 ? "GameEquipInfoView/SafeArea/BG/CloseBtn"
+                      : "GameEquipInfoView/SafeArea/BG_2/CloseInfoBtn");
+    EXPECT_FALSE(UIManager::Ins().GetWindow<GameEquipInfoController>());
+  }
 }
 
 class EveryCar : public PreparationTest, public testing::WithParamInterface<int> {};
