@@ -40,11 +40,11 @@ class RewardPopupTest : public GameTest {
   int actions = 0;
 };
 
-// Rows hold four, and a shorter last row is centred; a well lies under every cell and under nothing else.
+// Rows hold four from the left, a short last row too; a well lies under every cell and under nothing else.
 TEST_F(RewardPopupTest, FillsRowsOfFourOverTheirWellsEvenWhilePaused) {
   Time::SetScale(0);
   for (const auto& [count, lastPlace] :
-       {std::pair{1, Vec2(0, 426.5)}, {6, Vec2(97, 195.5)}, {9, Vec2(0, -35.5)}}) {
+       {std::pair{1, Vec2(-291, 426.5)}, {6, Vec2(-97, 195.5)}, {9, Vec2(-291, -35.5)}}) {
     UIManager::Ins().ClearAllWindow();
     ItemCounts items;
     for (int i = 0; i < count; ++i) items[kGunParts + i] = 1;
