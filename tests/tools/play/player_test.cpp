@@ -55,6 +55,10 @@ TEST_F(PlayerTest, TheAuditFindsEachKindOfFault) {
       {R"({"Text": {"text": "77:Null"}})", "missing text id"},
       {R"({"size": 90, "Image": {}})", "no sprite"},
       {R"({"pos": [0, 880], "size": 90, "HitArea": {}, "Button": {}})", "off the safe area"},
+      {R"({"size": [400, 60],
+           "/Left": {"pos": [-100, 0], "size": [200, 60], "/Name": {"inset": 0, "Text": {"text": "Left", "align": "Right"}}},
+           "/Right": {"pos": [100, 0], "size": [200, 60], "/Name": {"inset": 0, "Text": {"text": "Right", "align": "Left"}}}})",
+       "touches"},
   };
   App().screenInsets.top = 60;
   for (const auto& [json, finding] : cases) {
@@ -65,6 +69,21 @@ TEST_F(PlayerTest, TheAuditFindsEachKindOfFault) {
     EXPECT_THAT(reply.json, HasSubstr(finding));
     faulty->Destroy();
   }
+}
+
+// A label beside its value is set so on purpose, and a text that a lock covers is not read.
+TEST_F(PlayerTest, TheAuditLetsTextsTouchThatAreOneLabelOrCovered) {
+  Spawn(R"({"size": [400, 60],
+            "/Today": {"pos": [-100, 0], "size": [200, 60], "Text": {"text": "Today:", "align": "Right"}},
+            "/Left": {"pos": [100, 0], "size": [200, 60], "Text": {"text": "3 left", "align": "Left"}}})",
+        RequirePath("PlayForm"));
+  Spawn(R"({"size": [400, 60],
+            "/Button": {"pos": [-100, 0], "size": [200, 60], "/Text": {"inset": 0, "Text": {"text": "60"}}},
+            "/Lock": {"size": [400, 60], "Image": {"color": "#262558"},
+                      "/Text": {"inset": 0, "Text": {"text": "Unlocks at star 1"}}}})",
+        RequirePath("PlayForm"));
+  const Player::Reply reply = player.Run("audit");
+  EXPECT_TRUE(reply.ok) << reply.json;
 }
 
 TEST_F(PlayerTest, InTheBackgroundOnlyTheClockMoves) {

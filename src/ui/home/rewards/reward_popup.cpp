@@ -34,7 +34,8 @@ ItemCounts OpenGifts(const ItemCounts& items) {
 // Where the index-th item lies from the first place of the grid: rows of four from the left, a short last
 // row included, so that every cell keeps its place whatever the count.
 Vec2 GridOffset(int index) {
-  return kInterval * Vec2(static_cast<float>(index % kColumns), static_cast<float>(index / kColumns));
+  const int row = index / kColumns;
+  return kInterval * Vec2(static_cast<float>(index % kColumns), static_cast<float>(row));
 }
 
 }  // namespace
