@@ -59,6 +59,10 @@ TEST_F(PlayerTest, TheAuditFindsEachKindOfFault) {
       {R"({"Text": {"text": "fine print", "size": 25}})", "px high"},
       {R"({"size": [90, 60], "Text": {"text": "Squeezed in", "minSize": 10}})", "px high"},
       {R"({"scale": 0.6, "Text": {"text": "far off", "size": 40}})", "px high"},
+      {R"({"size": [400, 60],
+           "/Left": {"pos": [-100, 0], "size": [200, 60], "/Name": {"inset": 0, "Text": {"text": "Left", "align": "Right"}}},
+           "/Right": {"pos": [100, 0], "size": [200, 60], "/Name": {"inset": 0, "Text": {"text": "Right", "align": "Left"}}}})",
+       "touches"},
   };
   App().screenInsets.top = 60;
   for (const auto& [json, finding] : cases) {
@@ -73,6 +77,21 @@ TEST_F(PlayerTest, TheAuditFindsEachKindOfFault) {
       Spawn(R"({"Text": {"text": "just big enough", "size": 26}})", RequirePath("PlayForm"));
   EXPECT_TRUE(player.Run("audit").ok);
   least->Destroy();
+}
+
+// A label beside its value is set so on purpose, and a text that a lock covers is not read.
+TEST_F(PlayerTest, TheAuditLetsTextsTouchThatAreOneLabelOrCovered) {
+  Spawn(R"({"size": [400, 60],
+            "/Today": {"pos": [-100, 0], "size": [200, 60], "Text": {"text": "Today:", "align": "Right"}},
+            "/Left": {"pos": [100, 0], "size": [200, 60], "Text": {"text": "3 left", "align": "Left"}}})",
+        RequirePath("PlayForm"));
+  Spawn(R"({"size": [400, 60],
+            "/Button": {"pos": [-100, 0], "size": [200, 60], "/Text": {"inset": 0, "Text": {"text": "60"}}},
+            "/Lock": {"size": [400, 60], "Image": {"color": "#262558"},
+                      "/Text": {"inset": 0, "Text": {"text": "Unlocks at star 1"}}}})",
+        RequirePath("PlayForm"));
+  const Player::Reply reply = player.Run("audit");
+  EXPECT_TRUE(reply.ok) << reply.json;
 }
 
 TEST_F(PlayerTest, InTheBackgroundOnlyTheClockMoves) {

@@ -1,11 +1,17 @@
+#include <nlohmann/json.hpp>
+
 #include "config/chapter_tables.h"
 #include "data/hubs/equip_hub.h"
 #include "data/hubs/task_hub.h"
+#include "engine/assets/package.h"
+#include "engine/core/application.h"
 #include "engine/ui/image.h"
 #include "framework/messages/user_event_define.h"
 #include "shell/table_manager.h"
+#include "support/edited_package.h"
 #include "ui/framework/popups/prompt_view.h"
 #include "ui/home/events/endless_pop_view.h"
+#include "ui/home/rewards/box_gacha_view.h"
 #include "ui/home/workshop_test.h"
 
 namespace test {
@@ -86,6 +92,31 @@ TEST_F(EndlessEntryTest, BoxesArePagedClaimedOnceAndGoneWithTheWeek) {
   Expect(kBoxes + "Progress/Node1/Text", "Wave 3");
   EXPECT_EQ(Filled(), 0);
   EXPECT_FALSE(IsOn(kEnter + "/RedPoint"));
+}
+
+// With the table's last box gone, the last page keeps its third place on the road, shut and unmarked.
+TEST_F(EndlessEntryTest, APlaceWithoutABoxIsLockedWithoutItsRedPoint) {
+  const std::string table = "Tables/levelendlessbox_tblevelendlessbox";
+  auto rows = nlohmann::json::parse(engine::Package(engine::App().packageFolder).Read(table));
+  rows.erase(rows.end() - 1);
+  const auto shortened = DataFolder() / "short";
+  WriteEditedPackage(shortened, table, rows.dump());
+  Relaunch();
+  engine::App().packageFolder = shortened;
+  BootGame();
+  OpenEvents();
+  const int boxes = static_cast<int>(AllTabs().TbLevelEndlessbox.DataList.size());
+  ASSERT_EQ(boxes % 3, 2);
+  LevelHub::Ins().SetEndlessWave(AllTabs().TbLevelEndlessbox.Get(boxes).Type - 10000);
+  Press(kEnter);
+  const std::string empty = kBoxes + "Progress/Node3";
+  ASSERT_TRUE(IsOn(empty));
+  EXPECT_TRUE(IsLocked(empty));
+  EXPECT_FALSE(IsOn(empty + "/RedPoint"));
+  EXPECT_TRUE(IsOn(kBoxes + "Progress/Node2/RedPoint"));
+  Press(empty);
+  EXPECT_FALSE(IsOn(empty + "/RewardItem"));
+  EXPECT_FALSE(IsShown<BoxGachaViewController>());
 }
 
 TEST_F(EndlessEntryTest, ClosingItOverTheLevelsTabLeavesThePowerBar) {

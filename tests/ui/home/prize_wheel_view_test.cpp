@@ -1,6 +1,7 @@
 #include "ui/home/wheel/prize_wheel_view.h"
 
 #include "data/hubs/prize_wheel_hub.h"
+#include "engine/ui/image.h"
 #include "shell/global_config.h"
 #include "ui/framework/item_cell.h"
 #include "ui/home/rewards/box_gacha_view.h"
@@ -62,16 +63,22 @@ TEST_F(PrizeWheelViewTest, ASpinIsPaidForWithItsPrizeAndTheLastOneFillsTheWheelA
   EXPECT_EQ(User().GetCoinNum(), coins);
 }
 
+// Locked, the gold button and the green one look the same.
 TEST_F(PrizeWheelViewTest, TheVideoSpinIsOnceADayAndMidnightRedrawsTheWheel) {
+  const auto look = [this](const std::string& button) { return At(button)->Get<Image>()->GetSprite(); };
+  User().SetDiamondNum(0);
   User().AddAdCoupon(1);
   Open();
   Press(kFree);
   TakePrize();
   ExpectWheel(1);
   EXPECT_TRUE(IsLocked(kFree));
+  EXPECT_TRUE(IsLocked(kPaid));
+  EXPECT_EQ(look(kFree), look(kPaid));
   PassMidnight();
   ExpectWheel(0);
   EXPECT_FALSE(IsLocked(kFree));
+  EXPECT_NE(look(kFree), look(kPaid));
 }
 
 TEST_F(PrizeWheelViewTest, ASpinOverMidnightGivesYesterdaysPrizeAndLeavesTodaysWheelWhole) {

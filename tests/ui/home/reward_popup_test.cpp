@@ -1,6 +1,10 @@
+#include "config/item_tables.h"
+#include "config/language_tables.h"
 #include "data/hubs/user_hub.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "shell/game_test.h"
+#include "shell/table_manager.h"
 #include "ui/framework/item_cell.h"
 #include "ui/framework/qb_button.h"
 #include "ui/framework/ui_manager.h"
@@ -40,11 +44,11 @@ class RewardPopupTest : public GameTest {
   int actions = 0;
 };
 
-// Rows hold four, and a shorter last row is centred; a well lies under every cell and under nothing else.
+// Rows hold four from the left, a short last row too; a well lies under every cell and under nothing else.
 TEST_F(RewardPopupTest, FillsRowsOfFourOverTheirWellsEvenWhilePaused) {
   Time::SetScale(0);
   for (const auto& [count, lastPlace] :
-       {std::pair{1, Vec2(0, 426.5)}, {6, Vec2(97, 195.5)}, {9, Vec2(0, -35.5)}}) {
+       {std::pair{1, Vec2(-291, 426.5)}, {6, Vec2(-97, 195.5)}, {9, Vec2(-291, -35.5)}}) {
     UIManager::Ins().ClearAllWindow();
     ItemCounts items;
     for (int i = 0; i < count; ++i) items[kGunParts + i] = 1;
@@ -64,6 +68,28 @@ TEST_F(RewardPopupTest, FillsRowsOfFourOverTheirWellsEvenWhilePaused) {
   }
   EXPECT_EQ(At("BoxGachaView/Content")->Children()[3]->AnchoredPosition(), Vec2(291, 426.5));
   EXPECT_NEAR(At("BoxGachaView/Panel")->Size().y, 885.5, 1);
+}
+
+// Any item's name, in each language that the game shows, is set at full size in at most two lines of its
+// plate: it never shrinks, reaches past its cell towards the next name, or down onto the next row.
+TEST_F(RewardPopupTest, EveryNameFitsItsCellInTwoLines) {
+  Offer({{ItemID::Coin, 1}});
+  RunFor(1);
+  const auto text = At("BoxGachaView/Content")->Children().front()->Require<Text>("Name/Text");
+  const Vec2 room{text->Host().Size().x, 1000};
+  int names = 0;
+  for (const auto& item : AllTabs().TbItem.DataList) {
+    const auto* words = AllTabs().TbLanguage.GetOrDefault(item.Name);
+    if (!words) continue;
+    for (const std::string* name : {&words->En, &words->Cn, &words->Tw, &words->Kr}) {
+      const TextLayout layout(*name, text->Style(), Rect{{0, 0}, room});
+      EXPECT_LE(layout.LineCount(), 2) << *name;
+      EXPECT_FALSE(layout.Overflows()) << *name;
+      EXPECT_EQ(layout.FontSize(), text->Style().size) << *name;
+      ++names;
+    }
+  }
+  EXPECT_GT(names, 100);
 }
 
 TEST_F(RewardPopupTest, GrantsWhatAGiftBoxShowed) {

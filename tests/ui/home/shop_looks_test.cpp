@@ -70,7 +70,9 @@ class SlowShopLooks : public LooksTest {
     Run("tap PrizeWheelView/SafeArea/Down/LeftBtn");
     Look("wheel-spinning");
     Run("until BoxGachaView");
+    Look("wheel-won");
     Take();
+    Look("wheel-after");
     Run("tap PrizeWheelView/SafeArea/BG/CloseBtn");
     Run("until !PrizeWheelView");
   }

@@ -47,7 +47,9 @@ TEST_F(TaskViewTest, AnEarnedBoxPaysOnceAndAnyOtherShowsItsPreview) {
   Tasks().TaskData().SetDayPointNum(25);
   Open();
   const int coins = User().GetCoinNum();
+  Press(kBar + "Node/Node3");
   DoubleTap(kBar + "Node/Node1");
+  EXPECT_TRUE(IsOn(kBar + "Node/Node3/RewardItem")) << "claiming closed another box's preview";
   Tap(kTake);
   EXPECT_EQ(User().GetCoinNum(), coins + 300);
 

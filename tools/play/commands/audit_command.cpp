@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/core/application.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -130,10 +132,116 @@ void AuditTree(const SceneObject& object, const Roots& windows, bool inWindow, A
   for (const SceneObject* child : object.ChildList()) AuditTree(*child, windows, inWindow, findings);
 }
 
+// A text as it is set on the screen: the block of its lines in pixels, cut to what its clips let
+// through, and the size of its type there.
+struct SetText {
+  const SceneObject* object;
+  const SceneObject* window;  // or the root of its scene
+  Rect block;
+  float typeSize;
+  size_t order;  // in drawing order
+};
+
+struct Cover {
+  const SceneObject* object;
+  Rect rect;
+  size_t order;
+};
+
+std::optional<SetText> PlaceText(const SceneObject& object, Text& text, const SceneObject* window,
+                                 const std::optional<Rect>& clip, size_t order) {
+  const Rect box = object.LocalRect();
+  if (box.Size().x <= 0 || box.Size().y <= 0 || text.GetText().find_first_not_of(' ') == std::string::npos)
+    return std::nullopt;
+  const TextLayout& layout = text.Layout();
+  if (layout.LineCount() == 0) return std::nullopt;
+  const Rect screen = ScreenRectOf(object);
+  const Vec2 scale = screen.Size() / box.Size();
+  // Left, centre and right leave none, half and all of the spare room before the lines; so do top, middle
+  // and bottom.
+  const float across = static_cast<float>(text.Style().align) / 2;
+  const float down = static_cast<float>(text.Style().verticalAlign) / 2;
+  const Vec2 topLeft = screen.min + (box.Size() - layout.Size()) * Vec2(across, down) * scale;
+  Rect block{topLeft, topLeft + layout.Size() * scale};
+  if (clip) {
+    if (!clip->Overlaps(block)) return std::nullopt;
+    block = clip->Intersection(block);
+  }
+  return SetText{&object, window, block, layout.FontSize() * scale.y, order};
+}
+
+struct Page {
+  const Roots& windows;
+  std::vector<SetText> texts;
+  std::vector<Cover> covers;
+  size_t order = 0;
+};
+
+void CollectTexts(const SceneObject& object, const SceneObject* window, std::optional<Rect> clip,
+                  Page& page) {
+  if (std::ranges::find(page.windows, &object) != page.windows.end()) window = &object;
+  const auto group = object.Get<CanvasGroup>();
+  if (!object.IsActiveInHierarchy() || (group && group->alpha <= 0)) return;
+  if (object.Get<ClipRect>()) {
+    const Rect rect = ScreenRectOf(object);
+    clip = clip ? clip->Intersection(rect) : rect;
+  }
+  const size_t order = page.order++;
+  const auto text = object.Get<Text>();
+  if (text && text->IsEnabled() && text->color.a > 0) {
+    if (auto placed = PlaceText(object, *text, window, clip, order)) page.texts.push_back(*placed);
+  }
+  constexpr float kOpaque = 0.5f;
+  if (const auto image = object.Get<Image>(); image && image->IsEnabled() && image->color.a >= kOpaque)
+    page.covers.push_back({&object, ScreenRectOf(object), order});
+  for (const SceneObject* child : object.ChildList()) CollectTexts(*child, window, clip, page);
+}
+
+bool IsWithin(const SceneObject& object, const SceneObject& ancestor) {
+  for (const SceneObject* step = &object; step; step = step->Parent().Get()) {
+    if (step == &ancestor) return true;
+  }
+  return false;
+}
+
+// Whether something drawn later hides the whole text, as a lock hides a slot.
+bool IsCovered(const SetText& text, const std::vector<Cover>& covers) {
+  return std::ranges::any_of(covers, [&](const Cover& cover) {
+    return cover.order > text.order && !IsWithin(*text.object, *cover.object) &&
+           cover.rect.Union(text.block) == cover.rect;
+  });
+}
+
+// Texts of one window side by side in a row, such as the names under a grid of items, must not run into each
+// other: closer than half the larger type's size, they read as one. Texts with one parent are set together on
+// purpose, as a label and its value are.
+void FindTouchingTexts(const Roots& windows, Answer& findings) {
+  constexpr float kReadableGap = 0.5f;
+  Page page{windows};
+  for (const SceneObject* root : CurrentScene().Roots()) CollectTexts(*root, root, std::nullopt, page);
+  std::erase_if(page.texts, [&](const SetText& text) { return IsCovered(text, page.covers); });
+  const std::vector<SetText>& texts = page.texts;
+  for (size_t i = 0; i < texts.size(); ++i) {
+    for (size_t j = i + 1; j < texts.size(); ++j) {
+      const SetText& a = texts[i];
+      const SetText& b = texts[j];
+      if (a.window != b.window || a.object->Parent() == b.object->Parent()) continue;
+      const float shared = std::min(a.block.max.y, b.block.max.y) - std::max(a.block.min.y, b.block.min.y);
+      if (shared < std::min(a.block.Size().y, b.block.Size().y) / 2) continue;
+      const float gap = std::max(a.block.min.x, b.block.min.x) - std::min(a.block.max.x, b.block.max.x);
+      if (gap >= kReadableGap * std::max(a.typeSize, b.typeSize)) continue;
+      findings.push_back(fmt::format("{}: \"{}\" {} \"{}\" of {}", a.object->Path(),
+                                     a.object->Get<Text>()->GetText(), gap < 0 ? "overlaps" : "touches",
+                                     b.object->Get<Text>()->GetText(), b.object->Path()));
+    }
+  }
+}
+
 void Audit(Player&, Arguments&, Answer& answer) {
   Answer& findings = answer["findings"] = Answer::array();
   const Roots windows = WindowRoots();
   for (const SceneObject* root : CurrentScene().Roots()) AuditTree(*root, windows, false, findings);
+  FindTouchingTexts(windows, findings);
   if (!findings.empty()) Fail("the audit found {} fault(s)", findings.size());
 }
 

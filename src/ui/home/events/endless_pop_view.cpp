@@ -114,8 +114,14 @@ void EndlessPopView::RefrashNodeBox() {
   for (int place = 1; place <= kBoxesPerPage; ++place) {
     QbButton& button = *nodesDic[place - 1];
     const auto* row = AllTabs().TbLevelEndlessbox.GetOrDefault(BoxAt(place));
-    button.Host().SetActive(row != nullptr);
-    if (!row) continue;
+    // A place that the table has no box for stays on the road, shut and without a wave to name.
+    button.SetLock(row == nullptr);
+    if (!row) {
+      button.SetRedPointActive(false);
+      button.Host().Require<QbText>("Text")->SetText("");
+      button.Host().Require("Tick")->SetActive(false);
+      continue;
+    }
     const bool isClaimed = LevelHub::Ins().IsGetEndlessReward(row->ID);
     button.Host().Require<QbText>("Text")->SetLanguage(kWaveText, row->Type - kWaveIdBase);
     button.ChangeImg(LoadSprite("ItemIcon", isClaimed ? "LevelBoxNode_On" : "LevelBoxNode_Off"));

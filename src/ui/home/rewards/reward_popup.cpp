@@ -1,6 +1,6 @@
 #include "ui/home/rewards/reward_popup.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "data/hubs/user_hub.h"
 #include "data/saturate.h"
@@ -31,14 +31,11 @@ ItemCounts OpenGifts(const ItemCounts& items) {
   return opened;
 }
 
-// Where the index-th of count items lies from the first place of the grid. Rows hold four; a row with fewer
-// is centred under the full ones, so that a lone prize sits in the middle rather than at the left of empty
-// room.
-Vec2 GridOffset(int index, int count) {
+// Where the index-th item lies from the first place of the grid: rows of four from the left, a short last
+// row included, so that every cell keeps its place whatever the count.
+Vec2 GridOffset(int index) {
   const int row = index / kColumns;
-  const int inRow = std::min(kColumns, count - row * kColumns);
-  const float column = static_cast<float>(index % kColumns) + static_cast<float>(kColumns - inRow) / 2;
-  return kInterval * Vec2(column, static_cast<float>(row));
+  return kInterval * Vec2(static_cast<float>(index % kColumns), static_cast<float>(row));
 }
 
 }  // namespace
@@ -70,7 +67,7 @@ void RewardPopup::ShowItems(Vec2 source, Vec2 firstPlace) {
   const int total = static_cast<int>(m_ItemDic.size());
   int index = 0;
   for (const auto& [id, count] : m_ItemDic) {
-    AddCell(id, count, source, firstPlace + GridOffset(index, total));
+    AddCell(id, count, source, firstPlace + GridOffset(index));
     ++index;
   }
   ShowSlots(total);
@@ -86,7 +83,7 @@ void RewardPopup::ShowSlots(int count) {
     int index = first;
     for (const ObjectHandle slot : row->Children()) {
       slot->SetActive(index < count);
-      if (index < count) slot->SetAnchoredPosition({kFirstPlace.x + GridOffset(index, count).x, 0});
+      slot->SetAnchoredPosition({kFirstPlace.x + GridOffset(index).x, 0});
       ++index;
     }
     first += kColumns;

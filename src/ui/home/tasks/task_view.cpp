@@ -176,7 +176,7 @@ void TaskView::OnClickNode(int node) {
   TaskHub& hub = TaskHub::Ins();
   if (!hub.CanGetNode(CurrShowTask, node) || hub.IsGetNode(CurrShowTask, node))
     return SetRewardItemShow(node);
-  CloseNodeInfo();
+  // A preview that another box has open stays open under the reward.
   UIManager::Ins().Show<BoxGachaViewController>({SumRewards(rewards), RewardHelp{page.BoxClaim(node)}});
 }
 
