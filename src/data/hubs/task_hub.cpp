@@ -177,6 +177,7 @@ bool TaskHub::IsBoxDue(TaskType taskType) {
 
 bool TaskHub::IsHaveBoxReward(TaskType taskType) {
   if (taskType == TaskType::Online) return OnlineHub::Ins().IsHasOnlineReward();
+  if (taskType != TaskType::Day && taskType != TaskType::Week) return false;
   return IsBoxDue(taskType) || HasUnclaimedTask(taskType);
 }
 

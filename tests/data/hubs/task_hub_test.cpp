@@ -49,6 +49,12 @@ TEST_F(TaskHubTest, ADailyTaskIsClaimedOnceAndEarnsPointsTowardsBoxes) {
   EXPECT_FALSE(tasks.IsHaveBoxReward(TaskType::Day));
 }
 
+TEST_F(TaskHubTest, OnlyTheDayAndWeekTabsShowTheirBoxes) {
+  tasks.TaskData().SetWeekPointNum(40);
+  EXPECT_TRUE(tasks.IsHaveBoxReward(TaskType::Week));
+  EXPECT_FALSE(tasks.IsHaveBoxReward(TaskType{3}));
+}
+
 TEST_F(TaskHubTest, AMainTaskIsCompletedByItsLastReportAndNoEarlier) {
   struct Case {
     TaskEventType type;
