@@ -120,6 +120,11 @@ class CallbackList {
   void AddUnique(Entry callback) {
     if (!Contains(callback)) Add(std::move(callback));
   }
+  // As AddUnique, but it keeps those whose owner is gone, so that all the others stay where they were: for a
+  // list that is walked by position.
+  void AppendUnique(Entry callback) {
+    if (!Contains(callback)) Editable().push_back(std::move(callback));
+  }
   // Removes the newest equal callback.
   void Remove(const Entry& callback) {
     if (!Contains(callback)) return;

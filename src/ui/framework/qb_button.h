@@ -11,7 +11,7 @@ class QbButton : public BaseCell {
  public:
   // Listeners run newest first, each taken from the list as it stands when its turn comes, so one that clears
   // the list is the last to run. A method that is already listening is not added again.
-  void AddListener(Action action) { m_ActionList.AddUnique(std::move(action)); }
+  void AddListener(Action action) { m_ActionList.AppendUnique(std::move(action)); }
   void ClearAddListener(Action action);
   void RemoveListener() { m_ActionList.Clear(); }
   void Invoke();

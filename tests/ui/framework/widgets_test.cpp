@@ -61,6 +61,19 @@ TEST_F(WidgetsTest, AButtonListenerThatClearsTheListIsTheLastToRun) {
   Tap(button->Host());
   EXPECT_EQ(heard, "third ");
   EXPECT_THAT(Audio().Playing(), testing::SizeIs(1));
+
+  // One added meanwhile waits for the next tap, and none runs twice, though one below is gone.
+  heard.clear();
+  const ObjectHandle gone = SceneObject::Create("Gone");
+  button->AddListener({gone, [&] { heard += "gone "; }});
+  button->AddListener({this, &WidgetsTest::First});
+  button->AddListener({this, [&] {
+                         heard += "adds ";
+                         button->AddListener({this, &WidgetsTest::Second});
+                       }});
+  gone->Destroy();
+  Tap(button->Host());
+  EXPECT_EQ(heard, "adds first ");
 }
 
 TEST_F(WidgetsTest, ALockedButtonIsGreyAndDeafUntilUnlocked) {
