@@ -142,9 +142,9 @@ void GameEquipInfoView::OnInitAlertData(int infoID) {
   const cfg::skill::Skill* skill = SkillOfDescription(infoID);
   for (const char* part : {"Well", "Rays", "Frame", "Quality"})
     _attributeInfo->Require(part)->SetActive(skill);
-  const auto title = _attributeInfo->Require<QbText>("Title/Text");
-  if (!skill || skill->Name == 0) return title->SetLanguage(kSkillTitle);
-  title->SetLanguage(skill->Name);
+  _attributeInfo->Require<QbText>("Title/Text")
+      ->SetLanguage(skill && skill->Name != 0 ? skill->Name : kSkillTitle);
+  if (!skill) return;
   ShowSkillIcon(_attributeInfo->Require("Frame"), *skill);
   const ObjectHandle quality = _attributeInfo->Require("Quality");
   const auto look = std::ranges::find(kQualityLooks, skill->SkillQuality, &QualityLook::quality);
