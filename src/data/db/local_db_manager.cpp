@@ -170,7 +170,8 @@ void LocalDbManager::OnWriteFailed(const DatabaseError& error) {
 
 void LocalDbManager::OnWriteRecovered() {
   LogWarning("The save is written again, with all the changes that had waited.");
-  const SaveNotice failure = *std::exchange(_writeFailure, std::nullopt);
+  const SaveNotice failure = _writeFailure.value_or(SaveNotice::CannotSave);
+  _writeFailure.reset();
   std::erase_if(_untold, [&](const auto& untold) { return untold.first == failure; });
   if (std::exchange(_shownFailure, std::nullopt) && HubPresenter::IsInstalled())
     HubPresenter::Ins().HideSaveNotice(failure);
