@@ -31,10 +31,11 @@ class HubPresenter {
   // The answer may come at once, later or never.
   virtual void ShowRewardAd(engine::Callback<void(bool)> onFinished) = 0;
 
-  // The detail is a file or folder that the text names. False when the notice window is busy with another
-  // notice or question, so that the caller may try again later.
-  virtual bool ShowSaveNotice(SaveNotice notice, const std::string& detail) = 0;
-  // Takes that notice down, if it is still up.
+  // Shows the notice in the notice window once that is free, takes it down while a guide needs the screen and
+  // puts it back after. The detail is a file that the text names. Called every frame until it answers true:
+  // the player has closed the notice.
+  virtual bool TendSaveNotice(SaveNotice notice, const std::string& detail) = 0;
+  // Takes that notice down, if it is up.
   virtual void HideSaveNotice(SaveNotice notice) = 0;
 
   virtual void PlayBgm(int soundID) = 0;

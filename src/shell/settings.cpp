@@ -43,7 +43,7 @@ Settings::Settings() {
   const std::optional<std::string> text = ReadWhole(path, reason);
   if (text && text->find('\0') != std::string::npos) reason = "it holds a NUL byte, as a damaged file does";
   std::optional<Json> json;
-  if (reason.empty()) {
+  if (text && reason.empty()) {
     try {
       json = Json::Parse(*text, kFileName);
     } catch (const ContentError& error) {

@@ -3,7 +3,10 @@
 #include "framework/language.h"
 #include "shell/audio_manager.h"
 #include "shell/video/advertisement.h"
+#include "ui/battle/guide/game_guide_hub.h"
+#include "ui/battle/guide/game_guide_view.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/home/hub/main_view.h"
 #include "ui/home/hub/pop_view.h"
 #include "ui/home/rewards/box_gacha_view.h"
 #include "ui/home/rewards/get_reward_view.h"
@@ -49,18 +52,40 @@ void WindowPresenter::ShowRewardAd(Callback<void(bool)> onFinished) {
   Advertisement::Instance().ShowRewardAd(std::move(onFinished));
 }
 
-bool WindowPresenter::ShowSaveNotice(SaveNotice notice, const std::string& detail) {
-  if (UIManager::Ins().GetOpening<PopViewController>()) return false;
+// At home, and out of the guides' way: a guide covers the notice, and would wait for a touch that the
+// notice's mask takes. The battles hold guides of their own, and the first game is one from end to end.
+bool WindowPresenter::TendSaveNotice(SaveNotice notice, const std::string& detail) {
+  GameGuideHub& guides = GameGuideHub::Ins();
+  UIManager& windows = UIManager::Ins();
+  const bool isGuided = windows.GetOpening<GameGuideViewController>() || guides.IsShowGuide() ||
+                        guides.IsFirstGameGuide(GameGuideType::FirstGame);
+  if (_isSaveNoticeUp) {
+    if (!IsSaveNoticeUp()) {
+      _isSaveNoticeUp = false;
+      return true;  // closed by the player
+    }
+    if (isGuided) HideSaveNotice(notice);
+    return false;
+  }
+  if (isGuided || !windows.GetWindow<MainViewController>() || windows.GetOpening<PopViewController>())
+    return false;
   _saveNotice = Int_Extension::ToLanguage(TextOf(notice), detail);
   PopViewController::StartView(_saveNotice);
-  return true;
+  _isSaveNoticeUp = true;
+  return false;
 }
 
-// Only while the window still shows that notice, and no question that came after it.
 void WindowPresenter::HideSaveNotice(SaveNotice) {
-  const auto window = UIManager::Ins().GetWindow<PopViewController>();
-  if (window && window->View() && window->View()->Model().contentText == _saveNotice)
+  if (std::exchange(_isSaveNoticeUp, false) && IsSaveNoticeUp())
     UIManager::Ins().HideWindow<PopViewController>();
+}
+
+// Still loading, or showing that text and no question that came after it.
+bool WindowPresenter::IsSaveNoticeUp() const {
+  const UIManager& windows = UIManager::Ins();
+  const auto shown = windows.GetWindow<PopViewController>();
+  if (!shown) return static_cast<bool>(windows.GetOpening<PopViewController>());
+  return shown->View() && shown->View()->Model().contentText == _saveNotice;
 }
 
 void WindowPresenter::PlayBgm(int soundID) { AudioManager::Ins().PlayBgm(soundID); }

@@ -13,13 +13,16 @@ class WindowPresenter : public HubPresenter {
   bool IsBoxAnimShown() const override;
   void ShowItemSources(int itemID, bool isCarFragment) override;
   void ShowRewardAd(engine::Callback<void(bool)> onFinished) override;
-  bool ShowSaveNotice(SaveNotice notice, const std::string& detail) override;
+  bool TendSaveNotice(SaveNotice notice, const std::string& detail) override;
   void HideSaveNotice(SaveNotice notice) override;
   void PlayBgm(int soundID) override;
   void StopBgm() override;
 
  private:
-  std::string _saveNotice;  // the text of the one shown last
+  bool IsSaveNoticeUp() const;
+
+  std::string _saveNotice;  // the text of the notice that is up
+  bool _isSaveNoticeUp = false;
 };
 
 }  // namespace tarnwick

@@ -35,15 +35,22 @@ class FakePresenter : public tarnwick::HubPresenter {
   bool IsBoxAnimShown() const override { return popup && popup->kind == PopupKind::BoxAnim; }
   void ShowItemSources(int itemID, bool) override { itemSources.push_back(itemID); }
   void ShowRewardAd(engine::Callback<void(bool)> onFinished) override { video = onFinished; }
-  bool ShowSaveNotice(tarnwick::SaveNotice notice, const std::string& detail) override {
-    if (saveNotice) return false;
+  // A test closes the notice by resetting saveNotice.
+  bool TendSaveNotice(tarnwick::SaveNotice notice, const std::string& detail) override {
+    if (_isNoticeUp) {
+      _isNoticeUp = saveNotice.has_value();
+      return !_isNoticeUp;
+    }
+    _isNoticeUp = true;
     saveNotice = notice;
     saveNoticeDetail = detail;
     ++saveNoticesShown;
-    return true;
+    return false;
   }
   void HideSaveNotice(tarnwick::SaveNotice notice) override {
-    if (saveNotice == notice) saveNotice.reset();
+    if (saveNotice != notice) return;
+    saveNotice.reset();
+    _isNoticeUp = false;
   }
   void PlayBgm(int soundID) override { music = soundID; }
   void StopBgm() override { music = 0; }
@@ -56,6 +63,9 @@ class FakePresenter : public tarnwick::HubPresenter {
   std::optional<tarnwick::SaveNotice> saveNotice;
   std::string saveNoticeDetail;
   int saveNoticesShown = 0;
+
+ private:
+  bool _isNoticeUp = false;
 };
 
 }  // namespace test

@@ -33,7 +33,7 @@ class SilentPresenter final : public HubPresenter {
   bool IsBoxAnimShown() const override { return false; }
   void ShowItemSources(int, bool) override {}
   void ShowRewardAd(Callback<void(bool)>) override {}
-  bool ShowSaveNotice(SaveNotice, const std::string&) override { return true; }
+  bool TendSaveNotice(SaveNotice, const std::string&) override { return true; }
   void HideSaveNotice(SaveNotice) override {}
   void PlayBgm(int) override {}
   void StopBgm() override {}

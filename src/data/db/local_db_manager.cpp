@@ -170,10 +170,13 @@ void LocalDbManager::OnWriteFailed(const DatabaseError& error) {
 
 void LocalDbManager::OnWriteRecovered() {
   LogWarning("The save is written again, with all the changes that had waited.");
-  const SaveNotice failure = *std::exchange(_writeFailure, std::nullopt);
+  const SaveNotice failure = _writeFailure.value_or(SaveNotice::CannotSave);
+  _writeFailure.reset();
   std::erase_if(_untold, [&](const auto& untold) { return untold.first == failure; });
-  if (std::exchange(_shownFailure, std::nullopt) && HubPresenter::IsInstalled())
+  if (_telling && _telling->first == failure) {
+    _telling.reset();
     HubPresenter::Ins().HideSaveNotice(failure);
+  }
 }
 
 void LocalDbManager::Tell(SaveNotice notice, std::string detail) {
@@ -183,11 +186,12 @@ void LocalDbManager::Tell(SaveNotice notice, std::string detail) {
 
 // The windows come after the save, and the notice window takes one notice at a time.
 void LocalDbManager::ShowNotices() {
-  if (_untold.empty() || !HubPresenter::IsInstalled()) return;
-  const auto& [notice, detail] = _untold.front();
-  if (!HubPresenter::Ins().ShowSaveNotice(notice, detail)) return;
-  if (notice != SaveNotice::EarlierSaveKept) _shownFailure = notice;
-  _untold.erase(_untold.begin());
+  if (!HubPresenter::IsInstalled()) return;
+  if (!_telling && !_untold.empty()) {
+    _telling = _untold.front();
+    _untold.erase(_untold.begin());
+  }
+  if (_telling && HubPresenter::Ins().TendSaveNotice(_telling->first, _telling->second)) _telling.reset();
 }
 
 // A record that cannot be encoded leaves the queue: trying again would not help.

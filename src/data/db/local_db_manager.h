@@ -79,9 +79,9 @@ class LocalDbManager : public engine::ModuleSingleton<LocalDbManager> {
   std::set<std::string> _protectedKeys;
   // Why the last write failed, while writing fails.
   std::optional<SaveNotice> _writeFailure;
-  // What the player is still to be told, with the files named.
+  // What the player is still to be told, with the files named, and what the notice window is telling.
   std::vector<std::pair<SaveNotice, std::string>> _untold;
-  std::optional<SaveNotice> _shownFailure;
+  std::optional<std::pair<SaveNotice, std::string>> _telling;
   bool _isSyncFailing = false;
 };
 

@@ -17,8 +17,14 @@ constexpr const char* kCreateChecksums[] = {
     "BEGIN DELETE FROM DbNodeHash WHERE ObjId = OLD.ObjId; END",
     "CREATE TRIGGER IF NOT EXISTS DbNodeDeleted AFTER DELETE ON DbNode "
     "BEGIN DELETE FROM DbNodeHash WHERE ObjId = OLD.ObjId; END"};
-constexpr const char* kRows =
-    "SELECT n.ObjId, n.Name, n.Version, n.Data, h.Hash FROM DbNode n LEFT JOIN DbNodeHash h USING(ObjId) ";
+constexpr const char* kFind =
+    "SELECT n.ObjId, n.Name, n.Version, n.Data, h.Hash FROM DbNode n LEFT JOIN DbNodeHash h USING(ObjId) "
+    "WHERE n.Name = ?";
+constexpr const char* kNewer =
+    "SELECT n.ObjId, n.Name, n.Version, n.Data, h.Hash FROM DbNode n LEFT JOIN DbNodeHash h USING(ObjId) "
+    "WHERE n.Version > ?";
+constexpr const char* kNewerWithoutChecksums =
+    "SELECT ObjId, Name, Version, Data, NULL FROM DbNode WHERE Version > ?";
 constexpr const char* kWrite =
     "INSERT INTO DbNode(ObjId, Name, Version, Data) VALUES(randomblob(?), ?, ?, ?) "
     "ON CONFLICT(Name) DO UPDATE SET Version = excluded.Version, Data = excluded.Data";
@@ -53,11 +59,13 @@ bool WasPlayedIn(const fs::path& folder) {
 
 // With the log beside it, which another reader would also need.
 fs::path PutAside(const fs::path& file) {
-  const fs::path aside = engine::FreeCopyName(file, "unreadable");
-  fs::rename(file, aside);
-  std::error_code missing;
-  fs::rename(file.string() + "-wal", aside.string() + "-wal", missing);
-  fs::remove(file.string() + "-shm", missing);
+  fs::path aside = engine::FreeCopyName(file, "unreadable");
+  std::error_code failure;
+  fs::rename(file, aside, failure);
+  if (failure)
+    throw engine::DatabaseError("it holds no records, and cannot be put aside: " + failure.message());
+  fs::rename(file.string() + "-wal", aside.string() + "-wal", failure);
+  fs::remove(file.string() + "-shm", failure);
   return aside;
 }
 
@@ -92,9 +100,7 @@ engine::Database SaveFile::Open(const fs::path& folder) {
 void SaveFile::RefuseNewer(int newestVersion) {
   if (!HasTable(_database, "DbNode")) return;
   const bool hasChecksums = HasTable(_database, "DbNodeHash");
-  auto rows = _database.Prepare(
-      hasChecksums ? std::string(kRows) + "WHERE n.Version > ?"
-                   : "SELECT ObjId, Name, Version, Data, NULL FROM DbNode WHERE Version > ?");
+  auto rows = _database.Prepare(hasChecksums ? kNewer : kNewerWithoutChecksums);
   for (rows.Bind(newestVersion); rows.Step();) {
     // A version that damage has changed is no sign of a newer game.
     const DbNode node = ReadNode(rows);
@@ -106,7 +112,7 @@ void SaveFile::RefuseNewer(int newestVersion) {
 }
 
 std::optional<DbNode> SaveFile::Find(const std::string& name) {
-  auto row = _database.Prepare(std::string(kRows) + "WHERE n.Name = ?");
+  auto row = _database.Prepare(kFind);
   if (!row.Bind(name).Step()) return std::nullopt;
   return ReadNode(row);
 }
