@@ -71,7 +71,8 @@ std::span<Camera* const> Renderer::CamerasInOrder() {
 void Renderer::UpdateVisibility() {
   _seen.assign(_drawables.size(), false);
   for (const Camera* camera : CamerasInOrder()) {
-    const Rect view = camera->View();
+    // Game code may act on being seen, so a camera's zoom, which only frames its picture, leaves this alone.
+    const Rect view = camera->UnzoomedView();
     for (size_t i = 0; i < _drawables.size(); ++i) {
       if (!_seen[i] && IsInView(*_drawables[i], *camera, view)) _seen[i] = true;
     }

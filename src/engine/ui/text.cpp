@@ -7,7 +7,8 @@ namespace engine {
 REGISTER_COMPONENT(Text);
 
 Text::Text() {
-  constexpr float kDefaultMinSize = 22;
+  // The least size of type that reads on a phone, in the units of a screen 1080 wide.
+  constexpr float kDefaultMinSize = 26;
   takesHits = false;
   _style.minSize = kDefaultMinSize;
 }

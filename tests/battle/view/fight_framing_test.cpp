@@ -1,3 +1,5 @@
+#include "battle/view/fight_framing.h"
+
 #include "battle/battle_test.h"
 #include "battle/view/constrained_camera.h"
 #include "engine/core/application.h"
@@ -38,6 +40,32 @@ TEST_F(FightFramingTest, BringsTheRoadCloserWithoutChangingWhatTheRulesSee) {
     const float groundOnScreen = (kGround - shown.min.y) / shown.Size().y;
     EXPECT_NEAR(groundOnScreen, (kGround - whole.min.y) / whole.Size().y, 1e-4f);
   }
+}
+
+using FightFramingRules = BattleTest;
+
+// The same seed gives the same fight, ultimate and all, whether the picture is framed or not.
+TEST_F(FightFramingRules, LeaveTheFightAsItWas) {
+  constexpr int kTideRider = 1006;
+  const auto play = [this](bool framed) {
+    Reopen(FirstStart());
+    Fight({.pieces = {110001, 110401}, .chapter = 4, .node = 2, .car = kTideRider});
+    Camera::Main()->Host().Get<FightFraming>()->SetEnabled(framed);
+    Step();
+    // Out of the framed picture, but within the camera's view.
+    const Monster beyond = AddDummy({Camera::Main()->UnzoomedView().max.x - 0.5f, kGround});
+    CarView().StartSkill();
+    RunFor(12);
+    std::vector<float> state{Car().GetHP(), HealthLost(beyond)};
+    for (const Monster& monster : World().GetMonsterList()) {
+      state.insert(state.end(),
+                   {monster->Host().Position().x, monster->Host().Position().y, monster->entity()->GetHP()});
+    }
+    return std::pair(state, Shown().hits);
+  };
+  const auto framed = play(true);
+  EXPECT_GT(framed.second.size(), 5u);
+  EXPECT_EQ(framed, play(false));
 }
 
 }  // namespace

@@ -96,8 +96,8 @@ class BattleWindowsTest : public GameTest {
 
 TEST_F(BattleWindowsTest, TheTopBarReportsThePlayAreaAndNeverShowsNegativeHealth) {
   ASSERT_TRUE(World().ScreenArea);
-  EXPECT_NEAR(Distance(World().ScreenArea->max, Camera::Main()->View().max), 0, 0.01);
-  EXPECT_NEAR(Distance(World().ScreenArea->min, Camera::Main()->View().min), 0, 0.01);
+  EXPECT_NEAR(Distance(World().ScreenArea->max, Camera::Main()->UnzoomedView().max), 0, 0.01);
+  EXPECT_NEAR(Distance(World().ScreenArea->min, Camera::Main()->UnzoomedView().min), 0, 0.01);
 
   Run().SetHealthVal(750, 1000);
   for (const auto& [full, shown] : {std::pair{1000.f, "750"}, {200.f, "0"}}) {
