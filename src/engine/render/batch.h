@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <limits>
@@ -93,6 +94,11 @@ class Batch {
   // along a side; above 1 it is drawn enlarged.
   // And the fewest, where a texel is drawn smallest.
   struct Scales {
+    void Include(const Scales& other) {
+      most = std::max(most, other.most);
+      least = std::min(least, other.least);
+    }
+
     float most = 0;
     float least = std::numeric_limits<float>::infinity();  // so for a texture that no triangle draws
   };

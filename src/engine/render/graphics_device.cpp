@@ -224,16 +224,31 @@ void GraphicsDevice::DrawBatch(const Batch& batch) {
   ++_frame;
   glBufferData(GL_ARRAY_BUFFER, batch.Vertices().size_bytes(), batch.Vertices().data(), GL_STREAM_DRAW);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, batch.Indices().size_bytes(), batch.Indices().data(), GL_STREAM_DRAW);
+  const auto scales = ScalesOf(batch);
   for (const DrawCall& call : batch.Calls()) {
-    const auto magnifications = batch.Magnifications(call, _screen);
     for (int slot = 0; slot < call.textureCount; ++slot) {
       glActiveTexture(GL_TEXTURE0 + slot);
-      Bind(call.textures[slot] ? *call.textures[slot] : _white, magnifications[slot]);
+      const Texture* texture = call.textures[slot];
+      Bind(texture ? *texture : _white, texture ? scales.at(texture) : Batch::Scales{});
     }
     _shaders.Use(call);
     glDrawElements(GL_TRIANGLES, call.indexCount, GL_UNSIGNED_INT,
                    BufferPosition(call.firstIndex * sizeof(uint32_t)));
   }
+}
+
+// Over all of the frame's calls, so that a picture is fetched at the size and with the half that the whole
+// frame needs before the first of them is drawn, and only once. A frame has a call for each texture that it
+// draws on a software driver.
+std::unordered_map<const Texture*, Batch::Scales> GraphicsDevice::ScalesOf(const Batch& batch) const {
+  std::unordered_map<const Texture*, Batch::Scales> scales;
+  for (const DrawCall& call : batch.Calls()) {
+    const auto ofCall = batch.Magnifications(call, _screen);
+    for (int slot = 0; slot < call.textureCount; ++slot) {
+      if (call.textures[slot]) scales[call.textures[slot]].Include(ofCall[slot]);
+    }
+  }
+  return scales;
 }
 
 // A picture uploaded smaller than it is now drawn is fetched again at the larger size; a larger one stays.

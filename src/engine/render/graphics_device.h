@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/batch.h"
@@ -34,6 +35,7 @@ class GraphicsDevice {
 
  private:
   void DrawBatch(const Batch& batch);
+  std::unordered_map<const Texture*, Batch::Scales> ScalesOf(const Batch& batch) const;
   void Bind(const Texture& texture, Batch::Scales scales);
   void AddHalf(GlTexture& copy);
   void BindField(const Texture& field, GlTexture& copy);
