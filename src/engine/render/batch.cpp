@@ -17,6 +17,7 @@ constexpr size_t kEdge = 2;
 constexpr size_t kQuadCorners = 4;
 // A triangle that covers less of its texture than this says nothing of how large the texture is drawn.
 constexpr float kLeastTexelArea = 1e-3f;
+constexpr float kLeastPixelArea = 1e-3f;
 
 uint8_t ToByte(float value) {
   // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, so adding a half rounds
@@ -289,9 +290,10 @@ std::array<Batch::Scales, DrawCall::kMostTextures> Batch::Magnifications(const D
     const glm::mat2 onScreen((b.position - a.position) * screenPixels / 2.0f,
                              (c.position - a.position) * screenPixels / 2.0f);
     if (std::abs(glm::determinant(onTexture)) < kLeastTexelArea) continue;
-    const Scales stretches = Stretches(onScreen * glm::inverse(onTexture));
-    scales[slot] = {std::max(scales[slot].most, stretches.most),
-                    std::min(scales[slot].least, stretches.least)};
+    Scales stretches = Stretches(onScreen * glm::inverse(onTexture));
+    // One that covers no pixels, such as an empty bar, draws nothing smaller.
+    if (std::abs(glm::determinant(onScreen)) < kLeastPixelArea) stretches.least = Scales{}.least;
+    scales[slot].Include(stretches);
   }
   return scales;
 }
