@@ -1,6 +1,8 @@
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
+#include "bench/budget.h"
+#include "bench/gauges.h"
 #include "bench/stage_run.h"
 #include "engine/platform/window.h"
 #include "engine/render/graphics_device.h"
@@ -13,6 +15,9 @@ using namespace engine;
 
 constexpr int kTextureSide = 1024;
 constexpr int kBackdrops = 3;
+// Three backdrops, each a blended fill of the screen from one texture, at the software driver's price of
+// such a fill here, and a little for the small things.
+constexpr double kBudgetMilliseconds = 90;
 
 // A screen like the game's: a few backdrops that fill it, under small things from many atlases, some with
 // effects. Without a graphics card nearly all of its time is the shader's.
@@ -30,6 +35,7 @@ void LayeredScreen(benchmark::State& state) {
 
   const Rect whole{{}, Vec2(1)};
   Frame frame;
+  frame.batch.SetPrices(device.Prices());
   frame.batch.SetView(whole);
   for (int i = 0; i < kBackdrops; ++i) frame.batch.AddQuad(whole, whole, {}, {&textures[i]});
   for (int i = 0; i < 100; ++i) {
@@ -41,8 +47,15 @@ void LayeredScreen(benchmark::State& state) {
     glFinish();
   };
   draw();
-  for (auto _ : state) draw();
-  state.counters["draw_calls"] = frame.batch.Calls().size();
+  const double usedBefore = ProcessMilliseconds();
+  int64_t drawn = 0;
+  for (auto _ : state) {
+    draw();
+    ++drawn;
+  }
+  state.counters["draw_calls"] = static_cast<double>(frame.batch.Calls().size());
+  RequireAtMost(state, "cpu_ms", (ProcessMilliseconds() - usedBefore) / static_cast<double>(drawn),
+                kBudgetMilliseconds);
 }
 
 BENCHMARK(LayeredScreen)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();

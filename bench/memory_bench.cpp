@@ -32,6 +32,7 @@ struct MemoryAtPeak {
 class OccasionalPainter : public Object {
  public:
   explicit OccasionalPainter(Window& window) : _window(window) {
+    Service<Renderer>().SetPrices(_device.Prices());
     Service<Renderer>().presenting.Add({this, &OccasionalPainter::Paint});
   }
 

@@ -8,6 +8,7 @@
 #include "engine/core/application.h"
 #include "engine/platform/desktop_host.h"
 #include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
 #include "support/edited_package.h"
 #include "support/engine_test.h"
 #include "support/paths.h"
@@ -50,6 +51,22 @@ TEST_F(DesktopTest, AnswersRealClicksAlsoAfterAResize) {
 
   std::raise(SIGINT);
   EXPECT_TRUE(RunUntil(host, [] { return App().HasQuit(); }));
+}
+
+// The game runs every frame, but shows only those that differ from what the window shows.
+TEST_F(DesktopTest, AStillScreenIsShownOnceAndAChangeAtOnce) {
+  DesktopHost host("Still", Vec2(90, 160));
+  const ObjectHandle root = Spawn(R"({"Camera": {}, "/Canvas": {"Canvas": {}, "CanvasScaler": {},
+      "/Box": {"size": 300, "Image": {}}}})");
+  const auto box = root->Require<Graphic>("Canvas/Box");
+  for (int frame = 0; frame < 10; ++frame) host.RunFrame();
+  const int shown = host.FramesShown();
+  EXPECT_LE(shown, 2);
+  box->color = Color{1, 0, 0};
+  host.RunFrame();
+  EXPECT_EQ(host.FramesShown(), shown + 1);
+  for (int frame = 0; frame < 10; ++frame) host.RunFrame();
+  EXPECT_EQ(host.FramesShown(), shown + 1);
 }
 
 TEST_F(DesktopTest, TheGameOpensItsWindowAndQuitsCleanlyWhenTerminated) {

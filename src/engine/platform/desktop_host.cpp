@@ -58,6 +58,7 @@ DesktopHost::DesktopHost(const std::string& title, const std::optional<Vec2>& si
   App().locale = PreferredLocale();
   Notifications().notifier = MakeDesktopNotifier(title);
   App().openUrl.Add({this, OpenInBrowser});
+  Service<Renderer>().SetPrices(_device.Prices());
   Service<Renderer>().presenting.Add({this, &DesktopHost::Present});
 }
 
@@ -105,9 +106,12 @@ void DesktopHost::OnEvent(const SDL_Event& event) {
 
 void DesktopHost::OnWindowEvent(int kind) {
   switch (kind) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED: return _shown.Forget();
     case SDL_WINDOWEVENT_MINIMIZED: return App().SetPaused(true);
     case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_RESTORED: return App().SetPaused(false);
+    case SDL_WINDOWEVENT_RESTORED: _shown.Forget(); return App().SetPaused(false);
     case SDL_WINDOWEVENT_FOCUS_GAINED: return App().focusChanged(true);
     case SDL_WINDOWEVENT_FOCUS_LOST: ThePointer().Cancel(); return App().focusChanged(false);
   }
@@ -120,8 +124,12 @@ Vec2 DesktopHost::ToScreen(int x, int y) const {
 }
 
 void DesktopHost::Present() {
-  _device.Draw(Service<Renderer>().BuildFrame(), FitInside(App().screenSize, _window.PixelSize()));
+  const Frame& frame = Service<Renderer>().BuildFrame();
+  const Rect viewport = FitInside(App().screenSize, _window.PixelSize());
+  if (_shown.WouldShowTheSame(frame, viewport)) return;
+  _device.Draw(frame, viewport);
   _window.Present();
+  ++_framesShown;
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@ namespace engine {
 class OffscreenDisplay {
  public:
   Picture Capture(const Frame& frame, Vec2 size) { return _device.Capture(frame, size); }
+  const DrawPrices& Prices() const { return _device.Prices(); }
 
  private:
   VideoSystem _video{VideoSystem::Output::Offscreen};

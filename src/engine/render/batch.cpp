@@ -11,15 +11,13 @@ namespace {
 
 const Rect kScreen{{-1, -1}, {1, 1}};
 constexpr float kFaintest = 0.5f / 255;
-// In the work of filling the screen from one texture.
-constexpr float kPriceOfDrawCall = 0.4f;
-constexpr size_t kMostOptionalCalls = 24;
 constexpr size_t kSlot = 0;
 constexpr size_t kGrey = 1;
 constexpr size_t kEdge = 2;
 constexpr size_t kQuadCorners = 4;
 // A triangle that covers less of its texture than this says nothing of how large the texture is drawn.
 constexpr float kLeastTexelArea = 1e-3f;
+constexpr float kLeastPixelArea = 1e-3f;
 
 uint8_t ToByte(float value) {
   // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, so adding a half rounds
@@ -43,9 +41,6 @@ int FindSlot(const DrawCall& call, const Texture* texture) {
   while (slot < call.textureCount && call.textures[slot] != texture) ++slot;
   return slot;
 }
-
-// Without a graphics card, every pixel of a draw call pays for all of its shader's slots and effects.
-int CostOfPixel(int textureCount, bool hasEffects) { return SlotsFor(textureCount) + hasEffects; }
 
 }  // namespace
 
@@ -219,15 +214,22 @@ void Batch::Commit(size_t firstVertex, const Rect& bounds, std::span<const uint3
   call.coverage += coverage;
 }
 
+// A pixel pays for every slot of its shader, and for its effects, whether it uses them or not.
+float Batch::CostOfPixel(int textureCount, bool hasEffects) const {
+  return 1 + _prices.slot * static_cast<float>(SlotsFor(textureCount) - 1) +
+         (hasEffects ? _prices.effects : 0);
+}
+
+// Joins when the pixels that sharing the call's shader would waste cost less than a call of its own.
 bool Batch::ShouldJoinLastCall(int slot, bool hasEffects, float coverage) const {
   if (_calls.empty()) return false;
   const DrawCall& call = _calls.back();
   const int textureCount = std::max(call.textureCount, slot + 1);
-  if (textureCount > DrawCall::kMostTextures) return false;
-  const int shared = CostOfPixel(textureCount, call.hasEffects || hasEffects);
+  if (textureCount > std::min(_prices.mostTextures, DrawCall::kMostTextures)) return false;
+  const float shared = CostOfPixel(textureCount, call.hasEffects || hasEffects);
   const float waste = call.coverage * (shared - CostOfPixel(call.textureCount, call.hasEffects)) +
                       coverage * (shared - CostOfPixel(1, hasEffects));
-  return waste < kPriceOfDrawCall || _calls.size() >= kMostOptionalCalls;
+  return waste < _prices.call;
 }
 
 uint8_t Batch::SlotFor(const Paint& paint, float coverage) {
@@ -261,19 +263,20 @@ void Batch::AddClipped(size_t firstVertex, std::span<const uint32_t> triangle) {
 namespace engine {
 namespace {
 
-// The longer axis of the ellipse that a unit circle of texels becomes on the screen.
-float LargestStretch(const glm::mat2& texelsToPixels) {
+// The longer and the shorter axis of the ellipse that a unit circle of texels becomes on the screen.
+Batch::Scales Stretches(const glm::mat2& texelsToPixels) {
   const glm::mat2 square = glm::transpose(texelsToPixels) * texelsToPixels;
   const float half = (square[0][0] + square[1][1]) / 2;
   const float determinant = glm::determinant(square);
-  return std::sqrt(half + std::sqrt(std::max(0.0f, half * half - determinant)));
+  const float spread = std::sqrt(std::max(0.0f, half * half - determinant));
+  return {std::sqrt(half + spread), std::sqrt(std::max(0.0f, half - spread))};
 }
 
 }  // namespace
 
-std::array<float, DrawCall::kMostTextures> Batch::Magnifications(const DrawCall& call,
-                                                                 Vec2 screenPixels) const {
-  std::array<float, DrawCall::kMostTextures> most{};
+std::array<Batch::Scales, DrawCall::kMostTextures> Batch::Magnifications(const DrawCall& call,
+                                                                         Vec2 screenPixels) const {
+  std::array<Scales, DrawCall::kMostTextures> scales{};
   const auto triangles = Indices().subspan(call.firstIndex, call.indexCount);
   for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
     const PackedVertex& a = _vertices[triangles[i]];
@@ -287,9 +290,12 @@ std::array<float, DrawCall::kMostTextures> Batch::Magnifications(const DrawCall&
     const glm::mat2 onScreen((b.position - a.position) * screenPixels / 2.0f,
                              (c.position - a.position) * screenPixels / 2.0f);
     if (std::abs(glm::determinant(onTexture)) < kLeastTexelArea) continue;
-    most[slot] = std::max(most[slot], LargestStretch(onScreen * glm::inverse(onTexture)));
+    Scales stretches = Stretches(onScreen * glm::inverse(onTexture));
+    // One that covers no pixels, such as an empty bar, draws nothing smaller.
+    if (std::abs(glm::determinant(onScreen)) < kLeastPixelArea) stretches.least = Scales{}.least;
+    scales[slot].Include(stretches);
   }
-  return most;
+  return scales;
 }
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
@@ -44,16 +46,34 @@ struct DrawCall {
   float coverage = 0;  // roughly how many screens of pixels it fills
 };
 
+// What drawing costs on a graphics device, in the work of filling the screen from one texture with no
+// effects. A graphics card draws a call's pixels in parallel and at about the same price whatever slot they
+// sample, so these defaults, for a card, let calls share textures freely. A driver that draws in software has
+// every pixel pay for all of its shader's slots (it runs every branch), while a call costs it only
+// microseconds.
+struct DrawPrices {
+  float call = 0.4f;
+  float slot = 1;     // each slot beyond the first, for every pixel of its call
+  float effects = 1;  // the shader for greys, flashes, outlines and glyphs, for every pixel of its call
+  int mostTextures = 8;
+
+  // One texture a call, since a screen fill costs it some thousand calls.
+  static DrawPrices Software() { return {.call = 0.001f, .slot = 1, .effects = 1, .mostTextures = 1}; }
+};
+
 // Shaders come with 1, 2, 4 or 8 texture slots.
 inline int SlotsFor(int textureCount) {
   return static_cast<int>(std::bit_ceil(static_cast<unsigned>(textureCount)));
 }
 
 // One frame's triangles, in drawing order. Materials, clipping and cameras are all worked into the vertices,
-// so a new draw call begins only when one has run out of texture slots, or to give something as large as a
-// backdrop a simpler shader. It needs no graphics context.
+// so a new draw call begins only when one has run out of texture slots, or when the device's prices say that
+// sharing one would cost more pixels than a call. It needs no graphics context.
 class Batch {
  public:
+  // Kept by Clear.
+  void SetPrices(const DrawPrices& prices) { _prices = prices; }
+  const DrawPrices& Prices() const { return _prices; }
   void Clear();
   // The part of the world that fills the screen for what is added next. Ends any clipping.
   void SetView(const Rect& view);
@@ -72,7 +92,17 @@ class Batch {
   std::span<const DrawCall> Calls() const { return _calls; }
   // For each of a call's textures, the most pixels of a screen of that size that one of its texels covers
   // along a side; above 1 it is drawn enlarged.
-  std::array<float, DrawCall::kMostTextures> Magnifications(const DrawCall& call, Vec2 screenPixels) const;
+  // And the fewest, where a texel is drawn smallest.
+  struct Scales {
+    void Include(const Scales& other) {
+      most = std::max(most, other.most);
+      least = std::min(least, other.least);
+    }
+
+    float most = 0;
+    float least = std::numeric_limits<float>::infinity();  // so for a texture that no triangle draws
+  };
+  std::array<Scales, DrawCall::kMostTextures> Magnifications(const DrawCall& call, Vec2 screenPixels) const;
 
   // All that the colours of a vertex depend on.
   struct Look {
@@ -96,6 +126,7 @@ class Batch {
   const PackedVertex& ShadeQuad(const Paint& paint);
   // `slot` is where the last call has the texture, or its first free one.
   bool ShouldJoinLastCall(int slot, bool hasEffects, float coverage) const;
+  float CostOfPixel(int textureCount, bool hasEffects) const;
   // Also notes the paint's effects on the call.
   uint8_t SlotFor(const Paint& paint, float coverage);
   void Commit(size_t firstVertex, const Rect& bounds, std::span<const uint32_t> indices, const Paint& paint);
@@ -109,6 +140,7 @@ class Batch {
   GrowingList<uint32_t> _indices;
   std::vector<DrawCall> _calls;
   std::optional<Shaded> _lastQuad;
+  DrawPrices _prices;
 };
 
 }  // namespace engine

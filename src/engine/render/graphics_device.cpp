@@ -35,7 +35,8 @@ class GlTexture : public GpuTexture {
 
   size_t bytes = 0;  // that dropping it would free; none for a distance field, which cannot be fetched again
   uint64_t lastFrame = 0;
-  glm::ivec2 size{0};  // as uploaded
+  glm::ivec2 size{0};    // as uploaded
+  bool hasHalf = false;  // a copy at half size
 
  private:
   std::weak_ptr<std::vector<GlTexture*>> _list;
@@ -46,9 +47,25 @@ namespace {
 
 constexpr int kChannels = 4;
 constexpr size_t kPictureBudget = 48 << 20;
+// A picture whose texels are drawn smaller than this along a side, in pixels, gets its copy at half size. The
+// shader takes the copy from exactly half size on; the margin is for the driver's rounding of that.
+constexpr float kHalfSizeFrom = 0.5f * 1.1f;
 
-// With the copy at half size.
-size_t BytesOfPicture(glm::ivec2 size) { return size_t{kChannels} * size.x * size.y * 5 / 4; }
+size_t BytesOfPicture(glm::ivec2 size, bool withHalf) {
+  const size_t bytes = size_t{kChannels} * size.x * size.y;
+  return withHalf ? bytes * 5 / 4 : bytes;
+}
+
+// A drawing program's name for a driver that draws on the processor.
+bool IsSoftware(std::string_view renderer) {
+  return std::ranges::any_of(std::array<std::string_view, 4>{"llvmpipe", "softpipe", "swrast", "SwiftShader"},
+                             [&](std::string_view name) { return renderer.find(name) != std::string::npos; });
+}
+
+DrawPrices PricesOfDriver() {
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return name && IsSoftware(name) ? DrawPrices::Software() : DrawPrices{};
+}
 
 // Its bands go straight to the driver, which keeps its own copy anyway.
 void UploadBands(const Texture& texture) {
@@ -95,28 +112,42 @@ void UploadShrunk(const Texture& texture, glm::ivec2 size) {
   glBindTexture(GL_TEXTURE_2D, target);
 }
 
-// A picture also gets one copy at half size, for small windows; a further one would bleed across an atlas.
-void FillBoundTexture(const Texture& texture, glm::ivec2 size) {
+void SetFilters(bool withHalf) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  if (texture.IsDistanceField()) return glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, size.x, size.y);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, withHalf ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+}
 
-  const bool halves = std::max(size.x, size.y) > 1;
-  glTexStorage2D(GL_TEXTURE_2D, halves ? 2 : 1, GL_RGBA8, size.x, size.y);
+// Makes the bound texture's storage; with a half, a second level for it.
+void MakeStorage(glm::ivec2 size, GLenum format, bool withHalf) {
+  glTexStorage2D(GL_TEXTURE_2D, withHalf ? 2 : 1, format, size.x, size.y);
+  SetFilters(withHalf);
+}
+
+// A picture gets at most one copy at half size, for what is drawn that small; a further one would bleed
+// across an atlas.
+void FillBoundTexture(const Texture& texture, glm::ivec2 size, bool withHalf) {
+  if (texture.IsDistanceField()) return MakeStorage(size, GL_R8, false);
+  MakeStorage(size, GL_RGBA8, withHalf);
   if (size == glm::ivec2(texture.width, texture.height)) {
     UploadBands(texture);
   } else {
     UploadShrunk(texture, size);
   }
-  if (!halves) return;
-  glGenerateMipmap(GL_TEXTURE_2D);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  if (withHalf) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
-void Fill(const Texture& texture, GlTexture& copy, glm::ivec2 size) {
+void Fill(const Texture& texture, GlTexture& copy, glm::ivec2 size, bool withHalf) {
   copy.size = size;
-  Guarded([&] { FillBoundTexture(texture, size); });
+  copy.hasHalf = withHalf;
+  Guarded([&] { FillBoundTexture(texture, size, withHalf); });
+}
+
+// Whether a picture uploaded at `size` has texels drawn below half size, by the fewest pixels that one of the
+// picture's own texels covers.
+bool IsDrawnBelowHalf(const Texture& texture, glm::ivec2 size, float leastScale) {
+  const float shrunk = static_cast<float>(size.x) / static_cast<float>(std::max(texture.width, 1));
+  return std::max(size.x, size.y) > 1 && leastScale < kHalfSizeFrom * shrunk;
 }
 
 // With a buffer bound, OpenGL takes a position in it where its signature says pointer.
@@ -148,7 +179,9 @@ Picture ReadPixels(int width, int height) {
 }  // namespace
 
 GraphicsDevice::GraphicsDevice()
-    : _white{.width = 1, .height = 1, .readPixels = [] { return PixelBytes(kChannels, '\xff'); }} {
+    : _prices(PricesOfDriver()), _white{.width = 1, .height = 1, .readPixels = [] {
+                                          return PixelBytes(kChannels, '\xff');
+                                        }} {
   GLuint vertexArray = 0;
   glGenVertexArrays(1, &vertexArray);
   glBindVertexArray(vertexArray);
@@ -177,18 +210,19 @@ void GraphicsDevice::Draw(const Frame& frame, const Rect& viewport) {
   DrawBatch(frame.batch);
   // What the cover hides is fetched at the size the screen shows it; a page drawn larger later is fetched
   // again.
-  for (const Texture* texture : frame.fetchAhead) Bind(*texture, 0);
+  for (const Texture* texture : frame.fetchAhead) Bind(*texture, {});
 }
 
 void GraphicsDevice::DrawBatch(const Batch& batch) {
   ++_frame;
   glBufferData(GL_ARRAY_BUFFER, batch.Vertices().size_bytes(), batch.Vertices().data(), GL_STREAM_DRAW);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, batch.Indices().size_bytes(), batch.Indices().data(), GL_STREAM_DRAW);
+  const auto scales = ScalesOf(batch);
   for (const DrawCall& call : batch.Calls()) {
-    const auto magnifications = batch.Magnifications(call, _screen);
     for (int slot = 0; slot < call.textureCount; ++slot) {
       glActiveTexture(GL_TEXTURE0 + slot);
-      Bind(call.textures[slot] ? *call.textures[slot] : _white, magnifications[slot]);
+      const Texture* texture = call.textures[slot];
+      Bind(texture ? *texture : _white, texture ? scales.at(texture) : Batch::Scales{});
     }
     _shaders.Use(call);
     glDrawElements(GL_TRIANGLES, call.indexCount, GL_UNSIGNED_INT,
@@ -196,21 +230,51 @@ void GraphicsDevice::DrawBatch(const Batch& batch) {
   }
 }
 
+// Over all of the frame's calls, so that a picture is fetched at the size and with the half that the whole
+// frame needs before the first of them is drawn, and only once. A frame has a call for each texture that it
+// draws on a software driver.
+std::unordered_map<const Texture*, Batch::Scales> GraphicsDevice::ScalesOf(const Batch& batch) const {
+  std::unordered_map<const Texture*, Batch::Scales> scales;
+  for (const DrawCall& call : batch.Calls()) {
+    const auto ofCall = batch.Magnifications(call, _screen);
+    for (int slot = 0; slot < call.textureCount; ++slot) {
+      if (call.textures[slot]) scales[call.textures[slot]].Include(ofCall[slot]);
+    }
+  }
+  return scales;
+}
+
 // A picture uploaded smaller than it is now drawn is fetched again at the larger size; a larger one stays.
-void GraphicsDevice::Bind(const Texture& texture, float magnification) {
+// One first drawn below half size gets its copy at that size then, and keeps it.
+void GraphicsDevice::Bind(const Texture& texture, Batch::Scales scales) {
   if (!texture.uploaded) texture.uploaded = std::make_unique<GlTexture>(_textures);
   auto& copy = static_cast<GlTexture&>(*texture.uploaded);
   copy.lastFrame = _frame;
   if (texture.IsDistanceField()) return BindField(texture, copy);
-  const glm::ivec2 size = glm::max(UploadSize(texture, _screen, magnification), copy.size);
+  const glm::ivec2 size = glm::max(UploadSize(texture, _screen, scales.most), copy.size);
   if (copy.IsResident() && glm::any(glm::greaterThan(size, copy.size))) copy.Drop();
+  const bool withHalf = (copy.IsResident() && copy.hasHalf) || IsDrawnBelowHalf(texture, size, scales.least);
+  if (copy.IsResident() && withHalf && !copy.hasHalf) return AddHalf(copy);
   const bool isNew = !copy.IsResident();
   if (isNew) {
-    MakeRoomFor(BytesOfPicture(size));
-    copy.bytes = BytesOfPicture(size);
+    MakeRoomFor(BytesOfPicture(size, withHalf));
+    copy.bytes = BytesOfPicture(size, withHalf);
   }
   copy.Bind();
-  if (isNew) Fill(texture, copy, size);
+  if (isNew) Fill(texture, copy, size, withHalf);
+}
+
+// The driver copies what it has into a texture with room for the half, rather than unpacking it again.
+void GraphicsDevice::AddHalf(GlTexture& copy) {
+  MakeRoomFor(BytesOfPicture(copy.size, true) - copy.bytes);
+  const GLuint single = copy.Release();
+  copy.Bind();
+  copy.hasHalf = true;
+  copy.bytes = BytesOfPicture(copy.size, true);
+  MakeStorage(copy.size, GL_RGBA8, true);
+  Blit(single, copy.size, copy.Id(), copy.size, GL_NEAREST);
+  glDeleteTextures(1, &single);
+  glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 // A distance field cannot be fetched again, so when it grows its rows are copied into the larger texture.
@@ -218,12 +282,12 @@ void GraphicsDevice::BindField(const Texture& field, GlTexture& copy) {
   const glm::ivec2 size(field.width, field.height);
   if (!copy.IsResident()) {
     copy.Bind();
-    Fill(field, copy, size);
+    Fill(field, copy, size, false);
   } else if (copy.size != size) {
     const glm::ivec2 rows = copy.size;
     const GLuint smaller = copy.Release();
     copy.Bind();
-    Fill(field, copy, size);
+    Fill(field, copy, size, false);
     Blit(smaller, rows, copy.Id(), rows, GL_NEAREST);
     glDeleteTextures(1, &smaller);
   } else {

@@ -150,6 +150,11 @@ const Frame& Renderer::BuildFrame() {
   return _frame;
 }
 
+void Renderer::SetPrices(const DrawPrices& prices) {
+  _frame.batch.SetPrices(prices);
+  _beneathCover.SetPrices(prices);
+}
+
 const Drawable* Renderer::ShownCover() {
   if (!_cover || !_cover->IsActiveAndEnabled()) return nullptr;
   const auto sees = [&](const Camera* camera) { return IsInView(*_cover, *camera, camera->View()); };

@@ -30,6 +30,9 @@ class Renderer : public Object {
 
   // The scene as it stands. Valid until the scene changes.
   const Frame& BuildFrame();
+  // Those of the device that draws the frames; without one, a graphics card's.
+  void SetPrices(const DrawPrices& prices);
+  const DrawPrices& Prices() const { return _frame.batch.Prices(); }
 
   std::span<Camera* const> EnabledCameras() const { return _cameras; }
   // Those that draw, bottom first. Valid until the next call.

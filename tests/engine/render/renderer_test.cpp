@@ -5,6 +5,7 @@
 #include "engine/core/application.h"
 #include "engine/platform/offscreen_display.h"
 #include "engine/render/camera.h"
+#include "engine/render/graphics_device.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
@@ -286,14 +287,54 @@ TEST_F(RendererTest, EachQuadKeepsItsTextureAcrossDrawCalls) {
   }
 }
 
-TEST_F(RendererTest, BackdropsGetDrawCallsOfTheirOwnWithinTheBudget) {
+// A graphics card lets small things from many textures share a call, but gives each backdrop its own; a
+// software driver gives every texture its own call, so that no pixel samples a texture it does not need.
+TEST_F(RendererTest, DrawCallsAreWhatTheDevicePricesThem) {
   const Rect screen{{}, Vec2(100)};
-  const std::array<Texture, 2> textures;
-  Batch batch;
-  batch.SetView(screen);
-  for (int i = 0; i < 100; ++i) batch.AddQuad(screen, {}, {}, {&textures[i % 2]});
-  EXPECT_EQ(batch.Calls().front().textureCount, 1);
-  EXPECT_LT(batch.Calls().size(), 30);
+  const std::array<Texture, 3> textures;
+  const struct {
+    const char* device;
+    DrawPrices prices;
+    size_t backdropCalls;
+    size_t smallCalls;
+  } cases[] = {{"card", {}, 40, 1}, {"software", DrawPrices::Software(), 40, 30}};
+  for (const auto& [device, prices, backdropCalls, smallCalls] : cases) {
+    Batch batch;
+    batch.SetPrices(prices);
+    batch.SetView(screen);
+    for (int i = 0; i < 40; ++i) batch.AddQuad(screen, {}, {}, {&textures[i % 2]});
+    EXPECT_EQ(batch.Calls().size(), backdropCalls) << device;
+    batch.Clear();
+    for (int i = 0; i < 30; ++i)
+      batch.AddQuad(Rect::Around({i * 3, 50}, Vec2(2)), {}, {}, {&textures[i % 3]});
+    EXPECT_EQ(batch.Calls().size(), smallCalls) << device;
+    for (const DrawCall& call : batch.Calls()) EXPECT_LE(call.textureCount, prices.mostTextures) << device;
+  }
+}
+
+// The copy at half size is made only for a picture drawn below half size, from what the device has already.
+TEST_F(RendererTest, APictureGetsItsHalfOnlyOnceDrawnBelowHalfSize) {
+  constexpr int kSide = 64;
+  int fetches = 0;
+  const Texture picture{kSide, kSide, [&] {
+                          ++fetches;
+                          std::string pixels;
+                          for (int i = 0; i < kSide * kSide; ++i) pixels += std::string{0, '\xff', 0, '\xff'};
+                          return pixels;
+                        }};
+  Service<OffscreenDisplay>();
+  GraphicsDevice device;
+  constexpr size_t kBytes = size_t{4} * kSide * kSide;
+  for (const auto& [side, bytes] :
+       {std::pair{64.0f, kBytes}, {40.0f, kBytes}, {20.0f, kBytes * 5 / 4}, {64.0f, kBytes * 5 / 4}}) {
+    Frame frame{kBlack};
+    frame.batch.SetView({{}, Vec2(100)});
+    frame.batch.AddQuad({{}, Vec2(side)}, {{}, Vec2(1)}, {}, {&picture});
+    const Picture shown = device.Capture(frame, Vec2(100));
+    EXPECT_THAT(shown.At(side / 2, side / 2), LooksLike(kGreen)) << side;
+    EXPECT_EQ(device.PictureBytes(), bytes) << side;
+  }
+  EXPECT_EQ(fetches, 1);
 }
 
 TEST_F(RendererTest, ClipsTurnedQuadsAndSkipsWhatCannotBeSeen) {
