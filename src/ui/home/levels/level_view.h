@@ -94,7 +94,9 @@ class LevelViewController : public WindowController<LevelView, WindowLayer::WIND
   void OnEnable(const WindowArgs& args) override;
 
   void SetCurrLevel(int level);
-  void OnPassLevel();
+  // A passed node, a change of the sweeps left, or a box taken.
+  template <class Message>
+  void OnLevelEvent(const Message&);
   void OnSweepsChanged();
   void OnCurrencyChanged();
   void OnSkipView(const UserEventDefine::SkipView& jump);
