@@ -180,6 +180,20 @@ TEST_F(HomeScreenTest, TheSettingsBadgeGoesOutOnceRemindersAreAllowed) {
   EXPECT_FALSE(IsOn(badge));
 }
 
+// A day or more of waiting is still counted in hours.
+TEST_F(HomeScreenTest, ThePowerCountdownShowsOnlyBelowFull) {
+  const std::string countdown = "MainView/SafeArea/UpInfo/Currency/Power/Time";
+  EXPECT_FALSE(IsOn(countdown));
+  UserHub::Ins().SubPowerNum(1);
+  UserHub::Ins().PowerTime = DateTime::Now() + TimeSpan::FromSeconds((26 * 60 + 3) * 60 + 9.5);
+  Step();
+  EXPECT_TRUE(IsOn(countdown));
+  EXPECT_EQ(TextAt(countdown), "26h:3m:9s");
+  UserHub::Ins().AddPowerNum(1);
+  Step();
+  EXPECT_FALSE(IsOn(countdown));
+}
+
 // The video's power comes when its reward is taken, and Start must see it without a fresh look at the tab.
 TEST_F(HomeScreenTest, PowerFromAVideoStartsTheChapterAtOnce) {
   constexpr int kChapter = 5;

@@ -71,6 +71,9 @@ class MainViewController : public WindowController<MainView, WindowLayer::CHILD,
 
   void SetLock(int funcID, bool islock);
   void OnCurrencyChanged();
+  // Jumps, and the task button's shake.
+  template <class Message>
+  void OnBuyFirstExchange(const Message& message);
   void RefreshTaskShake();
   void RefreshPowerTime();
 };

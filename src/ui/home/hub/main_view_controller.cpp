@@ -56,11 +56,11 @@ void MainViewController::OnEnable(const WindowArgs&) {
   for (const auto& [id, path] : kRedPoints) RedPointHub::Ins().BindRedPoint(id, View()->Require(path));
   m_EventGroup.Listen<UserEventDefine::CurrencyChanged>(this, &MainViewController::OnCurrencyChanged);
   m_EventGroup.Listen<LevelEventDefine::PassLevel>(this, &MainViewController::RefreshBtnShow);
-  m_EventGroup.Listen<UserEventDefine::SkipView>(this, [this](const UserEventDefine::SkipView& jump) {
-    if (RedPointUtil::IsUnlockFunc(jump.FuncType)) SkipView(jump.FuncType);
-  });
-  m_EventGroup.Listen<RedPointEventDefine::RefreshTaskRedPoint, TaskEventDefine::OnTaskChanged>(
-      this, &MainViewController::RefreshTaskShake);
+  using Self = MainViewController;
+  m_EventGroup.Listen<UserEventDefine::SkipView>(this, &Self::OnBuyFirstExchange<UserEventDefine::SkipView>);
+  m_EventGroup.Listen<RedPointEventDefine::RefreshTaskRedPoint>(
+      this, &Self::OnBuyFirstExchange<RedPointEventDefine::RefreshTaskRedPoint>);
+  m_EventGroup.Listen<TaskEventDefine::OnTaskChanged>(this, &Self::RefreshTaskShake);
   RefreshTaskShake();
   RefreshPowerTime();
   FrameHelper::Ins().AddUpdate(FrameUpdateType::UPDATE, {this, &MainViewController::RefreshPowerTime});
@@ -119,6 +119,15 @@ void MainViewController::SkipView(FuncType funcType) {
       view.PrizeWheelBtn->Invoke();
       return;
     default: return;
+  }
+}
+
+template <class Message>
+void MainViewController::OnBuyFirstExchange([[maybe_unused]] const Message& message) {
+  if constexpr (std::is_same_v<Message, RedPointEventDefine::RefreshTaskRedPoint>) {
+    RefreshTaskShake();
+  } else if (RedPointUtil::IsUnlockFunc(message.FuncType)) {
+    SkipView(message.FuncType);
   }
 }
 

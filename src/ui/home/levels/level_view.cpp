@@ -107,14 +107,15 @@ void LevelView::RefreshMainTaskBtn() { ShowMainTaskOn(*MainTaskBtn); }
 SceneObject& LevelView::Box(int node) const { return m_Nodes.at(node - 1)->Host(); }
 
 void LevelView::RefrashNodeState() {
+  for (int node = 1; node <= kBoxes; ++node) RefrashNode(node, *m_Nodes[node - 1]);
+}
+
+void LevelView::RefrashNode(int node, QbButton& box) {
   LevelHub& levels = LevelHub::Ins();
-  for (int node = 1; node <= kBoxes; ++node) {
-    const bool isClaimed = levels.IsGetReward(winCtrl->CurrLevel(), node);
-    QbButton& box = *m_Nodes[node - 1];
-    box.ChangeImg(LoadSprite("ItemIcon", isClaimed ? "LevelBoxNode_On" : "LevelBoxNode_Off"));
-    box.SetRedPointActive(levels.CanGetReward(winCtrl->CurrLevel(), node));
-    box.Host().Require("Tick")->SetActive(isClaimed);
-  }
+  const bool isClaimed = levels.IsGetReward(winCtrl->CurrLevel(), node);
+  box.ChangeImg(LoadSprite("ItemIcon", isClaimed ? "LevelBoxNode_On" : "LevelBoxNode_Off"));
+  box.SetRedPointActive(levels.CanGetReward(winCtrl->CurrLevel(), node));
+  box.Host().Require("Tick")->SetActive(isClaimed);
 }
 
 void LevelView::GetReward(int node) {
@@ -124,10 +125,14 @@ void LevelView::GetReward(int node) {
 }
 
 void LevelView::SetRewardItemShow(int node) {
-  const ObjectHandle panel = Box(node).Require("RewardItem");
-  const bool wasOpen = panel->IsActive();
+  SetRewardObj(node, Box(node).Require("RewardItem"));
+  CurrClickBox = node;
+}
+
+void LevelView::SetRewardObj(int node, const ObjectHandle& panel) {
+  const bool isOpen = node == CurrClickBox && panel->IsActive();
   CloseNodeInfo();
-  if (wasOpen) return;
+  if (isOpen) return;
   const auto& chapter = winCtrl->Chapter();
   const RewardList& rewards =
       *std::array{&chapter.BoxReward1, &chapter.BoxReward2, &chapter.BoxReward3}[node - 1];

@@ -46,9 +46,12 @@ class LevelView : public BaseView {
   // The boxes are numbered from 1.
   SceneObject& Box(int node) const;
   void RefrashNodeState();
+  void RefrashNode(int node, QbButton& box);
   // Offers a box's reward or, if it cannot be had, opens or closes its preview.
   void GetReward(int node);
   void SetRewardItemShow(int node);
+  // A second tap on the box whose preview is open closes it.
+  void SetRewardObj(int node, const ObjectHandle& panel);
   void CloseNodeInfo();
 
   Handle<class LevelViewController> winCtrl;
@@ -62,6 +65,7 @@ class LevelView : public BaseView {
   Handle<RichText> m_HighWave;
   ObjectHandle LevelIcon;
   ObjectHandle m_Diorama;
+  int CurrClickBox = 0;
 };
 
 // Knows which chapter is shown, and what may be done with it.
@@ -90,7 +94,9 @@ class LevelViewController : public WindowController<LevelView, WindowLayer::WIND
   void OnEnable(const WindowArgs& args) override;
 
   void SetCurrLevel(int level);
-  void OnPassLevel();
+  // A passed node, a change of the sweeps left, or a box taken.
+  template <class Message>
+  void OnLevelEvent(const Message&);
   void OnSweepsChanged();
   void OnCurrencyChanged();
   void OnSkipView(const UserEventDefine::SkipView& jump);

@@ -57,9 +57,11 @@ void LevelViewController::OnInit() { SetCurrLevel(LevelHub::Ins().GetCurrLevel()
 
 void LevelViewController::OnEnable(const WindowArgs&) {
   using Self = LevelViewController;
-  m_EventGroup.Listen<LevelEventDefine::PassLevel>(this, &Self::OnPassLevel);
-  m_EventGroup.Listen<LevelEventDefine::RefrashDailyTimes>(this, &Self::OnSweepsChanged);
-  m_EventGroup.Listen<LevelEventDefine::GetBoxReward>(this, &Self::RefrashLevelNode);
+  m_EventGroup.Listen<LevelEventDefine::PassLevel>(this, &Self::OnLevelEvent<LevelEventDefine::PassLevel>);
+  m_EventGroup.Listen<LevelEventDefine::RefrashDailyTimes>(
+      this, &Self::OnLevelEvent<LevelEventDefine::RefrashDailyTimes>);
+  m_EventGroup.Listen<LevelEventDefine::GetBoxReward>(this,
+                                                      &Self::OnLevelEvent<LevelEventDefine::GetBoxReward>);
   m_EventGroup.Listen<UserEventDefine::CurrencyChanged>(this, &Self::OnCurrencyChanged);
   m_EventGroup.Listen<TaskEventDefine::OnGetTaskReward, TaskEventDefine::OnTaskChanged>(
       View().Get(), &LevelView::RefreshMainTaskBtn);
@@ -159,9 +161,16 @@ void LevelViewController::RefrashLevelNode() {
   View()->RefrashNodeState();
 }
 
-void LevelViewController::OnPassLevel() {
-  RefrashLevelNode();
-  RefrashLevelCtrlBtn();
+template <class Message>
+void LevelViewController::OnLevelEvent(const Message&) {
+  if constexpr (std::is_same_v<Message, LevelEventDefine::PassLevel>) {
+    RefrashLevelNode();
+    RefrashLevelCtrlBtn();
+  } else if constexpr (std::is_same_v<Message, LevelEventDefine::RefrashDailyTimes>) {
+    OnSweepsChanged();
+  } else {
+    RefrashLevelNode();
+  }
 }
 
 void LevelViewController::OnSweepsChanged() {

@@ -46,9 +46,13 @@ REGISTER_WINDOW(LoginViewController);
 void LoginView::OnInit() {
   const auto winCtrl = Ctrl<LoginViewController>();
   BindClose("SafeArea/BG/Title/CloseBtn");
+  content = Require("SafeArea/BG/Content");
   getBtn = BindButton("SafeArea/Down/LeftBtn", {winCtrl.Get(), &LoginViewController::GetReward});
   doubleBtn = BindButton("SafeArea/Down/RightBtn", {winCtrl.Get(), &LoginViewController::DoubleGetReward});
+  gettedText = Require<QbText>("SafeArea/Down/Text");
   sevenDay = Require("SafeArea/BG/SevenDay");
+  sevenMask = sevenDay->Require("Mask");
+  RewardObj = sevenDay->Require("Adorn/Reward");
   sevenDay->Require<QbText>("Top/Text")->SetLanguage(LoginCell::kDayText, kLastDay);
 }
 
@@ -65,12 +69,11 @@ void LoginView::RefrashSignin() {
     button->Host().SetActive(isDue);
     button->SetRedPointActive(isDue);
   }
-  Require("SafeArea/Down/Text")->SetActive(!isDue);
+  gettedText->Host().SetActive(!isDue);
 }
 
 void LoginView::RefreshDays() {
   const auto& days = AllTabs().TbLoginReward.DataList;
-  const ObjectHandle content = Require("SafeArea/BG/Content");
   const TemplatePtr signCell = LoadAsset<Template>("Prefab/UI/Cell/LoginCell");
   SceneObject_Extension::ClearAllChild(content);
   for (int day = 1; day < std::ssize(days); ++day) {
@@ -81,7 +84,7 @@ void LoginView::RefreshDays() {
   const LoginData& login = LoginHub::Ins().LoginData();
   const bool isLastDue = login.CurrRewardIndex() <= kLastDay && login.LoginDay() >= kLastDay;
   sevenDay->Require<Image>("Top")->SetSprite(LoadSprite(kAtlas, isLastDue ? "OrangeDayTop" : "SevenDayTop"));
-  sevenDay->Require("Mask")->SetActive(login.CurrRewardIndex() > std::ssize(days));
+  sevenMask->SetActive(login.CurrRewardIndex() > std::ssize(days));
 }
 
 void LoginView::RefrashTextImg() {
@@ -91,16 +94,21 @@ void LoginView::RefrashTextImg() {
 }
 
 void LoginView::RefrashSevenDayReward() {
-  ShowRewardCells(*this, sevenDay->Require("Adorn/Reward"), AllTabs().TbLoginReward[kLastDayRow].Reward,
-                  kRewardScale);
+  ShowRewardCells(*this, RewardObj, AllTabs().TbLoginReward[kLastDayRow].Reward, kRewardScale);
 }
 
 void LoginViewController::OnEnable(const WindowArgs&) {
-  LoginView* view = View().Get();
-  m_EventGroup.Listen<UserEventDefine::ADSuccess>(view, &LoginView::RefrashSignin);
-  m_EventGroup.Listen<UserEventDefine::RefrashAllDaily>(view, &LoginView::RefrashView);
-  m_EventGroup.Listen<SettingEventDefine::LanguageChanged>(view, &LoginView::RefrashTextImg);
+  m_EventGroup.Listen<UserEventDefine::ADSuccess>(this, &LoginViewController::OnADSuccess);
+  m_EventGroup.Listen<UserEventDefine::RefrashAllDaily>(this, &LoginViewController::OnRefrashAllDaily);
+  m_EventGroup.Listen<SettingEventDefine::LanguageChanged>(this, &LoginViewController::OnLanguageChanged);
 }
+
+void LoginViewController::OnADSuccess() { View()->RefrashSignin(); }
+
+// A day that has just begun may be taken at once.
+void LoginViewController::OnRefrashAllDaily() { View()->RefrashView(); }
+
+void LoginViewController::OnLanguageChanged() { View()->RefrashTextImg(); }
 
 void LoginViewController::GetReward() {
   if (const auto items = LoginHub::Ins().GetRewardList()) Offer(*items);

@@ -4,6 +4,8 @@
 
 namespace tarnwick {
 
+class QbText;
+
 // The seven-day sign-in: six small cards, a large one, and buttons that take the next day that is due.
 class LoginView : public PopupView {
  public:
@@ -18,9 +20,13 @@ class LoginView : public PopupView {
   void RefrashSevenDayReward();
   void RefreshDays();
 
+  ObjectHandle content;
   Handle<QbButton> getBtn;
   Handle<QbButton> doubleBtn;
+  Handle<QbText> gettedText;
   ObjectHandle sevenDay;
+  ObjectHandle sevenMask;
+  ObjectHandle RewardObj;
 };
 
 // A day counts as taken only once its reward has been taken from the reward popup.
@@ -32,6 +38,9 @@ class LoginViewController : public WindowController<LoginView, WindowLayer::POP,
 
  private:
   void OnEnable(const WindowArgs&) override;
+  void OnADSuccess();
+  void OnRefrashAllDaily();
+  void OnLanguageChanged();
 };
 
 }  // namespace tarnwick

@@ -63,12 +63,13 @@ void SettingView::OnInit() {
   BindButton("SafeArea/BG/Down/PrivacyBtn", {this, [] { OpenPrivacyPage(); }});
   m_NotificationsBtn = BindButton("SafeArea/BG/Down/NotificationsBtn", {this, [] { AskForReminders(); }});
   Require<RichText>("SafeArea/BG/Down/Version")->SetText(GameVersion());
+  m_Tank = Require<Image>("SafeArea/BG/Up/Tank");
 }
 
 void SettingView::OnEnable(const WindowArgs&) {
   GarageHub& garage = GarageHub::Ins();
   if (const auto* car = garage.GetCarTb(garage.GetCurrPlayCarID()))
-    Require<Image>("SafeArea/BG/Up/Tank")->SetSprite(LoadSprite("ItemIcon", car->Icon));
+    m_Tank->SetSprite(LoadSprite("ItemIcon", car->Icon));
   RefreshBtn();
   RefreshNotificationsBtn();
 }

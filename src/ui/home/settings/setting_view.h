@@ -2,6 +2,10 @@
 
 #include "ui/framework/base_controller.h"
 
+namespace engine {
+class Image;
+}  // namespace engine
+
 namespace tarnwick {
 
 // The sound switches, the privacy page, the game's version, and a small reward for allowing reminders.
@@ -15,6 +19,7 @@ class SettingView : public PopupView {
   void OnEnable(const WindowArgs&) override;
 
   Handle<QbButton> m_NotificationsBtn;
+  Handle<Image> m_Tank;
 };
 
 class SettingViewController : public WindowController<SettingView, WindowLayer::POP, CacheTime::ONCE> {
