@@ -20,9 +20,10 @@ constexpr const char* kCreateChecksums[] = {
 constexpr const char* kFind =
     "SELECT n.ObjId, n.Name, n.Version, n.Data, h.Hash FROM DbNode n LEFT JOIN DbNodeHash h USING(ObjId) "
     "WHERE n.Name = ?";
+// Before the indexes are known to be sound.
 constexpr const char* kNewer =
-    "SELECT n.ObjId, n.Name, n.Version, n.Data, h.Hash FROM DbNode n LEFT JOIN DbNodeHash h USING(ObjId) "
-    "WHERE n.Version > ?";
+    "SELECT n.ObjId, n.Name, n.Version, n.Data, h.Hash FROM DbNode n LEFT JOIN DbNodeHash h NOT INDEXED "
+    "USING(ObjId) WHERE n.Version > ?";
 constexpr const char* kNewerWithoutChecksums =
     "SELECT ObjId, Name, Version, Data, NULL FROM DbNode WHERE Version > ?";
 constexpr const char* kWrite =
@@ -69,38 +70,13 @@ fs::path PutAside(const fs::path& file) {
   return aside;
 }
 
-}  // namespace
-
-SaveFile::SaveFile(const fs::path& folder, int newestVersion) : _database(Open(folder)) {
-  RefuseNewer(newestVersion);
-  _database.Execute(kCreateTable);
-  for (const char* sql : kCreateChecksums) _database.Execute(sql);
+// Reads and nothing more, so that a file refused here is left as it was.
+void Vet(engine::Database& database, int newestVersion) {
+  if (!HasTable(database, "DbNode")) return;
   // A table of that name but of another shape fails here, and not at the first save.
-  _database.Prepare(kWrite);
-}
-
-engine::Database SaveFile::Open(const fs::path& folder) {
-  const fs::path file = folder / kFileName;
-  std::error_code failure;
-  const uintmax_t size = fs::file_size(file, failure);
-  const bool existed = !failure;
-  // The game never leaves a file shorter than a page, even when it is ended as it makes one.
-  if (existed && size < kShortestDatabase && (size > 0 || WasPlayedIn(folder))) {
-    _setAside = PutAside(file);
-    return engine::Database(file);
-  }
-  engine::Database database(file);
-  if (!existed || size < kShortestDatabase || HasTable(database, "DbNode") || !WasPlayedIn(folder))
-    return database;
-  { const engine::Database closed = std::move(database); }
-  _setAside = PutAside(file);
-  return engine::Database(file);
-}
-
-void SaveFile::RefuseNewer(int newestVersion) {
-  if (!HasTable(_database, "DbNode")) return;
-  const bool hasChecksums = HasTable(_database, "DbNodeHash");
-  auto rows = _database.Prepare(hasChecksums ? kNewer : kNewerWithoutChecksums);
+  database.Prepare(kWrite);
+  const bool hasChecksums = HasTable(database, "DbNodeHash");
+  auto rows = database.Prepare(hasChecksums ? kNewer : kNewerWithoutChecksums);
   for (rows.Bind(newestVersion); rows.Step();) {
     // A version that damage has changed is no sign of a newer game.
     const DbNode node = ReadNode(rows);
@@ -109,6 +85,34 @@ void SaveFile::RefuseNewer(int newestVersion) {
         "its record {} comes from a newer copy of the game (version {}, where this one writes {})", node.Name,
         node.Version, newestVersion));
   }
+}
+
+}  // namespace
+
+SaveFile::SaveFile(const fs::path& folder, int newestVersion) : _database(Open(folder, newestVersion)) {
+  _database.Execute(kCreateTable);
+  for (const char* sql : kCreateChecksums) _database.Execute(sql);
+}
+
+engine::Database SaveFile::Open(const fs::path& folder, int newestVersion) {
+  const engine::Database::Vetting vet = [newestVersion](engine::Database& database) {
+    Vet(database, newestVersion);
+  };
+  const fs::path file = folder / kFileName;
+  std::error_code failure;
+  const uintmax_t size = fs::file_size(file, failure);
+  const bool existed = !failure;
+  // The game never leaves a file shorter than a page, even when it is ended as it makes one.
+  if (existed && size < kShortestDatabase && (size > 0 || WasPlayedIn(folder))) {
+    _setAside = PutAside(file);
+    return engine::Database(file, vet);
+  }
+  engine::Database database(file, vet);
+  if (!existed || size < kShortestDatabase || HasTable(database, "DbNode") || !WasPlayedIn(folder))
+    return database;
+  { const engine::Database closed = std::move(database); }
+  _setAside = PutAside(file);
+  return engine::Database(file, vet);
 }
 
 std::optional<DbNode> SaveFile::Find(const std::string& name) {

@@ -37,8 +37,7 @@ class SaveFile {
   void Sync() { _database.Checkpoint(); }
 
  private:
-  engine::Database Open(const std::filesystem::path& folder);
-  void RefuseNewer(int newestVersion);
+  engine::Database Open(const std::filesystem::path& folder, int newestVersion);
 
   std::filesystem::path _setAside;
   engine::Database _database;
