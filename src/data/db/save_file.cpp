@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/log.h"
+
 namespace tarnwick {
 namespace {
 
@@ -24,6 +26,8 @@ constexpr const char* kFind =
 constexpr const char* kNewer =
     "SELECT n.ObjId, n.Name, n.Version, n.Data, h.Hash FROM DbNode n LEFT JOIN DbNodeHash h NOT INDEXED "
     "USING(ObjId) WHERE n.Version > ?";
+constexpr const char* kChecked =
+    "SELECT n.ObjId, n.Name, n.Version, n.Data, h.Hash FROM DbNode n JOIN DbNodeHash h USING(ObjId)";
 constexpr const char* kNewerWithoutChecksums =
     "SELECT ObjId, Name, Version, Data, NULL FROM DbNode WHERE Version > ?";
 constexpr const char* kWrite =
@@ -117,8 +121,24 @@ engine::Database SaveFile::Open(const fs::path& folder, int newestVersion) {
 
 std::optional<DbNode> SaveFile::Find(const std::string& name) {
   auto row = _database.Prepare(kFind);
-  if (!row.Bind(name).Step()) return std::nullopt;
+  if (!row.Bind(name).Step()) return FindMisnamed(name);
   return ReadNode(row);
+}
+
+// Damage to a row's name leaves the row out of reach of its key, and rebuilding the index of names makes the
+// damaged name the one that counts. The checksum, which covers the name that the row was written under, still
+// tells which row that was.
+std::optional<DbNode> SaveFile::FindMisnamed(const std::string& name) {
+  for (auto rows = _database.Prepare(kChecked); rows.Step();) {
+    DbNode node = ReadNode(rows);
+    if (node.IsIntact()) continue;
+    const std::string damaged = std::exchange(node.Name, name);
+    if (!node.IsIntact()) continue;
+    engine::LogWarning(fmt::format(
+        "The record {} is stored under the damaged name {}, and is read from there.", name, damaged));
+    return node;
+  }
+  return std::nullopt;
 }
 
 std::vector<std::string> SaveFile::Names() {

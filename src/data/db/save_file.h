@@ -38,6 +38,7 @@ class SaveFile {
 
  private:
   engine::Database Open(const std::filesystem::path& folder, int newestVersion);
+  std::optional<DbNode> FindMisnamed(const std::string& name);
 
   std::filesystem::path _setAside;
   engine::Database _database;

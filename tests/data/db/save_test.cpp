@@ -216,6 +216,22 @@ TEST_F(DamagedSaveTest, DamagedIndexesAreRebuiltAndTheFileAsItWasIsKept) {
   EXPECT_EQ(StoredCoins("Beta_Data"), 7);
 }
 
+// The index of names agrees with the rows once it is rebuilt, and the record is found by its checksum.
+TEST_F(DamagedSaveTest, ARecordWhoseNameWasDamagedIsStillFound) {
+  const std::string streamStart("\x00\x01\x00\x00\x00", 5);
+  Damage(BytesOf("Beta_Data" + streamStart), BytesOf("Beta_Datb" + streamStart));
+  Modules().Create<LocalDbManager>();
+  const auto found = Db().GetData<UserData>("Beta_Data");
+  ASSERT_TRUE(found) << "the record was lost with its name";
+  EXPECT_EQ(found->CoinNum(), 500);
+  EXPECT_THAT(LogLines(), Contains(AllOf(HasSubstr("Beta_Data"), HasSubstr("Beta_Datb"))));
+  EXPECT_EQ(Db().GetData<UserData>("Alpha_Data")->CoinNum(), 500);
+  EXPECT_EQ(Db().GetData<UserData>("Gamma_Data"), nullptr) << "a key was found under another's name";
+  found->SetCoinNum(501);
+  Restart();
+  EXPECT_EQ(StoredCoins("Beta_Data"), 501);
+}
+
 TEST_F(DamagedSaveTest, ChangedBytesArePutAsideAndNamedWhileAnotherProgramsChangesAreRead) {
   const test::Bytes intact = SaveFile(DataFolder()).Find("Beta_Data")->Data;
   test::Bytes changed = intact;
