@@ -91,11 +91,35 @@ void Vet(engine::Database& database, int newestVersion) {
   }
 }
 
+// Creates the tables that the file lacks.
+void Prepare(engine::Database& database) {
+  database.Execute(kCreateTable);
+  for (const char* sql : kCreateChecksums) database.Execute(sql);
+}
+
+// Puts the file aside, to `aside`, and begins a new one. Where no new one can be begun, as on a full disk,
+// the old one goes back, so that the game stops with the file as it was and finds it again at the next start.
+engine::Database Replace(const fs::path& file, const engine::Database::Vetting& vet, fs::path& aside) {
+  aside = PutAside(file);
+  try {
+    engine::Database database(file, vet);
+    Prepare(database);
+    return database;
+  } catch (const engine::DatabaseError&) {
+    std::error_code ignored;
+    fs::remove(file.string() + "-wal", ignored);
+    fs::remove(file.string() + "-shm", ignored);
+    fs::rename(aside, file, ignored);
+    fs::rename(aside.string() + "-wal", file.string() + "-wal", ignored);
+    aside.clear();
+    throw;
+  }
+}
+
 }  // namespace
 
 SaveFile::SaveFile(const fs::path& folder, int newestVersion) : _database(Open(folder, newestVersion)) {
-  _database.Execute(kCreateTable);
-  for (const char* sql : kCreateChecksums) _database.Execute(sql);
+  Prepare(_database);
 }
 
 engine::Database SaveFile::Open(const fs::path& folder, int newestVersion) {
@@ -107,16 +131,13 @@ engine::Database SaveFile::Open(const fs::path& folder, int newestVersion) {
   const uintmax_t size = fs::file_size(file, failure);
   const bool existed = !failure;
   // The game never leaves a file shorter than a page, even when it is ended as it makes one.
-  if (existed && size < kShortestDatabase && (size > 0 || WasPlayedIn(folder))) {
-    _setAside = PutAside(file);
-    return engine::Database(file, vet);
-  }
+  if (existed && size < kShortestDatabase && (size > 0 || WasPlayedIn(folder)))
+    return Replace(file, vet, _setAside);
   engine::Database database(file, vet);
   if (!existed || size < kShortestDatabase || HasTable(database, "DbNode") || !WasPlayedIn(folder))
     return database;
   { const engine::Database closed = std::move(database); }
-  _setAside = PutAside(file);
-  return engine::Database(file, vet);
+  return Replace(file, vet, _setAside);
 }
 
 std::optional<DbNode> SaveFile::Find(const std::string& name) {

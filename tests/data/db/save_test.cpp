@@ -365,6 +365,29 @@ TEST_F(SaveTest, ASaveWithoutRecordsIsKeptAsideWhenAGameWasPlayedHere) {
   }
 }
 
+TEST_F(SaveTest, ASaveCutShortStaysWhereItWasWhenNoNewOneCanBeBegun) {
+  Db().SaveData(Wallet("A", 1));
+  Service<StoredSettings>().SetString("Uid", "u1");
+  Restart();
+  std::filesystem::resize_file(SavePath(), 1);
+  const test::Bytes cut = test::ReadBytes(SavePath());
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit full{0, usual.rlim_max};
+  const auto handler = signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &full);
+  EXPECT_THAT([] { Modules().Create<LocalDbManager>(); },
+              ThrowsMessage<FatalError>(HasSubstr("left as it is")));
+  setrlimit(RLIMIT_FSIZE, &usual);
+  signal(SIGXFSZ, handler);
+  EXPECT_EQ(test::ReadBytes(SavePath()), cut);
+  EXPECT_FALSE(std::filesystem::exists(DataFolder() / "save.db.1.unreadable"));
+
+  Restart();
+  Modules().Create<LocalDbManager>();
+  EXPECT_EQ(test::ReadBytes(DataFolder() / "save.db.1.unreadable"), cut) << "the next start keeps it aside";
+}
+
 TEST_F(SaveTest, AFirstStartBeginsQuietlyOnAnEmptyFile) {
   Restart();
   std::filesystem::remove_all(DataFolder());
