@@ -20,7 +20,8 @@ std::shared_ptr<BaseDB> DbNode::GetData(const std::type_info& recordClass) const
 }
 
 uint64_t DbNode::Checksum() const {
-  return XXH3_64bits_withSeed(Data.data(), Data.size(), static_cast<uint32_t>(Version));
+  const uint64_t name = XXH3_64bits_withSeed(Name.data(), Name.size(), static_cast<uint32_t>(Version));
+  return XXH3_64bits_withSeed(Data.data(), Data.size(), name);
 }
 
 }  // namespace tarnwick

@@ -20,7 +20,7 @@ struct DbNode {
   // that class and of this node's name.
   std::shared_ptr<BaseDB> GetData(const std::type_info& recordClass) const;
 
-  // Of the version and the bytes.
+  // Of the version, the name and the bytes.
   uint64_t Checksum() const;
   bool IsIntact() const { return !StoredChecksum || *StoredChecksum == Checksum(); }
 

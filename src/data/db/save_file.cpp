@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/log.h"
+
 namespace tarnwick {
 namespace {
 
@@ -20,9 +22,12 @@ constexpr const char* kCreateChecksums[] = {
 constexpr const char* kFind =
     "SELECT n.ObjId, n.Name, n.Version, n.Data, h.Hash FROM DbNode n LEFT JOIN DbNodeHash h USING(ObjId) "
     "WHERE n.Name = ?";
+// Before the indexes are known to be sound.
 constexpr const char* kNewer =
-    "SELECT n.ObjId, n.Name, n.Version, n.Data, h.Hash FROM DbNode n LEFT JOIN DbNodeHash h USING(ObjId) "
-    "WHERE n.Version > ?";
+    "SELECT n.ObjId, n.Name, n.Version, n.Data, h.Hash FROM DbNode n LEFT JOIN DbNodeHash h NOT INDEXED "
+    "USING(ObjId) WHERE n.Version > ?";
+constexpr const char* kChecked =
+    "SELECT n.ObjId, n.Name, n.Version, n.Data, h.Hash FROM DbNode n JOIN DbNodeHash h USING(ObjId)";
 constexpr const char* kNewerWithoutChecksums =
     "SELECT ObjId, Name, Version, Data, NULL FROM DbNode WHERE Version > ?";
 constexpr const char* kWrite =
@@ -69,38 +74,13 @@ fs::path PutAside(const fs::path& file) {
   return aside;
 }
 
-}  // namespace
-
-SaveFile::SaveFile(const fs::path& folder, int newestVersion) : _database(Open(folder)) {
-  RefuseNewer(newestVersion);
-  _database.Execute(kCreateTable);
-  for (const char* sql : kCreateChecksums) _database.Execute(sql);
+// Reads and nothing more, so that a file refused here is left as it was.
+void Vet(engine::Database& database, int newestVersion) {
+  if (!HasTable(database, "DbNode")) return;
   // A table of that name but of another shape fails here, and not at the first save.
-  _database.Prepare(kWrite);
-}
-
-engine::Database SaveFile::Open(const fs::path& folder) {
-  const fs::path file = folder / kFileName;
-  std::error_code failure;
-  const uintmax_t size = fs::file_size(file, failure);
-  const bool existed = !failure;
-  // The game never leaves a file shorter than a page, even when it is ended as it makes one.
-  if (existed && size < kShortestDatabase && (size > 0 || WasPlayedIn(folder))) {
-    _setAside = PutAside(file);
-    return engine::Database(file);
-  }
-  engine::Database database(file);
-  if (!existed || size < kShortestDatabase || HasTable(database, "DbNode") || !WasPlayedIn(folder))
-    return database;
-  { const engine::Database closed = std::move(database); }
-  _setAside = PutAside(file);
-  return engine::Database(file);
-}
-
-void SaveFile::RefuseNewer(int newestVersion) {
-  if (!HasTable(_database, "DbNode")) return;
-  const bool hasChecksums = HasTable(_database, "DbNodeHash");
-  auto rows = _database.Prepare(hasChecksums ? kNewer : kNewerWithoutChecksums);
+  database.Prepare(kWrite);
+  const bool hasChecksums = HasTable(database, "DbNodeHash");
+  auto rows = database.Prepare(hasChecksums ? kNewer : kNewerWithoutChecksums);
   for (rows.Bind(newestVersion); rows.Step();) {
     // A version that damage has changed is no sign of a newer game.
     const DbNode node = ReadNode(rows);
@@ -111,10 +91,75 @@ void SaveFile::RefuseNewer(int newestVersion) {
   }
 }
 
+// Creates the tables that the file lacks.
+void Prepare(engine::Database& database) {
+  database.Execute(kCreateTable);
+  for (const char* sql : kCreateChecksums) database.Execute(sql);
+}
+
+// Puts the file aside, to `aside`, and begins a new one. Where no new one can be begun, as on a full disk,
+// the old one goes back, so that the game stops with the file as it was and finds it again at the next start.
+engine::Database Replace(const fs::path& file, const engine::Database::Vetting& vet, fs::path& aside) {
+  aside = PutAside(file);
+  try {
+    engine::Database database(file, vet);
+    Prepare(database);
+    return database;
+  } catch (const engine::DatabaseError&) {
+    std::error_code ignored;
+    fs::remove(file.string() + "-wal", ignored);
+    fs::remove(file.string() + "-shm", ignored);
+    fs::rename(aside, file, ignored);
+    fs::rename(aside.string() + "-wal", file.string() + "-wal", ignored);
+    aside.clear();
+    throw;
+  }
+}
+
+}  // namespace
+
+SaveFile::SaveFile(const fs::path& folder, int newestVersion) : _database(Open(folder, newestVersion)) {
+  Prepare(_database);
+}
+
+engine::Database SaveFile::Open(const fs::path& folder, int newestVersion) {
+  const engine::Database::Vetting vet = [newestVersion](engine::Database& database) {
+    Vet(database, newestVersion);
+  };
+  const fs::path file = folder / kFileName;
+  std::error_code failure;
+  const uintmax_t size = fs::file_size(file, failure);
+  const bool existed = !failure;
+  // The game never leaves a file shorter than a page, even when it is ended as it makes one.
+  if (existed && size < kShortestDatabase && (size > 0 || WasPlayedIn(folder)))
+    return Replace(file, vet, _setAside);
+  engine::Database database(file, vet);
+  if (!existed || size < kShortestDatabase || HasTable(database, "DbNode") || !WasPlayedIn(folder))
+    return database;
+  { const engine::Database closed = std::move(database); }
+  return Replace(file, vet, _setAside);
+}
+
 std::optional<DbNode> SaveFile::Find(const std::string& name) {
   auto row = _database.Prepare(kFind);
-  if (!row.Bind(name).Step()) return std::nullopt;
+  if (!row.Bind(name).Step()) return FindMisnamed(name);
   return ReadNode(row);
+}
+
+// Damage to a row's name leaves the row out of reach of its key, and rebuilding the index of names makes the
+// damaged name the one that counts. The checksum, which covers the name that the row was written under, still
+// tells which row that was.
+std::optional<DbNode> SaveFile::FindMisnamed(const std::string& name) {
+  for (auto rows = _database.Prepare(kChecked); rows.Step();) {
+    DbNode node = ReadNode(rows);
+    if (node.IsIntact()) continue;
+    const std::string damaged = std::exchange(node.Name, name);
+    if (!node.IsIntact()) continue;
+    engine::LogWarning(fmt::format(
+        "The record {} is stored under the damaged name {}, and is read from there.", name, damaged));
+    return node;
+  }
+  return std::nullopt;
 }
 
 std::vector<std::string> SaveFile::Names() {

@@ -37,8 +37,8 @@ class SaveFile {
   void Sync() { _database.Checkpoint(); }
 
  private:
-  engine::Database Open(const std::filesystem::path& folder);
-  void RefuseNewer(int newestVersion);
+  engine::Database Open(const std::filesystem::path& folder, int newestVersion);
+  std::optional<DbNode> FindMisnamed(const std::string& name);
 
   std::filesystem::path _setAside;
   engine::Database _database;

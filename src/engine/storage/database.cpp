@@ -79,16 +79,24 @@ void Database::Fail(sqlite3* connection) {
   throw DatabaseError(sqlite3_errmsg(connection), CauseOf(connection));
 }
 
-Database::Database(const std::filesystem::path& file) {
+Database::Database(const std::filesystem::path& file, const Vetting& vet) {
+  std::error_code absent;
+  const bool hasLog = std::filesystem::file_size(file.string() + "-wal", absent) > 0 && !absent;
   sqlite3* connection = nullptr;
   const int result =
       sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   _connection.reset(connection);
   if (result != SQLITE_OK) throw DatabaseError(sqlite3_errstr(result));
   sqlite3_extended_result_codes(connection, 1);
-  // SQLite quietly settles for reading a file that it may not write.
-  if (sqlite3_db_readonly(connection, "main") != 0) throw DatabaseError("the file is read-only");
-  CheckIntegrity(file);
+  try {
+    // SQLite quietly settles for reading a file that it may not write.
+    if (sqlite3_db_readonly(connection, "main") != 0) throw DatabaseError("the file is read-only");
+    CheckIntegrity(file, vet);
+  } catch (...) {
+    // Closing would otherwise move the log into the file that was refused, and delete the log.
+    if (hasLog) sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    throw;
+  }
   Execute("PRAGMA journal_mode = WAL");
   Execute("PRAGMA synchronous = NORMAL");
   Execute("PRAGMA wal_autocheckpoint = " + std::to_string(kPagesBeforeCheckpoint));
@@ -140,11 +148,13 @@ bool Database::AreInIndexesOnly(const std::vector<std::string>& problems) {
   return isTreeDamaged || !isPageLost;
 }
 
-void Database::CheckIntegrity(const std::filesystem::path& file) {
+void Database::CheckIntegrity(const std::filesystem::path& file, const Vetting& vet) {
   const std::vector<std::string> problems = IntegrityProblems();
+  const DatabaseError damaged("the file is damaged: " +
+                              (problems.empty() ? std::string() : problems.front()));
+  if (!problems.empty() && !AreInIndexesOnly(problems)) throw damaged;
+  if (vet) vet(*this);
   if (problems.empty()) return;
-  const DatabaseError damaged("the file is damaged: " + problems.front());
-  if (!AreInIndexesOnly(problems)) throw damaged;
 
   const std::filesystem::path copy = FreeCopyName(file, "before-repair");
   CopyTo(file, copy);

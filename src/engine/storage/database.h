@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <span>
 #include <stdexcept>
@@ -72,8 +73,11 @@ class Database {
  public:
   // Creates a missing file. One that is no database, is damaged or cannot be written is refused and left as
   // it is. Damage that lies only in the indexes, which the rows can rebuild, is mended, and the file as it
-  // was is first copied to "<file>.<n>.before-repair", with its log beside the copy.
-  explicit Database(const std::filesystem::path& file);
+  // was is first copied to "<file>.<n>.before-repair", with its log beside the copy. `vet` may refuse the
+  // file by throwing: it runs after the check and before anything, the repair included, is written to the
+  // file. A refused file keeps its log as it was.
+  using Vetting = std::function<void(Database&)>;
+  explicit Database(const std::filesystem::path& file, const Vetting& vet = {});
 
   Statement Prepare(std::string_view sql);
   void Execute(std::string_view sql) { Prepare(sql).Step(); }
@@ -92,7 +96,7 @@ class Database {
   };
 
   [[noreturn]] static void Fail(sqlite3* connection);
-  void CheckIntegrity(const std::filesystem::path& file);
+  void CheckIntegrity(const std::filesystem::path& file, const Vetting& vet);
   std::vector<std::string> IntegrityProblems();
   bool AreInIndexesOnly(const std::vector<std::string>& problems);
   static void CopyTo(const std::filesystem::path& file, const std::filesystem::path& copy);

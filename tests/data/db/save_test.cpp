@@ -1,5 +1,8 @@
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "data/db/db_extension.h"
 #include "data/db/local_db_manager.h"
@@ -213,6 +216,22 @@ TEST_F(DamagedSaveTest, DamagedIndexesAreRebuiltAndTheFileAsItWasIsKept) {
   EXPECT_EQ(StoredCoins("Beta_Data"), 7);
 }
 
+// The index of names agrees with the rows once it is rebuilt, and the record is found by its checksum.
+TEST_F(DamagedSaveTest, ARecordWhoseNameWasDamagedIsStillFound) {
+  const std::string streamStart("\x00\x01\x00\x00\x00", 5);
+  Damage(BytesOf("Beta_Data" + streamStart), BytesOf("Beta_Datb" + streamStart));
+  Modules().Create<LocalDbManager>();
+  const auto found = Db().GetData<UserData>("Beta_Data");
+  ASSERT_TRUE(found) << "the record was lost with its name";
+  EXPECT_EQ(found->CoinNum(), 500);
+  EXPECT_THAT(LogLines(), Contains(AllOf(HasSubstr("Beta_Data"), HasSubstr("Beta_Datb"))));
+  EXPECT_EQ(Db().GetData<UserData>("Alpha_Data")->CoinNum(), 500);
+  EXPECT_EQ(Db().GetData<UserData>("Gamma_Data"), nullptr) << "a key was found under another's name";
+  found->SetCoinNum(501);
+  Restart();
+  EXPECT_EQ(StoredCoins("Beta_Data"), 501);
+}
+
 TEST_F(DamagedSaveTest, ChangedBytesArePutAsideAndNamedWhileAnotherProgramsChangesAreRead) {
   const test::Bytes intact = SaveFile(DataFolder()).Find("Beta_Data")->Data;
   test::Bytes changed = intact;
@@ -256,6 +275,62 @@ TEST_F(DamagedSaveTest, ARecordOfANewerGameStopsItUnlessDamageMadeItSo) {
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("checksum")));
 }
 
+// As another program would, or a game killed as it wrote, when `leaveLog`: the change then stays in the log.
+void ChangeAsAnotherProgram(const std::filesystem::path& file, const char* sql, bool leaveLog) {
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    sqlite3* connection = nullptr;
+    const bool done = sqlite3_open(file.c_str(), &connection) == SQLITE_OK &&
+                      sqlite3_exec(connection, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!leaveLog) sqlite3_close(connection);
+    _exit(done ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_EQ(status, 0) << sql;
+}
+
+TEST_F(DamagedSaveTest, ARefusedSaveIsLeftAsItWasWithItsLog) {
+  const char* newer = "UPDATE DbNode SET Version = 2 WHERE Name = 'Beta_Data'";
+  const struct {
+    const char* name;
+    const char* sql;
+    bool leaveLog;
+    const char* said;
+  } cases[] = {
+      {"newer, from a program that keeps no log",
+       "PRAGMA journal_mode = DELETE; UPDATE DbNode SET Version = 2", false, "newer"},
+      {"newer, from a game killed as it wrote", newer, true, "newer"},
+      {"damaged, with a log left by a kill", newer, true, "malformed"},
+  };
+  const test::Bytes whole = test::ReadBytes(SavePath());
+  const std::string log = SavePath().string() + "-wal";
+  for (const auto& [name, sql, leaveLog, said] : cases) {
+    SCOPED_TRACE(name);
+    std::ofstream(SavePath(), std::ios::binary) << std::string(whole.begin(), whole.end());
+    ChangeAsAnotherProgram(SavePath(), sql, leaveLog);
+    if (std::string_view(said) == "malformed") {
+      test::Bytes damaged = test::ReadBytes(SavePath());
+      std::fill(damaged.begin() + std::ssize(damaged) / 4, damaged.end(), 0xee);
+      std::ofstream(SavePath(), std::ios::binary) << std::string(damaged.begin(), damaged.end());
+    }
+    const test::Bytes file = test::ReadBytes(SavePath());
+    const test::Bytes fileLog = leaveLog ? test::ReadBytes(log) : test::Bytes();
+    ASSERT_EQ(fileLog.empty(), !leaveLog);
+    EXPECT_THAT([] { Modules().Create<LocalDbManager>(); },
+                ThrowsMessage<FatalError>(AllOf(HasSubstr(said), HasSubstr("left as it is"))));
+    Restart();
+    EXPECT_EQ(test::ReadBytes(SavePath()), file);
+    EXPECT_EQ(std::filesystem::exists(log), leaveLog);
+    if (leaveLog) {
+      EXPECT_EQ(test::ReadBytes(log), fileLog);
+    }
+    std::filesystem::remove(log);
+    std::filesystem::remove(SavePath().string() + "-shm");
+  }
+}
+
 TEST_F(SaveTest, ASaveWithoutRecordsIsKeptAsideWhenAGameWasPlayedHere) {
   Db().SaveData(Wallet("A", 1));
   Service<StoredSettings>().SetString("Uid", "u1");
@@ -288,6 +363,29 @@ TEST_F(SaveTest, ASaveWithoutRecordsIsKeptAsideWhenAGameWasPlayedHere) {
     EXPECT_EQ(StoredCoins("A"), 2);
     Restart();
   }
+}
+
+TEST_F(SaveTest, ASaveCutShortStaysWhereItWasWhenNoNewOneCanBeBegun) {
+  Db().SaveData(Wallet("A", 1));
+  Service<StoredSettings>().SetString("Uid", "u1");
+  Restart();
+  std::filesystem::resize_file(SavePath(), 1);
+  const test::Bytes cut = test::ReadBytes(SavePath());
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit full{0, usual.rlim_max};
+  const auto handler = signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &full);
+  EXPECT_THAT([] { Modules().Create<LocalDbManager>(); },
+              ThrowsMessage<FatalError>(HasSubstr("left as it is")));
+  setrlimit(RLIMIT_FSIZE, &usual);
+  signal(SIGXFSZ, handler);
+  EXPECT_EQ(test::ReadBytes(SavePath()), cut);
+  EXPECT_FALSE(std::filesystem::exists(DataFolder() / "save.db.1.unreadable"));
+
+  Restart();
+  Modules().Create<LocalDbManager>();
+  EXPECT_EQ(test::ReadBytes(DataFolder() / "save.db.1.unreadable"), cut) << "the next start keeps it aside";
 }
 
 TEST_F(SaveTest, AFirstStartBeginsQuietlyOnAnEmptyFile) {
