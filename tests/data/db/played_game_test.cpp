@@ -267,9 +267,13 @@ TEST_F(SlowKillTest, NoActionIsEverHalfSaved) {
 TEST_F(SlowKillTest, AKillDuringTheWriteAfterAFailedOneTearsNothing) {
   std::mt19937 random(2);
   std::set<int> purchaseCounts;
+  // How long that write takes depends on the build, so the kills reach further while none has fallen after
+  // it.
+  unsigned span = 3000;
   for (int round = 0; round < 100 && !HasFailure(); ++round) {
+    if (round % 10 == 9 && purchaseCounts.size() < 2) span *= 2;
     PrepareRichSave();
-    SpendAndBeKilledAfter(std::chrono::microseconds(random() % 3000), true);
+    SpendAndBeKilledAfter(std::chrono::microseconds(random() % span), true);
     purchaseCounts.insert(AuditAfterRestart());
   }
   EXPECT_GT(purchaseCounts.size(), 1u) << "the kills did not fall both before and after the write";
