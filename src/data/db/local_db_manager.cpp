@@ -1,7 +1,5 @@
 #include "data/db/local_db_manager.h"
 
-#include <fstream>
-
 #include "data/db/nrbf/graph.h"
 #include "data/db/save_file.h"
 #include "engine/core/application.h"
@@ -29,16 +27,6 @@ bool Attempt(const char* failurePrefix, auto operation) {
     LogError(failurePrefix + std::string(error.what()));
     return false;
   }
-}
-
-// Copies the node's bytes to a new file beside the save, such as "User_Data.1.unreadable". Empty when that
-// fails.
-std::filesystem::path PutAside(const DbNode& node) {
-  const std::filesystem::path path = FreeCopyName(App().dataFolder / node.Name, "unreadable");
-  std::ofstream file(path, std::ios::binary);
-  file.write(reinterpret_cast<const char*>(node.Data.data()), std::ssize(node.Data));
-  file.close();
-  return file.good() ? path : std::filesystem::path();
 }
 
 SaveNotice NoticeOf(const DatabaseError& error) {
@@ -101,7 +89,7 @@ std::shared_ptr<BaseDB> LocalDbManager::Decode(const DbNode& node, const std::ty
   try {
     return node.GetData(recordClass);
   } catch (const nrbf::FormatError& error) {
-    const std::filesystem::path aside = PutAside(node);
+    const std::filesystem::path aside = SaveFile::KeepBytes(App().dataFolder, node);
     if (aside.empty()) {
       LogError(kReadFailure + std::string(error.what()) + ". The record " + node.Name +
                " starts afresh, and as its bytes could not be kept, it is not saved in this run.");

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <fstream>
+
 #include "engine/core/log.h"
 
 namespace tarnwick {
@@ -35,6 +37,13 @@ constexpr const char* kWrite =
     "ON CONFLICT(Name) DO UPDATE SET Version = excluded.Version, Data = excluded.Data";
 constexpr const char* kWriteChecksum =
     "INSERT OR REPLACE INTO DbNodeHash(ObjId, Hash) SELECT ObjId, ? FROM DbNode WHERE Name = ?";
+// A row written later has a greater rowid; the last writes under a key went to its newest row.
+constexpr const char* kOlderCopies =
+    "SELECT n.ObjId, n.Name, n.Version, n.Data, h.Hash, n.rowid FROM DbNode n NOT INDEXED "
+    "LEFT JOIN DbNodeHash h NOT INDEXED USING(ObjId) "
+    "WHERE n.rowid < (SELECT max(m.rowid) FROM DbNode m NOT INDEXED WHERE m.Name = n.Name) ORDER BY n.rowid";
+constexpr const char* kDeleteRow = "DELETE FROM DbNode WHERE rowid = ?";
+constexpr const char* kDeleteChecksum = "DELETE FROM DbNodeHash NOT INDEXED WHERE ObjId = ?";
 // SQLite's smallest page.
 constexpr uintmax_t kShortestDatabase = 512;
 
@@ -91,6 +100,27 @@ void Vet(engine::Database& database, int newestVersion) {
   }
 }
 
+struct OlderCopy {
+  std::string name;
+  fs::path kept;
+};
+
+// Keeps the bytes of every row but the newest of each key, and deletes those rows with their checksums.
+void DropOlderCopies(engine::Database& database, const fs::path& folder, std::vector<OlderCopy>& dropped) {
+  auto deleteRow = database.Prepare(kDeleteRow);
+  auto deleteChecksum = database.Prepare(kDeleteChecksum);
+  for (auto rows = database.Prepare(kOlderCopies); rows.Step();) {
+    const DbNode node = ReadNode(rows);
+    fs::path kept = SaveFile::KeepBytes(folder, node);
+    if (kept.empty())
+      throw engine::DatabaseError("the bytes of an older copy of the record " + node.Name +
+                                  " cannot be kept");
+    dropped.push_back({node.Name, std::move(kept)});
+    deleteRow.Bind(rows.Integer(5)).Step();
+    deleteChecksum.Bind(std::span<const uint8_t>(node.ObjId)).Step();
+  }
+}
+
 // Creates the tables that the file lacks.
 void Prepare(engine::Database& database) {
   database.Execute(kCreateTable);
@@ -126,6 +156,10 @@ engine::Database SaveFile::Open(const fs::path& folder, int newestVersion) {
   const engine::Database::Vetting vet = [newestVersion](engine::Database& database) {
     Vet(database, newestVersion);
   };
+  std::vector<OlderCopy> dropped;
+  const engine::Database::Mending mend = [&](engine::Database& database) {
+    DropOlderCopies(database, folder, dropped);
+  };
   const fs::path file = folder / kFileName;
   std::error_code failure;
   const uintmax_t size = fs::file_size(file, failure);
@@ -133,11 +167,33 @@ engine::Database SaveFile::Open(const fs::path& folder, int newestVersion) {
   // The game never leaves a file shorter than a page, even when it is ended as it makes one.
   if (existed && size < kShortestDatabase && (size > 0 || WasPlayedIn(folder)))
     return Replace(file, vet, _setAside);
-  engine::Database database(file, vet);
+  std::optional<engine::Database> opened;
+  try {
+    opened.emplace(file, vet, mend);
+  } catch (const engine::DatabaseError&) {
+    // The file is as it was, and still holds those bytes.
+    for (const OlderCopy& copy : dropped) fs::remove(copy.kept, failure);
+    throw;
+  }
+  engine::Database database = std::move(*opened);
+  for (const auto& [name, kept] : dropped) {
+    engine::LogWarning(
+        fmt::format("The record {} was stored twice. Its newest row is read, and the bytes of the older one "
+                    "are kept in {}.",
+                    name, kept.string()));
+  }
   if (!existed || size < kShortestDatabase || HasTable(database, "DbNode") || !WasPlayedIn(folder))
     return database;
   { const engine::Database closed = std::move(database); }
   return Replace(file, vet, _setAside);
+}
+
+fs::path SaveFile::KeepBytes(const fs::path& folder, const DbNode& node) {
+  const fs::path path = engine::FreeCopyName(folder / node.Name, "unreadable");
+  std::ofstream file(path, std::ios::binary);
+  file.write(reinterpret_cast<const char*>(node.Data.data()), std::ssize(node.Data));
+  file.close();
+  return file.good() ? path : fs::path();
 }
 
 std::optional<DbNode> SaveFile::Find(const std::string& name) {

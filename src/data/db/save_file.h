@@ -17,8 +17,14 @@ class SaveFile {
   static constexpr const char* kFileName = "save.db";
 
   // Refuses a file that holds a record of a newer version than this game writes. A file that holds no records
-  // at all, although the folder shows that a game was played there, is put aside and a new one begun.
+  // at all, although the folder shows that a game was played there, is put aside and a new one begun. Where
+  // a key is stored in more than one row, which a damaged index of names let an earlier copy of the game
+  // do, the newest row is kept and the others' bytes are kept as KeepBytes keeps them.
   explicit SaveFile(const std::filesystem::path& folder, int newestVersion = BaseDB::kVersion);
+
+  // Copies the node's bytes to a new file in the folder, such as "User_Data.1.unreadable". Empty when that
+  // fails.
+  static std::filesystem::path KeepBytes(const std::filesystem::path& folder, const DbNode& node);
 
   // Where that file went; empty if it did not.
   const std::filesystem::path& SetAside() const { return _setAside; }

@@ -79,7 +79,7 @@ void Database::Fail(sqlite3* connection) {
   throw DatabaseError(sqlite3_errmsg(connection), CauseOf(connection));
 }
 
-Database::Database(const std::filesystem::path& file, const Vetting& vet) {
+Database::Database(const std::filesystem::path& file, const Vetting& vet, const Mending& mend) {
   std::error_code absent;
   const bool hasLog = std::filesystem::file_size(file.string() + "-wal", absent) > 0 && !absent;
   sqlite3* connection = nullptr;
@@ -91,7 +91,7 @@ Database::Database(const std::filesystem::path& file, const Vetting& vet) {
   try {
     // SQLite quietly settles for reading a file that it may not write.
     if (sqlite3_db_readonly(connection, "main") != 0) throw DatabaseError("the file is read-only");
-    CheckIntegrity(file, vet);
+    CheckIntegrity(file, vet, mend);
   } catch (...) {
     // Closing would otherwise move the log into the file that was refused, and delete the log.
     if (hasLog) sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -148,7 +148,7 @@ bool Database::AreInIndexesOnly(const std::vector<std::string>& problems) {
   return isTreeDamaged || !isPageLost;
 }
 
-void Database::CheckIntegrity(const std::filesystem::path& file, const Vetting& vet) {
+void Database::CheckIntegrity(const std::filesystem::path& file, const Vetting& vet, const Mending& mend) {
   const std::vector<std::string> problems = IntegrityProblems();
   const DatabaseError damaged("the file is damaged: " +
                               (problems.empty() ? std::string() : problems.front()));
@@ -161,7 +161,7 @@ void Database::CheckIntegrity(const std::filesystem::path& file, const Vetting& 
   bool isMended = false;
   try {
     Transaction transaction(*this);
-    Execute("REINDEX");
+    Reindex(mend);
     isMended = IntegrityProblems().empty();
     if (isMended) transaction.Commit();
   } catch (const DatabaseError&) {
@@ -176,6 +176,18 @@ void Database::CheckIntegrity(const std::filesystem::path& file, const Vetting& 
   _repairCopy = copy;
   LogWarning("The indexes of " + file.string() + " were damaged and have been rebuilt from its rows (" +
              problems.front() + "). The file as it was is kept as " + copy.string() + ".");
+}
+
+// A failed rebuild undoes only itself, and leaves the transaction open for the rows to be mended.
+void Database::Reindex(const Mending& mend) {
+  try {
+    Execute("REINDEX");
+    return;
+  } catch (const DatabaseError&) {
+    if (!mend || sqlite3_extended_errcode(_connection.get()) != SQLITE_CONSTRAINT_UNIQUE) throw;
+  }
+  mend(*this);
+  Execute("REINDEX");
 }
 
 // Byte for byte, with the log that a reader of the copy also needs.

@@ -75,9 +75,12 @@ class Database {
   // it is. Damage that lies only in the indexes, which the rows can rebuild, is mended, and the file as it
   // was is first copied to "<file>.<n>.before-repair", with its log beside the copy. `vet` may refuse the
   // file by throwing: it runs after the check and before anything, the repair included, is written to the
-  // file. A refused file keeps its log as it was.
+  // file. A refused file keeps its log as it was. Where rows break a unique index, so that it cannot be
+  // rebuilt, `mend` may change them, in the repair's transaction, before the indexes are rebuilt once more;
+  // unless the file is then sound, all of it is undone and the file refused.
   using Vetting = std::function<void(Database&)>;
-  explicit Database(const std::filesystem::path& file, const Vetting& vet = {});
+  using Mending = std::function<void(Database&)>;
+  explicit Database(const std::filesystem::path& file, const Vetting& vet = {}, const Mending& mend = {});
 
   Statement Prepare(std::string_view sql);
   void Execute(std::string_view sql) { Prepare(sql).Step(); }
@@ -96,7 +99,8 @@ class Database {
   };
 
   [[noreturn]] static void Fail(sqlite3* connection);
-  void CheckIntegrity(const std::filesystem::path& file, const Vetting& vet);
+  void CheckIntegrity(const std::filesystem::path& file, const Vetting& vet, const Mending& mend);
+  void Reindex(const Mending& mend);
   std::vector<std::string> IntegrityProblems();
   bool AreInIndexesOnly(const std::vector<std::string>& problems);
   static void CopyTo(const std::filesystem::path& file, const std::filesystem::path& copy);

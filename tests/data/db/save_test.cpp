@@ -331,6 +331,38 @@ TEST_F(DamagedSaveTest, ARefusedSaveIsLeftAsItWasWithItsLog) {
   }
 }
 
+// An earlier copy of the game that did not find a key through a damaged index of names wrote it a second row,
+// which the rebuilt index cannot hold. The later row, given the lower ObjId here, is the one it went on with.
+TEST_F(DamagedSaveTest, ARecordStoredTwiceKeepsItsNewestRowAndTheOlderBytesAreKept) {
+  const test::Bytes older = SaveFile(DataFolder()).Find("Beta_Data")->Data;
+  Modules().Create<LocalDbManager>();
+  const auto wallet = Wallet("Beta_Data", 900);
+  const test::Bytes newer = SerializationTool::EnCode(*wallet);
+  wallet->SetCoinNum(500);
+  Restart();
+  Damage(BytesOf("Beta_Data"), BytesOf("Beta_Datb"), PageAt(RootPageOf("sqlite_autoindex_DbNode_2")));
+  std::string hex;
+  for (const uint8_t byte : newer) hex += fmt::format("{:02x}", byte);
+  ChangeAsAnotherProgram(
+      SavePath(), ("INSERT INTO DbNode VALUES(zeroblob(12), 'Beta_Data', 1, x'" + hex + "')").c_str(), false);
+  const test::Bytes damaged = test::ReadBytes(SavePath());
+
+  Modules().Create<LocalDbManager>();
+  EXPECT_EQ(test::ReadBytes(DataFolder() / "save.db.1.before-repair"), damaged);
+  const std::filesystem::path kept = DataFolder() / "Beta_Data.1.unreadable";
+  EXPECT_THAT(LogLines(), Contains(AllOf(HasSubstr("Beta_Data"), HasSubstr(kept.string()))));
+  EXPECT_EQ(test::ReadBytes(kept), older);
+  EXPECT_EQ(Db().GetData<UserData>("Beta_Data")->CoinNum(), 900);
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+  Restart();
+  EXPECT_THAT(SaveFile(DataFolder()).Names(), ElementsAre("Alpha_Data", "User_Data", "Beta_Data"));
+  auto orphans =
+      Database(SavePath())
+          .Prepare("SELECT count(*) FROM DbNodeHash WHERE ObjId NOT IN (SELECT ObjId FROM DbNode)");
+  orphans.Step();
+  EXPECT_EQ(orphans.Integer(0), 0) << "the older row's checksum was left";
+}
+
 TEST_F(SaveTest, ASaveWithoutRecordsIsKeptAsideWhenAGameWasPlayedHere) {
   Db().SaveData(Wallet("A", 1));
   Service<StoredSettings>().SetString("Uid", "u1");
