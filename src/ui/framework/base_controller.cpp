@@ -64,7 +64,7 @@ void BaseController::Destroy() {
     ResManager::Ins().ReleaseRes(ResPathDefine::ATLAS_PREFIX + _config.AtlasName);
   _isEnabled = _isLoadRootDone = false;
   Owned<BaseView> view = std::move(_view);
-  if (!view || !view->Root().IsSet()) return;
+  if (!view) return;
   Guarded([&] { view->OnDestroy(); });
   view->DestroyRoot();
   view.reset();

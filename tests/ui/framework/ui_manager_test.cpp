@@ -141,7 +141,8 @@ TEST_F(UIManagerTest, ALoadingWindowCountsAsShownAndClearingCancelsIt) {
   Step(2);
   EXPECT_FALSE(cancelled);
   EXPECT_FALSE(ResManager::Ins().IsCached("Prefab/UI/SamplePopup"));
-  EXPECT_EQ(Story::Take(), "");
+  // It never had a root, but both halves still hear that they end.
+  EXPECT_EQ(Story::Take(), "view-destroy destroy ");
 
   const auto pending = Ui().ShowWindowAsync<PopupController>(false, {"kept"});
   EXPECT_FALSE(pending->IsLoadRootDone());
