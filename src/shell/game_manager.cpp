@@ -14,8 +14,12 @@ void GameManager::OnCreate() {
 
 void GameManager::Run() {
   if (std::exchange(m_IsRun, true)) return LogWarning("补丁更新已经正在进行中!");
-  m_EventGroup.Listen<SceneEventDefine::ChangeToHomeScene>(this, &GameManager::OnChangeToHome);
-  m_EventGroup.Listen<SceneEventDefine::ChangeToBattleScene>(this, &GameManager::OnChangeToBattle);
+  using Home = SceneEventDefine::ChangeToHomeScene;
+  using Battle = SceneEventDefine::ChangeToBattleScene;
+  m_EventGroup.Listen<Home>(
+      this, static_cast<void (GameManager::*)(const Home&)>(&GameManager::OnHandleEventMessage));
+  m_EventGroup.Listen<Battle>(
+      this, static_cast<void (GameManager::*)(const Battle&)>(&GameManager::OnHandleEventMessage));
   LogInfo("开启游戏流程...");
   LogInfo("LOL GameManager 0000000");
   m_Machine.AddNode<FsmInitGame>();
@@ -28,9 +32,11 @@ void GameManager::Run() {
   LogInfo("开启游戏流程...  111111");
 }
 
-void GameManager::OnChangeToHome() { m_Machine.ChangeState<FsmSceneHome>(); }
+void GameManager::OnHandleEventMessage(const SceneEventDefine::ChangeToHomeScene& /*message*/) {
+  m_Machine.ChangeState<FsmSceneHome>();
+}
 
-void GameManager::OnChangeToBattle(const SceneEventDefine::ChangeToBattleScene& message) {
+void GameManager::OnHandleEventMessage(const SceneEventDefine::ChangeToBattleScene& message) {
   GameWorldManager& worlds = GameWorldManager::Ins();
   worlds.InitWorld(message.mode);
   switch (message.mode) {

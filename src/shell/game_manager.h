@@ -19,8 +19,8 @@ class GameManager : public ModuleSingleton<GameManager> {
 
  private:
   void OnCreate() override;
-  void OnChangeToHome();
-  void OnChangeToBattle(const SceneEventDefine::ChangeToBattleScene& message);
+  void OnHandleEventMessage(const SceneEventDefine::ChangeToHomeScene& message);
+  void OnHandleEventMessage(const SceneEventDefine::ChangeToBattleScene& message);
 
   bool m_IsRun = false;
   EventGroup m_EventGroup;
