@@ -21,7 +21,10 @@ std::array<uint32_t, 4> NewWords() {
 
 std::optional<RandWeightItem> RandomUtils::GetRandWeight(std::span<const RandWeightItem> items,
                                                          int allWeight) {
-  if (items.empty()) LogError("传入列表参数为空！");
+  if (items.empty()) {
+    LogError("传入列表参数为空！");
+    return std::nullopt;
+  }
   int64_t roll = Random::Range(0, std::max(allWeight, 0));
   for (const RandWeightItem& item : items) {
     roll -= item.Weight;

@@ -75,8 +75,13 @@ TEST_F(Library, WeightedPicksFollowTheWeightsAndMayMiss) {
   EXPECT_NEAR(counts[0], 100, 30);
   EXPECT_EQ(counts[1], 0);
   EXPECT_NEAR(counts[2], 300, 50);
+  // An empty list draws nothing, so the numbers that follow are those of the seed.
+  Random::Seed(2);
+  const float first = Random::Value();
+  Random::Seed(2);
   EXPECT_FALSE(RandomUtils::GetRandWeight({}));
   EXPECT_THAT(TakeErrors(), ElementsAre("传入列表参数为空！"));
+  EXPECT_EQ(Random::Value(), first);
 }
 
 enum class Shuffled { C = 2, A = 0, B = 1 };
