@@ -16,27 +16,27 @@ class FightFramingTest : public BattleTest {
   FightFramingTest() { QuietFight(); }
 };
 
-// On each shape of screen the picture comes closer to the road, while the rules keep the whole of the
-// camera's view, such as the edge beyond which monsters appear. The car drives in from the same edge, the
-// road stays at its height on the screen, and the farthest shot of a piece is still seen.
-TEST_F(FightFramingTest, BringsTheRoadCloserWithoutChangingWhatTheRulesSee) {
-  constexpr float kMostHeight = 26.01f, kLeastWidth = 19.99f;
-  float farthestShot = 0;
-  for (const auto& weapon : AllTabs().TbWeapon.DataList) farthestShot = std::max(farthestShot, weapon.AtkDis);
+// On each shape of screen the picture comes close to the road, so that the car, about 8 units long, fills
+// half its width or more, while the rules keep the whole of the camera's view, such as the edge beyond which
+// monsters appear. The car drives in from the same edge, the road stays at its height on the screen, and a
+// monster that stops as far ahead as any does is still seen whole.
+TEST_F(FightFramingTest, BringsTheRoadCloseWithoutChangingWhatTheRulesSee) {
+  constexpr float kMostWidth = 18.01f, kMonsterWidth = 2;
+  float farthestStop = 0;
+  for (const auto& monster : AllTabs().TbMonster.DataList)
+    farthestStop = std::max(farthestStop, monster.AtkDistance);
   for (const Vec2& screen : {Vec2(540, 960), Vec2(540, 1200), Vec2(768, 1024)}) {
     SCOPED_TRACE(screen.y);
     App().screenSize = screen;
     Step();
     const Camera& camera = *Camera::Main();
     const Rect whole = camera.UnzoomedView(), shown = camera.View();
-    EXPECT_GT(camera.zoom, 1.09f);
-    EXPECT_TRUE(shown.Size().y <= kMostHeight || shown.Size().x >= kLeastWidth);
-    EXPECT_GE(shown.Size().x, kLeastWidth);
+    EXPECT_LE(shown.Size().x, kMostWidth);
     EXPECT_FLOAT_EQ(shown.min.x, whole.min.x);
     EXPECT_LT(Distance(GameUtil::ScreenToWorld(screen), whole.max), 1e-3f);
     // Where the camera comes to rest, ahead of the car.
-    const float ahead = camera.Host().Get<ConstrainedCameraEX>()->offset.x;
-    EXPECT_GT(shown.max.x - camera.Host().Position().x + ahead, farthestShot);
+    const float carAtRest = camera.Host().Position().x - camera.Host().Get<ConstrainedCameraEX>()->offset.x;
+    EXPECT_GE(shown.max.x - carAtRest, farthestStop + kMonsterWidth);
     const float groundOnScreen = (kGround - shown.min.y) / shown.Size().y;
     EXPECT_NEAR(groundOnScreen, (kGround - whole.min.y) / whole.Size().y, 1e-4f);
   }

@@ -20,6 +20,7 @@
 #include "ui/battle/popups/stop_view.h"
 #include "ui/framework/popups/loading_view.h"
 #include "ui/framework/qb_button.h"
+#include "ui/framework/qb_text.h"
 #include "ui/framework/rich_text.h"
 #include "ui/framework/ui_manager.h"
 
@@ -276,6 +277,46 @@ TEST_F(BattleWindowsTest, EverySkillsDescriptionFitsItsCard) {
     for (const auto& row : AllTabs().TbSkillPool.DataList) {
       SetLanguage(description, AllTabs().TbSkill.Get(row.SkillId).Desc);
       EXPECT_FALSE(description->Overflows()) << description->GetText();
+    }
+  }
+}
+
+// Each banner of the fight, the boss warning among them, says its word on one line within the screen, in
+// every language of the table and on a phone, a notched phone and a tablet.
+TEST_F(BattleWindowsTest, EveryBannerFitsTheScreenInEveryLanguage) {
+  Fight();
+  Screens().ShowBossWarning();
+  Await<BossApperaViewController>();
+  const struct {
+    const char* words;
+    int text;
+  } banners[] = {{"GameBattleView/SafeArea/Pop/StartAction/Words", 53002},
+                 {"GameBattleView/SafeArea/Pop/AreaComplete/Words", 53003},
+                 {"BossApperaView/SafeArea/Animator/Words", 53004}};
+  const struct {
+    Vec2 size;
+    Insets insets;
+  } screens[] = {{{540, 960}, {}}, {{540, 1200}, {.top = 60, .bottom = 30}}, {{768, 1024}, {}}};
+  for (const auto& screen : screens) {
+    App().screenSize = screen.size;
+    App().screenInsets = screen.insets;
+    RunFor(0.1f);
+    for (const auto& banner : banners) {
+      const auto words = At(banner.words);
+      const auto text = words->Get<QbText>();
+      ASSERT_TRUE(text) << banner.words;
+      const Rect box = ScreenRectOf(*words);
+      const float unit = box.Size().x / words->Size().x;
+      const auto& row = AllTabs().TbLanguage.Get(banner.text);
+      for (const std::string& said : {row.En, row.Cn, row.Tw, row.Kr, row.Vn}) {
+        SCOPED_TRACE(said + " at " + std::to_string(screen.size.y));
+        text->SetText(said);
+        const float halfWidth = text->Layout().Size().x / 2 * unit;
+        EXPECT_GE(box.Center().x - halfWidth, 0);
+        EXPECT_LE(box.Center().x + halfWidth, screen.size.x);
+        EXPECT_EQ(text->Layout().LineCount(), 1);
+        EXPECT_FALSE(text->Overflows());
+      }
     }
   }
 }
