@@ -118,13 +118,17 @@ void EquipEntityObject::OnUpdate() {
   Aim();
 }
 
-// The rig turns its barrel to wherever this bone is.
+// The rig turns its barrel to wherever this bone is. The bone is held at the target's place in the piece
+// times the skeleton's own scale, in the skeleton's space, which that scale then stretches or mirrors again:
+// a mirrored piece still aims at its target, and one scaled by k aims k times as far.
 void EquipEntityObject::Aim() {
   const int aimBone = _skeletonAnimation->FindBone(aimBoneName);
   if (aimBone == RigBone::kNone) return;
-  const Vec2 wanted = _skeletonAnimation->Host().ToLocal(targetTrans->Position());
+  const Vec2 scale = _skeletonAnimation->GetScale();
+  const Vec2 wanted = _skeletonAnimation->Host().ToLocal(targetTrans->Position()) * scale;
+  // Followed in the piece's space: the same as in the skeleton's, since the follow is linear.
   if (!_aim) _aim = _skeletonAnimation->BonePosition(aimBone);
-  _aim = Lerp(*_aim, wanted, Clamp01(Time::Delta() * kAimRate));
+  _aim = Lerp(*_aim, wanted * scale, Clamp01(Time::Delta() * kAimRate));
   _skeletonAnimation->PlaceBone(aimBone, *_aim);
 }
 
