@@ -1,6 +1,7 @@
 #include "battle/battle_test.h"
 #include "battle/entity/damage_mng.h"
 #include "config/equip_type.h"
+#include "engine/animation/world_skeleton.h"
 #include "engine/render/camera.h"
 
 namespace test {
@@ -158,6 +159,24 @@ TEST_F(CarTest, EachKindOfPieceHasItsOwnChoiceOfTarget) {
   }
   EXPECT_TRUE(Piece(0).isFindTarget);
   EXPECT_FALSE(Piece(4).isFindTarget);
+}
+
+// The barrel's bone is held at the target times the skeleton's own scale, in the space that the scale then
+// stretches again: unscaled or mirrored, the piece aims right at its target; stretched, it aims further. The
+// car rocks a little, and the aim follows a frame or two behind.
+TEST_F(CarTest, APieceAimsByItsSkeletonsOwnScale) {
+  QuietFight({kGun});
+  const Monster target = AddDummy({2, kGround}, 1e6);
+  const auto skeleton = Piece().getSkeletonAnimation();
+  const int bone = skeleton->FindBone("puff");
+  for (const Vec2& scale : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{2, 0.5f}}) {
+    skeleton->SetScale(scale);
+    Step(60);
+    const Vec2 seen = skeleton->Host().ToLocal(target->BeatenPoint->Position());
+    const Vec2 aimed = skeleton->BonePosition(bone);
+    EXPECT_NEAR(aimed.x, seen.x * scale.x * scale.x, 0.1) << scale.x << ", " << scale.y;
+    EXPECT_NEAR(aimed.y, seen.y * scale.y * scale.y, 0.1) << scale.x << ", " << scale.y;
+  }
 }
 
 }  // namespace

@@ -206,7 +206,8 @@ using SkinChange = test::EngineTest;
 TEST_F(SkinChange, PutsSpritesOnARigWithOrWithoutItsOwn) {
   const auto object =
       Spawn(R"({"WorldSkeleton": {"rig": "Skeleton/Ultimate/Vortex"}, "ChangeSkeletonComponent":
-      {"EquipParts": [{"sprite": "Effects/coin", "slot": "hole", "key": "hole"}, {"sprite": "Effects/coin", "slot": "hole"}]}})");
+      {"EquipParts": [{"sprite": "Effects/coin", "slot": "nowhere", "key": "hole"},
+      {"sprite": "Effects/coin", "slot": "hole", "key": "hole"}, {"sprite": "Effects/coin", "slot": "hole"}]}})");
   const auto worn = [&] {
     std::vector<std::string> names;
     for (const auto& picture : object->Get<WorldSkeleton>()->GetSkin()->pictures) {
@@ -217,8 +218,11 @@ TEST_F(SkinChange, PutsSpritesOnARigWithOrWithoutItsOwn) {
   RunFor(1.1f);
   EXPECT_THAT(worn(), testing::AllOf(testing::IsSupersetOf({"coin", "swirl"}),
                                      testing::Not(testing::Contains("hole"))));
+  // A part for a slot that the rig lacks is reported and left out, and the rest are still worn.
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("no slot \"nowhere\"")));
   object->Get<ChangeSkeletonComponent>()->ChangeSkine(std::nullopt, false);
   EXPECT_THAT(worn(), testing::ElementsAre("coin"));
+  EXPECT_EQ(TakeErrors().size(), 1u);
 }
 
 }  // namespace

@@ -34,7 +34,10 @@ void ChangeSkeletonComponent::ChangeSkine(std::optional<std::vector<EquipPart>> 
 
   for (const EquipPart& part : EquipParts) {
     const int slot = rig.FindBone(part.slot);
-    if (slot == RigBone::kNone) throw ContentError(Format("{0} has no slot \"{1}\"", rig.path, part.slot));
+    if (slot == RigBone::kNone) {
+      LogError(Format("{0} has no slot \"{1}\"", rig.path, part.slot));
+      continue;
+    }
     const int attachment = rig.FindAttachment(slot, part.key);
     if (attachment == RigBone::kNone || !pattern.pictures[attachment].sprite) continue;
     customSkin->pictures[attachment] = {part.sprite, pattern.pictures[attachment].center};

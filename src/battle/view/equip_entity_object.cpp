@@ -118,14 +118,18 @@ void EquipEntityObject::OnUpdate() {
   Aim();
 }
 
-// The rig turns its barrel to wherever this bone is.
+// The rig turns its barrel to wherever this bone is. The bone is held in the skeleton's own space, at the
+// target's place in the piece times the skeleton's scale, and that scale then stretches or mirrors it again:
+// a mirrored piece still aims at its target, and one scaled by k aims k times as far.
 void EquipEntityObject::Aim() {
   const int aimBone = _skeletonAnimation->FindBone(aimBoneName);
   if (aimBone == RigBone::kNone) return;
-  const Vec2 wanted = _skeletonAnimation->Host().ToLocal(targetTrans->Position());
-  if (!_aim) _aim = _skeletonAnimation->BonePosition(aimBone);
+  const Vec2 scale = _skeletonAnimation->GetScale();
+  if (scale.x == 0 || scale.y == 0) return;  // a skeleton flattened to nothing has nowhere to aim
+  const Vec2 wanted = _skeletonAnimation->Host().ToLocal(targetTrans->Position()) * scale;
+  if (!_aim) _aim = _skeletonAnimation->BonePosition(aimBone) / scale;
   _aim = Lerp(*_aim, wanted, Clamp01(Time::Delta() * kAimRate));
-  _skeletonAnimation->PlaceBone(aimBone, *_aim);
+  _skeletonAnimation->PlaceBone(aimBone, *_aim * scale);
 }
 
 }  // namespace tarnwick

@@ -59,7 +59,7 @@ class EquipEntityObject final : public CommonEntityObject {
   PlacedEquip _equipItem;
   Handle<CommonEntityObject> _playerEntityObject;
   Monsters enemyEOList;
-  std::optional<Vec2> _aim;  // where the aim bone was last put
+  std::optional<Vec2> _aim;  // where the aim bone was last put, in the skeleton's own space
   StateMachine _machine{this, SameState::Ignore};
 };
 

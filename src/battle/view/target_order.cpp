@@ -7,19 +7,19 @@
 namespace tarnwick {
 namespace {
 
-constexpr float kNearby = 0.5f;
+constexpr float NearbyDistanceThreshold = 0.5f;
 // Widens the stretch along x that is searched, so that no point whose square distance rounds down to the
 // radius's square is missed.
 constexpr float kRoundingMargin = 1e-4f;
 
 // True when a target at `farther` is certainly beaten by one at `distance`, whatever their priorities. The
 // difference is the one `Beats` takes, so that rounding cannot make the two disagree.
-bool IsBeyondNearby(float farther, float distance) { return farther - distance > kNearby; }
+bool IsBeyondNearby(float farther, float distance) { return farther - distance > NearbyDistanceThreshold; }
 
 }  // namespace
 
 bool TargetKey::Beats(const TargetKey& other) const {
-  const bool nearby = std::abs(distance - other.distance) <= kNearby;
+  const bool nearby = std::abs(distance - other.distance) <= NearbyDistanceThreshold;
   if (nearby && priority != other.priority) return priority < other.priority;
   if (distance != other.distance) return distance < other.distance;
   return y != other.y ? y < other.y : id < other.id;

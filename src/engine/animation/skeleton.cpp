@@ -57,6 +57,7 @@ void Skeleton::DescribeSkeleton(Fields& fields) {
   fields("loop", _autoplayLoops);
   fields("timeScale", timeScale);
   fields("unscaled", unscaledTime);
+  fields("scale", _scale);
   if (_rig && !_autoplay.empty() && !HasAnimation(_autoplay)) {
     throw ContentError(_rig->path + " has no animation \"" + _autoplay + "\"");
   }
@@ -120,7 +121,7 @@ Vec2 Skeleton::BonePosition(int bone) const {
 
 float Skeleton::BoneRotation(int bone) const {
   const Vec2 heading = DirectionOf(BoneAt(bone).heading);
-  return -AngleOf(CurrentPose()[bone].map.Vector(heading));
+  return AngleOf(ArtToLocal().Vector(CurrentPose()[bone].map.Vector(heading)));
 }
 
 void Skeleton::PlaceBone(int bone, Vec2 position) {
@@ -128,6 +129,11 @@ void Skeleton::PlaceBone(int bone, Vec2 position) {
   std::erase_if(_placements, [bone](const Pose::Placement& placement) { return placement.bone == bone; });
   _placements.push_back({bone, ArtToLocal().Inverse().Point(position) - pivot});
   _posedVersion.reset();
+}
+
+void Skeleton::SetScale(Vec2 scale) {
+  _scale = scale;
+  _localBounds.reset();
 }
 
 void Skeleton::Flash(float seconds) { _flashLeft = seconds; }
@@ -143,8 +149,8 @@ void Skeleton::Advance(float seconds) {
 }
 
 Affine Skeleton::ArtToLocal() const {
-  const float scale = _rig->scale / _artUnitsPerUnit;
-  return {{scale, 0}, {0, -scale}, {}};
+  const Vec2 scale = _scale * (_rig->scale / _artUnitsPerUnit);
+  return {{scale.x, 0}, {0, -scale.y}, {}};
 }
 
 Rect Skeleton::LocalBounds() const {

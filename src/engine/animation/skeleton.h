@@ -37,6 +37,11 @@ class Skeleton {
   // Holds a bone that has no parent at a position, whatever the animations say.
   void PlaceBone(int bone, Vec2 position);
 
+  // Its own scale, over its rig's, as its template or the game sets it; a negative one mirrors it. Bones are
+  // posed in the skeleton's space before this scale, and drawn and read after it.
+  Vec2 GetScale() const { return _scale; }
+  void SetScale(Vec2 scale);
+
   // Turns it white for an instant, as when it is hit.
   void Flash(float seconds = kHitFlashSeconds);
   // Moves time on by hand; the engine does this every frame.
@@ -70,6 +75,7 @@ class Skeleton {
   std::string _firstSkin;
   std::string _autoplay;
   bool _autoplayLoops = true;
+  Vec2 _scale{1, 1};
 
   bool _prepared = false;
   AnimationState _state;

@@ -109,6 +109,20 @@ TEST_F(SkeletonTest, TheBarrelTurnsToAPlacedBoneAndAFollowerRidesItsMuzzle) {
   EXPECT_NEAR(firePoint->Rotation(), 90, 0.01);
 }
 
+TEST_F(SkeletonTest, ItsOwnScaleStretchesAndMirrorsItsBonesAndBounds) {
+  const int barrel = skeleton->FindBone("barrel");
+  const Vec2 muzzle = Bone("muzzle");
+  const Vec2 size = skeleton->LocalBounds().Size();
+  ASSERT_NEAR(DirectionOf(skeleton->BoneRotation(barrel)).x, 1, 0.001);
+  skeleton->SetScale({-2, 1});
+  EXPECT_NEAR(Bone("muzzle").x, -2 * muzzle.x, 0.001);
+  EXPECT_NEAR(Bone("muzzle").y, muzzle.y, 0.001);
+  EXPECT_NEAR(DirectionOf(skeleton->BoneRotation(barrel)).x, -1, 0.001);
+  EXPECT_NEAR(skeleton->LocalBounds().Size().x, 2 * size.x, 0.001);
+  skeleton->PlaceBone(skeleton->FindBone("aim"), {-3, 7});
+  EXPECT_LT(Distance(Bone("aim"), {-3, 7}), 0.001);
+}
+
 TEST_F(SkeletonTest, SkinsSwapPartsWhichAreDrawnWhereTheArtistPutThem) {
   skeleton->SetRig(Assets().Load<Rig>("Skeleton/Sample/Sample_SkeletonData"));
   const auto top = [this](std::string_view skin) {
