@@ -4,10 +4,12 @@
 #include "data/hubs/prize_wheel_hub.h"
 #include "data/hubs/task_hub.h"
 #include "data/hubs/user_hub.h"
+#include "engine/core/random.h"
 
 namespace tarnwick {
 namespace {
 
+using engine::Random;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Pair;
@@ -154,6 +156,34 @@ TEST_F(PrizeWheelTest, APrizeStaysUntilTheWheelIsRolledAgain) {
   EXPECT_EQ(wheel.GetItemByIndex(0), (ItemData{2, 20}));
   wheel.RefreshPrizeWheelData();
   EXPECT_EQ(wheel.GetItemByIndex(0), (ItemData{0, 1}));
+}
+
+// A prize is taken at the first number that its entry beats; a spin draws a number for every slot not won,
+// those that weigh nothing included. What is left of the seeded sequence shows how many were drawn.
+TEST_F(PrizeWheelTest, DrawsAsManyNumbersAsTheWalkTests) {
+  auto& wheel = PrizeWheelHub::Ins();
+  const auto& rows = AllTabs().TbShopLucky.DataList;
+  const auto nextAfter = [](int draws, int total) {
+    Random::Seed(11);
+    for (int i = 0; i < draws; ++i) Random::RangeInclusive(1, total);
+    return Random::Range(0, 1 << 30);
+  };
+
+  Edit(rows[0]).Itemlist = {{1, 10, 10}, {2, 20, 0}, {3, 30, 0}};
+  Random::Seed(11);
+  EXPECT_EQ(wheel.GetItemByIndex(0), (ItemData{1, 10}));
+  const int afterPrize = Random::Range(0, 1 << 30);
+  EXPECT_EQ(afterPrize, nextAfter(1, 10));
+
+  for (const auto& row : rows) Edit(row).Weight = 0;
+  Edit(rows[0]).Weight = 7;
+  Random::Seed(11);
+  EXPECT_EQ(wheel.GetRewardIndex(), 0);
+  const int afterSpin = Random::Range(0, 1 << 30);
+  EXPECT_EQ(afterSpin, nextAfter(std::ssize(rows), 7));
+
+  // A cell beyond the table's slots shows no prize.
+  EXPECT_EQ(wheel.GetItemByIndex(std::ssize(rows)), (ItemData{0, 1}));
 }
 
 }  // namespace
