@@ -4,14 +4,15 @@
 #include "data/hubs/prize_wheel_hub.h"
 #include "data/hubs/task_hub.h"
 #include "data/hubs/user_hub.h"
+#include "engine/core/event_bus.h"
 #include "engine/core/random.h"
+#include "framework/messages/shop_event_define.h"
 
 namespace tarnwick {
 namespace {
 
 using engine::Random;
 using testing::ElementsAre;
-using testing::HasSubstr;
 using testing::Pair;
 
 class ShopHubTest : public test::HubTest {
@@ -124,10 +125,23 @@ TEST_F(ShopHubTest, ASuperBoxCountsAsATaskAndRaisesOneBoxLevelAtMost) {
   EXPECT_EQ(TaskHub::Ins().GetDayTaskNum(TaskEventType::SuperBox), 1);
   EXPECT_EQ(shop.GetBoxLevel(), 2);
   EXPECT_EQ(shop.ShopData().BoxExp(), 100'000 - AllTabs().TbGachaUp.Get(1).NeedExp);
+}
 
+// A saved box level beyond the box table opens nothing and costs nothing, but counts as a try that the shop
+// hears of, as a real opening would be.
+TEST_F(ShopHubTest, ABoxLevelWithoutABoxOpensNothingButTellsTheShop) {
+  std::vector<ShopType> heard;
+  EventGroup events;
+  events.Listen<ShopEventDefine::BuyBox>(
+      this, [&](const ShopEventDefine::BuyBox& buy) { heard.push_back(buy.ShopType); });
   shop.ShopData().SetBoxLevel(999);
-  EXPECT_FALSE(shop.BuyBox(ShopType::BigBox, false));
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("无法获取宝箱数据")));
+  user.SetDiamondNum(1000);
+  EXPECT_TRUE(shop.BuyBox(ShopType::BigBox, false));
+  EXPECT_TRUE(shop.BuyBox(ShopType::SuperBox, true));
+  EXPECT_THAT(heard, ElementsAre(ShopType::BigBox, ShopType::SuperBox));
+  EXPECT_FALSE(Presenter().popup);
+  EXPECT_EQ(user.GetDiamondNum(), 1000);
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 using PrizeWheelTest = test::HubTest;
