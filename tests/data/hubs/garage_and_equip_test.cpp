@@ -80,6 +80,24 @@ TEST_F(CollectionTest, StarsAndUpgradesEndWithTheirTables) {
   EXPECT_EQ(Garage().GetCurrCarAttr()->Health, before.Health);
 }
 
+// A save from other tables may name an upgrade or a car that these lack: the game goes on, and says so.
+TEST_F(CollectionTest, AnUpgradeOrCarThatTheTablesLackIsLoggedNotFollowed) {
+  const int driven = Garage().GetCurrPlayCarID();
+  const auto car = Garage().GetCarData(driven);
+  car->SetAttackID(-5);
+  Garage().UpgradeCarAtrr(driven, AttributeType::AttackAdd);
+  EXPECT_EQ(car->AttackID(), -5);
+  EXPECT_EQ(Garage().GetCurrCarAttr()->Attack, 0);
+
+  car->SetCarID(-7);
+  Garage().GarageData().AllCarDic().erase(driven);
+  Garage().GarageData().AllCarDic().emplace(-7, car);
+  Garage().GarageData().SetCurrCarID(-7);
+  EXPECT_FALSE(Garage().GetCurrCarAttr());
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("upgrade -5"), testing::HasSubstr("upgrade -5"),
+                                        testing::HasSubstr("car -7")));
+}
+
 TEST_F(CollectionTest, AnUpgradedPieceKeepsItsPlace) {
   auto equipped = Equipment().GetCurrEquip();
   EXPECT_EQ(equipped.back(), cfg::EquipType::qiandan);
