@@ -58,12 +58,22 @@ void EquipHub::InitEquipData(bool init) {
   const int level = LevelHub::Ins().GetCurrLevel();
   EquipPackData().SetEquipPackCapacity(SlotsAt(level));
   for (const auto& row : AllTabs().TbWeapon.DataList) {
-    if (row.Level != 1 || row.Showbag == 0 || HighestOfFamily(row.WeaponId) > row.ID) continue;
+    if (row.Level != 1 || row.Showbag == 0 || FirstOfFamily(row.WeaponId) > row.ID) continue;
     const bool isUnlocked = row.NeedUnlock < level;
     SetLock(row.ID, !isUnlocked);
     if (isUnlocked && init) Equiped(row.ID);
   }
   RemoveStalePieces();
+}
+
+// The family's piece that comes first in the pack: a family whose first piece has passed the first level
+// has been upgraded. 0 when the player has no piece of the family.
+int EquipHub::FirstOfFamily(int family) {
+  for (const auto& [id, piece] : EquipPackData().AllEquipDic()) {
+    const auto* row = GetEquipTb(id);
+    if (row && row->WeaponId == family) return id;
+  }
+  return 0;
 }
 
 // Ids rise with the level. 0 when the player has no piece of the family.

@@ -137,6 +137,21 @@ TEST_F(CollectionTest, ChaptersOpenSlotsAndPiecesButEquipNothing) {
   EXPECT_EQ(Equipment().GetCurrEquip().front(), spare);
 }
 
+// Only a family whose first piece in the pack is past its first level counts as upgraded. An older pack that
+// holds a family twice, its first piece first, still has that piece unlocked before it drops it.
+TEST_F(CollectionTest, AFamilyIsUpgradedWhenItsFirstPieceIsPastTheFirstLevel) {
+  PassAllChapters();
+  const int firstID = Equipment().EquipPackData().AllEquipDic().Keys().front();
+  const auto& row = *Equipment().GetEquipTb(firstID);
+  ASSERT_EQ(row.Level, 1);
+  const auto first = Equipment().GetEquipData(firstID);
+  first->SetLock(true);
+  Equipment().GetEquipData(row.NextLevel);
+  Equipment().InitEquipData(false);
+  EXPECT_FALSE(first->Lock());
+  EXPECT_FALSE(Equipment().EquipPackData().AllEquipDic().contains(firstID));
+}
+
 TEST_F(CollectionTest, ARebuiltOwnerAgreesWithTheChildrenThatItAdopts) {
   const int bought = BuyLockedCar().ID;
   const auto lockedCars = Garage().GarageData().LockCarDic().Keys();
