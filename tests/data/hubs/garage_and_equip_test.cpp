@@ -119,6 +119,22 @@ TEST_F(CollectionTest, AnUpgradedPieceKeepsItsPlace) {
   EXPECT_EQ(User().GetCoinNum() + User().GetItemNum(old.NeedWeapon[0]), 0);
 }
 
+// A fragment price that lacks its count is a fault of the table: the piece stays as it is, and the log says
+// why, also when a badge asks about it.
+TEST_F(CollectionTest, APriceWithoutItsCountUpgradesNothing) {
+  const int id = Equipment().GetCurrEquip().front();
+  auto& row = Edit(*Equipment().GetEquipTb(id));
+  User().AddCoinNum(row.NeedGold);
+  User().AddItemNum(row.NeedWeapon[0], row.NeedWeapon[1]);
+  row.NeedWeapon.resize(1);
+  EXPECT_FALSE(Equipment().IsCanUpgrade(id));
+  Equipment().UpgradeEquip(id);
+  EXPECT_TRUE(Equipment().GetCurrEquipDic().contains(id));
+  EXPECT_TRUE(Presenter().itemSources.empty());
+  const std::string fault = "weapon " + std::to_string(id) + " has no fragment price";
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr(fault), testing::HasSubstr(fault)));
+}
+
 TEST_F(CollectionTest, ChaptersOpenSlotsAndPiecesButEquipNothing) {
   auto& pack = Equipment().EquipPackData();
   const auto first = pack.EquipedDic().Keys();
