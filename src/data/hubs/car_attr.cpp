@@ -1,12 +1,19 @@
 #include "data/hubs/car_attr.h"
 
 #include "config/car_tables.h"
+#include "framework/log.h"
 #include "shell/table_manager.h"
 
 namespace tarnwick {
 namespace {
 
-float ValueOf(int upgradeID) { return AllTabs().TbCarUp.Get(upgradeID).Attr.at(0).AttrNum; }
+// A save may name an upgrade that the tables have since dropped: that track then adds nothing.
+float ValueOf(int upgradeID) {
+  const auto* level = AllTabs().TbCarUp.GetOrDefault(upgradeID);
+  if (level && !level->Attr.empty()) return level->Attr[0].AttrNum;
+  Log::Error("the car's upgrade {0} has no value", upgradeID);
+  return 0;
+}
 
 }  // namespace
 

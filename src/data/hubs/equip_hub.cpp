@@ -24,13 +24,17 @@ constexpr int kUpgradedStep = 4;
 
 constexpr const char* kUnlockFirst = "请先解锁装备{0}";
 
-ItemData FragmentPrice(const cfg::weapon::Weapon& row) {
-  return {row.NeedWeapon.at(0), row.NeedWeapon.at(1)};
+// The fragments that the next level costs, from a list that is not empty. A list that does not give both the
+// item and the count prices nothing, and the piece cannot be upgraded.
+std::optional<ItemData> FragmentPrice(const cfg::weapon::Weapon& row) {
+  if (row.NeedWeapon.size() >= 2) return ItemData{row.NeedWeapon[0], row.NeedWeapon[1]};
+  Log::Error("weapon {0} has no fragment price", row.ID);
+  return std::nullopt;
 }
 
 bool HasFragmentsFor(const cfg::weapon::Weapon& row) {
-  const ItemData price = FragmentPrice(row);
-  return UserHub::Ins().ItemIsEnough(price.Id, price.Num);
+  const auto price = FragmentPrice(row);
+  return price && UserHub::Ins().ItemIsEnough(price->Id, price->Num);
 }
 
 bool HasCoinsFor(const cfg::weapon::Weapon& row) { return UserHub::Ins().GetCoinNum() >= row.NeedGold; }
@@ -58,12 +62,22 @@ void EquipHub::InitEquipData(bool init) {
   const int level = LevelHub::Ins().GetCurrLevel();
   EquipPackData().SetEquipPackCapacity(SlotsAt(level));
   for (const auto& row : AllTabs().TbWeapon.DataList) {
-    if (row.Level != 1 || row.Showbag == 0 || HighestOfFamily(row.WeaponId) > row.ID) continue;
+    if (row.Level != 1 || row.Showbag == 0 || FirstOfFamily(row.WeaponId) > row.ID) continue;
     const bool isUnlocked = row.NeedUnlock < level;
     SetLock(row.ID, !isUnlocked);
     if (isUnlocked && init) Equiped(row.ID);
   }
   RemoveStalePieces();
+}
+
+// The family's piece that comes first in the pack: a family whose first piece has passed the first level
+// has been upgraded. 0 when the player has no piece of the family.
+int EquipHub::FirstOfFamily(int family) {
+  for (const auto& [id, piece] : EquipPackData().AllEquipDic()) {
+    const auto* row = GetEquipTb(id);
+    if (row && row->WeaponId == family) return id;
+  }
+  return 0;
 }
 
 // Ids rise with the level. 0 when the player has no piece of the family.
@@ -176,8 +190,10 @@ bool EquipHub::RefuseUpgrade(int equipID) {
   } else if (!HasCoinsFor(row)) {
     Log::Info("金币不够，无法升级");
     HubPresenter::Ins().ShowItemSources(ItemID::Coin, false);
-  } else if (!HasFragmentsFor(row)) {
-    HubPresenter::Ins().ShowItemSources(FragmentPrice(row).Id, false);
+  } else if (const auto price = FragmentPrice(row); !price) {
+    return true;
+  } else if (!UserHub::Ins().ItemIsEnough(price->Id, price->Num)) {
+    HubPresenter::Ins().ShowItemSources(price->Id, false);
     Log::Info("装备碎片不够，无法升级");
   } else {
     return false;
@@ -188,6 +204,8 @@ bool EquipHub::RefuseUpgrade(int equipID) {
 void EquipHub::UpgradeEquip(int equipID) {
   if (RefuseUpgrade(equipID)) return;
   const auto& row = AllTabs().TbWeapon.Get(equipID);
+  const auto price = FragmentPrice(row);  // found by the refusals above
+  if (!price) return;
   const bool wasEquipped = GetEquipData(equipID)->Equiped();
 
   // The old piece leaves first, so that the new one takes its place in the order of both dictionaries.
@@ -197,8 +215,7 @@ void EquipHub::UpgradeEquip(int equipID) {
   if (wasEquipped) next->SetEquiped(true);
   next->SetLock(false);
 
-  const ItemData price = FragmentPrice(row);
-  UserHub::Ins().SubItemNum(price.Id, price.Num);
+  UserHub::Ins().SubItemNum(price->Id, price->Num);
   UserHub::Ins().SubCoinNum(row.NeedGold);
   AnnounceChange();
   EquipEventDefine::EquipLevelUp::SendEventMessage(next);

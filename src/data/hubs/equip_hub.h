@@ -51,6 +51,7 @@ class EquipHub : public BaseSingleton<EquipHub> {
   bool RefuseIfLocked(int equipID);
   bool RefuseIfFull();
   bool RefuseUpgrade(int equipID);
+  int FirstOfFamily(int family);
   int HighestOfFamily(int family);
   void RemoveStalePieces();
 

@@ -96,7 +96,12 @@ std::shared_ptr<CarData> GarageHub::FindCar(int carID) {
 std::optional<CarAttr> GarageHub::GetCurrCarAttr() {
   const auto car = GetCurrPlayCarData();
   if (!car) return std::nullopt;
-  const auto& row = AllTabs().TbCar.Get(car->CarID());
+  const auto* found = GetCarTb(car->CarID());
+  if (!found) {
+    Log::Error("the car {0} that is driven has no row", car->CarID());
+    return std::nullopt;
+  }
+  const auto& row = *found;
   std::vector<int> skills;
   for (int star = 0; star < car->StarNum() && star < std::ssize(row.StarUp); ++star)
     skills.push_back(row.StarUp[star].StarSkill);
@@ -187,10 +192,12 @@ void GarageHub::UpgradeCarAtrr(int carID, AttributeType attribute) {
   const auto car = FindCar(carID);
   if (!car) return;
   const UpgradeTrack track = TrackOf(attribute);
-  const auto& current = AllTabs().TbCarUp.Get((*car.*track.get)());
-  if (!AllTabs().TbCarUp.GetOrDefault(current.NextLevelid))
-    return Log::Info("{0}已满级，无需升级", current.ID);
-  (*car.*track.set)(current.NextLevelid);
+  const int currentID = (*car.*track.get)();
+  const auto* current = AllTabs().TbCarUp.GetOrDefault(currentID);
+  if (!current) return Log::Error("the car's upgrade {0} has no row", currentID);
+  if (!AllTabs().TbCarUp.GetOrDefault(current->NextLevelid))
+    return Log::Info("{0}已满级，无需升级", current->ID);
+  (*car.*track.set)(current->NextLevelid);
   TaskEventDefine::CompleteMainTask::SendEventMessage(TaskEventType::UpgradeAssignCarAttrCount, carID, 1);
   GarageEventDefine::UpgradeCarAttr::SendEventMessage();
 }

@@ -44,10 +44,11 @@ bool ShopHub::BuyBox(ShopType boxType, bool isAd, const Action& action) {
     Log::Info("正在进行抽奖，请稍后再抽");
     return false;
   }
+  // A level that the box table does not reach opens nothing, but the shop still hears of the try.
   const Box* box = FindBox(boxType, GetBoxLevel());
   if (!box) {
-    Log::Error(kNoBoxData);
-    return false;
+    ShopEventDefine::BuyBox::SendEventMessage(boxType);
+    return true;
   }
   const auto buySuperBox = isAd ? &ShopHub::BuySuperBoxWithVideo : &ShopHub::BuySuperBox;
   const bool isStarted =

@@ -7,27 +7,31 @@ namespace {
 
 using enum RedPointID;
 
+// The badges that stand under another, in the order in which the tree takes them.
 struct RedPointRegister {
-  RedPointID ID;
-  RedPointID ParentID;
-};
+  struct Entry {
+    RedPointID ID;
+    RedPointID ParentID;
+  };
 
-constexpr auto kRegisterList = std::to_array<RedPointRegister>({
-    {LoginView, MainLevel},
-    {LevelNode, MainLevel},
-    {TaskView, MainLevel},
-    {FirstRechargeView, MainLevel},
-    {MainActivity, MainLevel},
-    {PrizeWheelView, MainLevel},
-    {MainTaskView, MainLevel},
-    {CarAdvanceView, MainGarage},
-    {CarAttrAd, MainGarage},
-});
+  static constexpr auto RegisterList = std::to_array<Entry>({
+      {LoginView, MainLevel},
+      {LevelNode, MainLevel},
+      {TaskView, MainLevel},
+      {FirstRechargeView, MainLevel},
+      {MainActivity, MainLevel},
+      {PrizeWheelView, MainLevel},
+      {MainTaskView, MainLevel},
+      {CarAdvanceView, MainGarage},
+      {CarAttrAd, MainGarage},
+  });
+};
 
 }  // namespace
 
 RedPointTree::RedPointTree() {
-  for (const auto& entry : kRegisterList) GetNode(entry.ID).BindParent(GetNode(entry.ParentID));
+  for (const auto& entry : RedPointRegister::RegisterList)
+    GetNode(entry.ID).BindParent(GetNode(entry.ParentID));
 }
 
 }  // namespace tarnwick

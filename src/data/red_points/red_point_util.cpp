@@ -10,6 +10,7 @@
 #include "data/hubs/shop_hub.h"
 #include "data/hubs/task_hub.h"
 #include "data/hubs/user_hub.h"
+#include "framework/log.h"
 #include "shell/global_config.h"
 #include "shell/table_manager.h"
 
@@ -32,7 +33,16 @@ bool HasGoodsForVideo() {
 
 bool IsUnlockFunc(FuncType funcType) {
   const auto* row = AllTabs().TbFunction.GetOrDefault(static_cast<int>(funcType));
-  return row && (row->Unlock.at(0) == 0 || row->Unlock.at(1) < LevelHub::Ins().GetCurrLevel());
+  if (!row) return false;
+  const auto& unlock = row->Unlock;
+  if (!unlock.empty() && unlock[0] == 0) return true;
+  // The rule and its chapter are read in turn, so a rule of 0 needs no chapter; a list that lacks what is
+  // read keeps the function shut.
+  if (unlock.size() < 2) {
+    Log::Error("function {0} has no chapter to open after", static_cast<int>(funcType));
+    return false;
+  }
+  return unlock[1] < LevelHub::Ins().GetCurrLevel();
 }
 
 bool IsHasEquipUpgrade() {

@@ -80,6 +80,24 @@ TEST_F(CollectionTest, StarsAndUpgradesEndWithTheirTables) {
   EXPECT_EQ(Garage().GetCurrCarAttr()->Health, before.Health);
 }
 
+// A save from other tables may name an upgrade or a car that these lack: the game goes on, and says so.
+TEST_F(CollectionTest, AnUpgradeOrCarThatTheTablesLackIsLoggedNotFollowed) {
+  const int driven = Garage().GetCurrPlayCarID();
+  const auto car = Garage().GetCarData(driven);
+  car->SetAttackID(-5);
+  Garage().UpgradeCarAtrr(driven, AttributeType::AttackAdd);
+  EXPECT_EQ(car->AttackID(), -5);
+  EXPECT_EQ(Garage().GetCurrCarAttr()->Attack, 0);
+
+  car->SetCarID(-7);
+  Garage().GarageData().AllCarDic().erase(driven);
+  Garage().GarageData().AllCarDic().emplace(-7, car);
+  Garage().GarageData().SetCurrCarID(-7);
+  EXPECT_FALSE(Garage().GetCurrCarAttr());
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("upgrade -5"), testing::HasSubstr("upgrade -5"),
+                                        testing::HasSubstr("car -7")));
+}
+
 TEST_F(CollectionTest, AnUpgradedPieceKeepsItsPlace) {
   auto equipped = Equipment().GetCurrEquip();
   EXPECT_EQ(equipped.back(), cfg::EquipType::qiandan);
@@ -101,6 +119,22 @@ TEST_F(CollectionTest, AnUpgradedPieceKeepsItsPlace) {
   EXPECT_EQ(User().GetCoinNum() + User().GetItemNum(old.NeedWeapon[0]), 0);
 }
 
+// A fragment price that lacks its count is a fault of the table: the piece stays as it is, and the log says
+// why, also when a badge asks about it.
+TEST_F(CollectionTest, APriceWithoutItsCountUpgradesNothing) {
+  const int id = Equipment().GetCurrEquip().front();
+  auto& row = Edit(*Equipment().GetEquipTb(id));
+  User().AddCoinNum(row.NeedGold);
+  User().AddItemNum(row.NeedWeapon[0], row.NeedWeapon[1]);
+  row.NeedWeapon.resize(1);
+  EXPECT_FALSE(Equipment().IsCanUpgrade(id));
+  Equipment().UpgradeEquip(id);
+  EXPECT_TRUE(Equipment().GetCurrEquipDic().contains(id));
+  EXPECT_TRUE(Presenter().itemSources.empty());
+  const std::string fault = "weapon " + std::to_string(id) + " has no fragment price";
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr(fault), testing::HasSubstr(fault)));
+}
+
 TEST_F(CollectionTest, ChaptersOpenSlotsAndPiecesButEquipNothing) {
   auto& pack = Equipment().EquipPackData();
   const auto first = pack.EquipedDic().Keys();
@@ -117,6 +151,21 @@ TEST_F(CollectionTest, ChaptersOpenSlotsAndPiecesButEquipNothing) {
   EXPECT_FALSE(pack.EquipedDic().contains(spare));
   Equipment().SwapEquip(first.front(), spare);
   EXPECT_EQ(Equipment().GetCurrEquip().front(), spare);
+}
+
+// Only a family whose first piece in the pack is past its first level counts as upgraded. An older pack that
+// holds a family twice, its first piece first, still has that piece unlocked before it drops it.
+TEST_F(CollectionTest, AFamilyIsUpgradedWhenItsFirstPieceIsPastTheFirstLevel) {
+  PassAllChapters();
+  const int firstID = Equipment().EquipPackData().AllEquipDic().Keys().front();
+  const auto& row = *Equipment().GetEquipTb(firstID);
+  ASSERT_EQ(row.Level, 1);
+  const auto first = Equipment().GetEquipData(firstID);
+  first->SetLock(true);
+  Equipment().GetEquipData(row.NextLevel);
+  Equipment().InitEquipData(false);
+  EXPECT_FALSE(first->Lock());
+  EXPECT_FALSE(Equipment().EquipPackData().AllEquipDic().contains(firstID));
 }
 
 TEST_F(CollectionTest, ARebuiltOwnerAgreesWithTheChildrenThatItAdopts) {

@@ -4,12 +4,15 @@
 #include "data/hubs/prize_wheel_hub.h"
 #include "data/hubs/task_hub.h"
 #include "data/hubs/user_hub.h"
+#include "engine/core/event_bus.h"
+#include "engine/core/random.h"
+#include "framework/messages/shop_event_define.h"
 
 namespace tarnwick {
 namespace {
 
+using engine::Random;
 using testing::ElementsAre;
-using testing::HasSubstr;
 using testing::Pair;
 
 class ShopHubTest : public test::HubTest {
@@ -122,10 +125,23 @@ TEST_F(ShopHubTest, ASuperBoxCountsAsATaskAndRaisesOneBoxLevelAtMost) {
   EXPECT_EQ(TaskHub::Ins().GetDayTaskNum(TaskEventType::SuperBox), 1);
   EXPECT_EQ(shop.GetBoxLevel(), 2);
   EXPECT_EQ(shop.ShopData().BoxExp(), 100'000 - AllTabs().TbGachaUp.Get(1).NeedExp);
+}
 
+// A saved box level beyond the box table opens nothing and costs nothing, but counts as a try that the shop
+// hears of, as a real opening would be.
+TEST_F(ShopHubTest, ABoxLevelWithoutABoxOpensNothingButTellsTheShop) {
+  std::vector<ShopType> heard;
+  EventGroup events;
+  events.Listen<ShopEventDefine::BuyBox>(
+      this, [&](const ShopEventDefine::BuyBox& buy) { heard.push_back(buy.ShopType); });
   shop.ShopData().SetBoxLevel(999);
-  EXPECT_FALSE(shop.BuyBox(ShopType::BigBox, false));
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("无法获取宝箱数据")));
+  user.SetDiamondNum(1000);
+  EXPECT_TRUE(shop.BuyBox(ShopType::BigBox, false));
+  EXPECT_TRUE(shop.BuyBox(ShopType::SuperBox, true));
+  EXPECT_THAT(heard, ElementsAre(ShopType::BigBox, ShopType::SuperBox));
+  EXPECT_FALSE(Presenter().popup);
+  EXPECT_EQ(user.GetDiamondNum(), 1000);
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 using PrizeWheelTest = test::HubTest;
@@ -154,6 +170,34 @@ TEST_F(PrizeWheelTest, APrizeStaysUntilTheWheelIsRolledAgain) {
   EXPECT_EQ(wheel.GetItemByIndex(0), (ItemData{2, 20}));
   wheel.RefreshPrizeWheelData();
   EXPECT_EQ(wheel.GetItemByIndex(0), (ItemData{0, 1}));
+}
+
+// A prize is taken at the first number that its entry beats; a spin draws a number for every slot not won,
+// those that weigh nothing included. What is left of the seeded sequence shows how many were drawn.
+TEST_F(PrizeWheelTest, DrawsAsManyNumbersAsTheWalkTests) {
+  auto& wheel = PrizeWheelHub::Ins();
+  const auto& rows = AllTabs().TbShopLucky.DataList;
+  const auto nextAfter = [](int draws, int total) {
+    Random::Seed(11);
+    for (int i = 0; i < draws; ++i) Random::RangeInclusive(1, total);
+    return Random::Range(0, 1 << 30);
+  };
+
+  Edit(rows[0]).Itemlist = {{1, 10, 10}, {2, 20, 0}, {3, 30, 0}};
+  Random::Seed(11);
+  EXPECT_EQ(wheel.GetItemByIndex(0), (ItemData{1, 10}));
+  const int afterPrize = Random::Range(0, 1 << 30);
+  EXPECT_EQ(afterPrize, nextAfter(1, 10));
+
+  for (const auto& row : rows) Edit(row).Weight = 0;
+  Edit(rows[0]).Weight = 7;
+  Random::Seed(11);
+  EXPECT_EQ(wheel.GetRewardIndex(), 0);
+  const int afterSpin = Random::Range(0, 1 << 30);
+  EXPECT_EQ(afterSpin, nextAfter(std::ssize(rows), 7));
+
+  // A cell beyond the table's slots shows no prize.
+  EXPECT_EQ(wheel.GetItemByIndex(std::ssize(rows)), (ItemData{0, 1}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "data/hubs/login_hub.h"
 #include "data/hubs/user_hub.h"
 #include "data/red_points/red_point_hub.h"
+#include "data/red_points/red_point_util.h"
 
 namespace tarnwick {
 namespace {
@@ -56,6 +57,17 @@ TEST_F(RedPointTest, ABadgeFollowsItsRuleOnceItsFunctionIsOpen) {
     Presenter().TakeReward();
   }
   EXPECT_FALSE(IsOn(RedPointID::LevelNode));
+}
+
+// A rule of 0 opens the function whatever follows it; a list too short for what is read keeps it shut.
+TEST_F(RedPointTest, AShortUnlockListKeepsItsFunctionShut) {
+  auto& unlock = Edit(AllTabs().TbFunction.Get(static_cast<int>(FuncType::Shop))).Unlock;
+  const std::pair<std::vector<int>, bool> cases[] = {{{0}, true}, {{}, false}, {{2}, false}, {{2, 0}, true}};
+  for (const auto& [list, isOpen] : cases) {
+    unlock = list;
+    EXPECT_EQ(RedPointUtil::IsUnlockFunc(FuncType::Shop), isOpen) << testing::PrintToString(list);
+  }
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("function 2"), HasSubstr("function 2")));
 }
 
 }  // namespace
