@@ -17,6 +17,7 @@
 #include "ui/battle/popups/battle_choose_view.h"
 #include "ui/battle/popups/game_revive_view.h"
 #include "ui/battle/popups/game_settlement_view.h"
+#include "ui/battle/popups/skill_choose_cell.h"
 #include "ui/battle/popups/stop_view.h"
 #include "ui/framework/popups/loading_view.h"
 #include "ui/framework/qb_button.h"
@@ -319,6 +320,27 @@ TEST_F(BattleWindowsTest, EveryBannerFitsTheScreenInEveryLanguage) {
       }
     }
   }
+}
+
+// The figure a card shows large is the one its skill is about, whatever order a language gives its figures.
+TEST_F(BattleWindowsTest, ACardShowsTheSameAmountLargeInEveryLanguage) {
+  Fight();
+  LevelUp();
+  const auto view = UIManager::Ins().GetWindow<BattleChooseViewController>()->View();
+  const auto card = At("BattleChooseView/SafeArea/Middle/Grid/Card1")->Get<SkillChooseCell>();
+  const auto value = At(kFirstCard)->Require("Value");
+  std::map<int, std::string> english;
+  for (const char* language : {"English", "ChineseSimplified", "ChineseTraditional", "Korean"}) {
+    SettingHub::Ins().ChangeLanguage(language);
+    for (const auto& row : AllTabs().TbSkillPool.DataList) {
+      const auto& skill = AllTabs().TbSkill.Get(row.SkillId);
+      card->Init(skill, view);
+      const std::string shown = value->IsActive() ? value->Get<QbText>()->GetText() : "";
+      if (english.emplace(skill.ID, shown).second) continue;
+      EXPECT_EQ(shown, english[skill.ID]) << language << ": " << DisplayText(skill.Desc);
+    }
+  }
+  EXPECT_EQ(english.at(SkillId::kGunSustainedFire), "+5%");
 }
 
 TEST_F(BattleWindowsTest, TheReviveCountdownEndsInDefeat) {

@@ -27,10 +27,19 @@ std::string HighlightAmounts(const std::string& text) {
   return std::regex_replace(text, Amount(), fmt::format("<color={}>$&</color>", kAmountColour));
 }
 
-// The first amount of a description, or nothing for a skill whose effect is no figure.
-std::string FirstAmount(const std::string& text) {
-  std::smatch found;
-  return std::regex_search(text, found, Amount()) ? found.str() : std::string();
+// The amount a description is about: its first signed or percent figure, as "+5%" in "attack +5% for every 5
+// shots", wherever the language puts the shots; else its first figure; or nothing for an effect of no figure.
+// A share is a gain unless it says otherwise, so that "6% faster" and "+6%" show alike.
+std::string MainAmount(const std::string& text) {
+  std::string first;
+  for (auto found = std::sregex_iterator(text.begin(), text.end(), Amount()); found != std::sregex_iterator();
+       ++found) {
+    std::string amount = found->str();
+    if (amount.front() == '+' || amount.front() == '-') return amount;
+    if (amount.back() == '%') return "+" + amount;
+    if (first.empty()) first = amount;
+  }
+  return first;
 }
 
 }  // namespace
@@ -50,7 +59,7 @@ void SkillChooseCell::Init(const cfg::skill::Skill& skill, Handle<BattleChooseVi
   ShowSkillName(card->Require<QbText>("Name"), skill);
   const std::string description = DisplayText(skill.Desc);
   card->Require<RichText>("DesTxt")->SetText(HighlightAmounts(description));
-  const std::string amount = FirstAmount(description);
+  const std::string amount = MainAmount(description);
   card->Require("Value")->SetActive(!amount.empty());
   card->Require<QbText>("Value")->SetText(amount);
 }
