@@ -589,6 +589,19 @@ TEST_F(SaveTest, BytesThatCannotBeUsedArePutAsideBeforeDefaultsReplaceThem) {
   }
 }
 
+// A name read from a damaged file, or a link left in the folder, never leads the bytes out of it.
+TEST_F(SaveTest, KeptBytesStayInTheFolder) {
+  const test::Bytes bytes{1, 2, 3};
+  const std::filesystem::path kept = SaveFile::KeepBytes(DataFolder(), {.Name = "../../Away", .Data = bytes});
+  EXPECT_EQ(kept.parent_path(), DataFolder());
+  EXPECT_EQ(test::ReadBytes(kept), bytes);
+
+  const std::filesystem::path link = DataFolder() / "A.1.unreadable";
+  std::filesystem::create_symlink(DataFolder() / "absent" / "file", link);
+  EXPECT_EQ(SaveFile::KeepBytes(DataFolder(), {.Name = "A", .Data = bytes}), DataFolder() / "A.2.unreadable");
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+}
+
 TEST_F(SaveTest, ErasingLeavesNothingAndWritesNothingMore) {
   Service<StoredSettings>().SetString("Uid", "u1");
   EXPECT_EQ(UserData().Uid(), "u1");
