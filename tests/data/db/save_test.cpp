@@ -632,6 +632,24 @@ TEST_F(SaveTest, AFileThatCannotBeOpenedStopsTheGameAndIsLeftAlone) {
   }
 }
 
+TEST_F(SaveTest, AStartOnAFullDiskSaysSo) {
+  Restart();
+  test::SmallDisk disk(DataFolder(), "1m");
+  if (!disk.IsMounted()) GTEST_SKIP() << disk.Reason();
+  Modules().Create<LocalDbManager>();
+  Db().SaveData(Wallet("A", 1));
+  Restart();
+  const test::Bytes saved = test::ReadBytes(SavePath());
+  disk.Fill();
+  EXPECT_THAT([] { Modules().Create<LocalDbManager>(); },
+              ThrowsMessage<FatalError>(AllOf(HasSubstr("the disk is full"), HasSubstr("left as it is"))));
+  Restart();
+  EXPECT_EQ(test::ReadBytes(SavePath()), saved);
+  disk.Free();
+  Modules().Create<LocalDbManager>();
+  EXPECT_EQ(StoredCoins("A"), 1);
+}
+
 TEST_F(SaveTest, ASecondCopyOfTheGameIsRefused) {
   EXPECT_THAT([] { DataFolderLock(); }, ThrowsMessage<FatalError>(HasSubstr("another copy")));
 }
