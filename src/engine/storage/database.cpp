@@ -96,7 +96,9 @@ Database::Database(const std::filesystem::path& file, const Vetting& vet, const 
     CheckIntegrity(file, vet, mend);
   } catch (...) {
     // Closing would otherwise move the log into the file that was refused, and delete the log.
-    if (hasLog) sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // A repair may have opened the file anew.
+    if (hasLog && _connection)
+      sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     throw;
   }
   Execute("PRAGMA journal_mode = WAL");

@@ -1,5 +1,6 @@
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -489,6 +490,30 @@ TEST_F(DamagedSaveTest, ARepairOnAFullDiskIsWholeOrNone) {
                 ->CoinNum(),
             700);
   EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+// The rebuilt file cannot take the place of one that is mounted where the save is, as a file of its own. Its
+// log, which a killed game left, has been moved into it by then.
+TEST_F(DamagedSaveTest, ARebuiltFileThatCannotTakeThePlaceIsThrownAway) {
+  Damage(BytesOf("Beta_Data"), BytesOf("Beta_Datb"), PageAt(RootPageOf("sqlite_autoindex_DbNode_2")));
+  const std::filesystem::path elsewhere = DataFolder().string() + "-elsewhere";
+  std::filesystem::copy_file(SavePath(), elsewhere, std::filesystem::copy_options::overwrite_existing);
+  if (mount(elsewhere.c_str(), SavePath().c_str(), nullptr, MS_BIND, nullptr) != 0)
+    GTEST_SKIP() << "no file can be mounted here: " << std::strerror(errno);
+  // And a game killed as it wrote left its log.
+  ChangeAsAnotherProgram(SavePath(), "UPDATE DbNode SET Version = 1 WHERE rowid = 1", true);
+  EXPECT_THAT(
+      [] { Modules().Create<LocalDbManager>(); },
+      ThrowsMessage<FatalError>(AllOf(HasSubstr("cannot take the place"), HasSubstr("left as it is"))));
+  Restart();
+  umount2(SavePath().c_str(), MNT_DETACH);
+  std::vector<std::string> folder;
+  for (const auto& entry : std::filesystem::directory_iterator(DataFolder()))
+    folder.push_back(entry.path().filename().string());
+  std::ranges::sort(folder);
+  EXPECT_THAT(folder, ElementsAre("save.db"))
+      << "the log was to be moved into the file, and nothing else left";
+  std::filesystem::remove(elsewhere);
 }
 
 TEST_F(SaveTest, ASaveWithoutRecordsIsKeptAsideWhenAGameWasPlayedHere) {
