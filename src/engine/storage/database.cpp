@@ -136,7 +136,7 @@ std::vector<std::string> Database::IntegrityProblems(bool quick) {
 // when no page that it names belongs to a table or to the schema, and every other line names an index.
 bool Database::AreInIndexesOnly(const std::vector<std::string>& problems) {
   if (problems.size() >= kProblemsListed) return false;
-  std::set<int64_t> tablePages;
+  std::set<int64_t> tablePages{1};  // where the schema begins, whatever an older SQLite calls its tree
   try {
     std::vector<std::string> tables{"sqlite_schema"};
     for (auto row = Prepare("SELECT name FROM sqlite_schema WHERE type = 'table'"); row.Step();)
