@@ -49,7 +49,9 @@ void LocalDbManager::OnCreate() {
   try {
     _file = std::make_unique<SaveFile>(App().dataFolder);
   } catch (const DatabaseError& error) {
-    throw FatalError("The saved game " + path.string() + " cannot be opened: " + error.what() +
+    // SQLite names a full disk by what failed, such as "disk I/O error".
+    const std::string full = error.cause == DatabaseError::Cause::DiskFull ? ", as the disk is full" : "";
+    throw FatalError("The saved game " + path.string() + " cannot be opened: " + error.what() + full +
                      ". It has been left as it is.");
   }
   if (const auto& aside = _file->SetAside(); !aside.empty()) {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 
 #include "engine/core/log.h"
@@ -39,11 +41,12 @@ constexpr const char* kWriteChecksum =
     "INSERT OR REPLACE INTO DbNodeHash(ObjId, Hash) SELECT ObjId, ? FROM DbNode WHERE Name = ?";
 // A row written later has a greater rowid; the last writes under a key went to its newest row.
 constexpr const char* kOlderCopies =
-    "SELECT n.ObjId, n.Name, n.Version, n.Data, h.Hash, n.rowid FROM DbNode n NOT INDEXED "
+    "SELECT n.ObjId, n.Name, n.Version, n.Data, h.Hash, n.rowid, h.rowid FROM DbNode n NOT INDEXED "
     "LEFT JOIN DbNodeHash h NOT INDEXED USING(ObjId) "
     "WHERE n.rowid < (SELECT max(m.rowid) FROM DbNode m NOT INDEXED WHERE m.Name = n.Name) ORDER BY n.rowid";
-constexpr const char* kDeleteRow = "DELETE FROM DbNode WHERE rowid = ?";
-constexpr const char* kDeleteChecksum = "DELETE FROM DbNodeHash NOT INDEXED WHERE ObjId = ?";
+constexpr const char* kOlderCopiesWithoutChecksums =
+    "SELECT n.ObjId, n.Name, n.Version, n.Data, NULL, n.rowid, NULL FROM DbNode n NOT INDEXED "
+    "WHERE n.rowid < (SELECT max(m.rowid) FROM DbNode m NOT INDEXED WHERE m.Name = n.Name) ORDER BY n.rowid";
 // SQLite's smallest page.
 constexpr uintmax_t kShortestDatabase = 512;
 
@@ -105,20 +108,25 @@ struct OlderCopy {
   fs::path kept;
 };
 
-// Keeps the bytes of every row but the newest of each key, and deletes those rows with their checksums.
-void DropOlderCopies(engine::Database& database, const fs::path& folder, std::vector<OlderCopy>& dropped) {
-  auto deleteRow = database.Prepare(kDeleteRow);
-  auto deleteChecksum = database.Prepare(kDeleteChecksum);
-  for (auto rows = database.Prepare(kOlderCopies); rows.Step();) {
+// Keeps the bytes of every row but the newest of each key, and leaves those rows and their checksums out of
+// the rebuilt file.
+engine::Database::LeftOut DropOlderCopies(engine::Database& database, const fs::path& folder,
+                                          std::vector<OlderCopy>& dropped) {
+  engine::Database::LeftOut leftOut;
+  if (!HasTable(database, "DbNode")) return leftOut;
+  const bool hasChecksums = HasTable(database, "DbNodeHash");
+  for (auto rows = database.Prepare(hasChecksums ? kOlderCopies : kOlderCopiesWithoutChecksums);
+       rows.Step();) {
     const DbNode node = ReadNode(rows);
     fs::path kept = SaveFile::KeepBytes(folder, node);
     if (kept.empty())
       throw engine::DatabaseError("the bytes of an older copy of the record " + node.Name +
                                   " cannot be kept");
     dropped.push_back({node.Name, std::move(kept)});
-    deleteRow.Bind(rows.Integer(5)).Step();
-    deleteChecksum.Bind(std::span<const uint8_t>(node.ObjId)).Step();
+    leftOut["DbNode"].push_back(rows.Integer(5));
+    if (!rows.IsNull(6)) leftOut["DbNodeHash"].push_back(rows.Integer(6));
   }
+  return leftOut;
 }
 
 // Creates the tables that the file lacks.
@@ -158,7 +166,7 @@ engine::Database SaveFile::Open(const fs::path& folder, int newestVersion) {
   };
   std::vector<OlderCopy> dropped;
   const engine::Database::Mending mend = [&](engine::Database& database) {
-    DropOlderCopies(database, folder, dropped);
+    return DropOlderCopies(database, folder, dropped);
   };
   const fs::path file = folder / kFileName;
   std::error_code failure;
@@ -178,8 +186,8 @@ engine::Database SaveFile::Open(const fs::path& folder, int newestVersion) {
   engine::Database database = std::move(*opened);
   for (const auto& [name, kept] : dropped) {
     engine::LogWarning(
-        fmt::format("The record {} was stored twice. Its newest row is read, and the bytes of the older one "
-                    "are kept in {}.",
+        fmt::format("The record {} was stored in more than one row. Its newest row is read, and the bytes of "
+                    "an older one are kept in {}.",
                     name, kept.string()));
   }
   if (!existed || size < kShortestDatabase || HasTable(database, "DbNode") || !WasPlayedIn(folder))
@@ -189,11 +197,19 @@ engine::Database SaveFile::Open(const fs::path& folder, int newestVersion) {
 }
 
 fs::path SaveFile::KeepBytes(const fs::path& folder, const DbNode& node) {
-  const fs::path path = engine::FreeCopyName(folder / node.Name, "unreadable");
+  // A name read from a damaged file may hold anything, and must not lead out of the folder.
+  std::string name = node.Name;
+  std::ranges::replace_if(
+      name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)) && c != '_'; }, '_');
+  fs::path path = engine::FreeCopyName(folder / name, "unreadable");
   std::ofstream file(path, std::ios::binary);
   file.write(reinterpret_cast<const char*>(node.Data.data()), std::ssize(node.Data));
   file.close();
-  return file.good() ? path : fs::path();
+  if (file.good()) return path;
+  // Part of the bytes would pass for all of them.
+  std::error_code ignored;
+  fs::remove(path, ignored);
+  return {};
 }
 
 std::optional<DbNode> SaveFile::Find(const std::string& name) {

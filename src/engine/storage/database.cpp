@@ -1,10 +1,12 @@
 #include "engine/storage/database.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <cerrno>
 #include <regex>
 #include <set>
+#include <sstream>
 
 #include "engine/core/log.h"
 
@@ -94,7 +96,9 @@ Database::Database(const std::filesystem::path& file, const Vetting& vet, const 
     CheckIntegrity(file, vet, mend);
   } catch (...) {
     // Closing would otherwise move the log into the file that was refused, and delete the log.
-    if (hasLog) sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // A repair may have opened the file anew.
+    if (hasLog && _connection)
+      sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     throw;
   }
   Execute("PRAGMA journal_mode = WAL");
@@ -114,42 +118,63 @@ Statement Database::Prepare(std::string_view sql) {
 
 void Database::Checkpoint() { Execute("PRAGMA wal_checkpoint(TRUNCATE)"); }
 
-std::vector<std::string> Database::IntegrityProblems() {
+// Each line that the check reports, without the line that names the database.
+std::vector<std::string> Database::IntegrityProblems(bool quick) {
   std::vector<std::string> problems;
-  for (auto row = Prepare("PRAGMA integrity_check(" + std::to_string(kProblemsListed) + ")"); row.Step();) {
-    if (row.Text(0) != "ok") problems.push_back(row.Text(0));
+  const std::string check = quick ? "quick_check" : "integrity_check";
+  for (auto row = Prepare("PRAGMA " + check + "(" + std::to_string(kProblemsListed) + ")"); row.Step();) {
+    std::istringstream lines(row.Text(0));
+    for (std::string line; std::getline(lines, line);) {
+      if (line != "ok" && !line.starts_with("*** in database")) problems.push_back(line);
+    }
   }
   return problems;
 }
 
-// The check names an index by its name when an entry is missing or left over, and a damaged tree of pages by
-// the number of its first page. Pages that nothing points to any more follow from a damaged tree.
+// The check names an index by its name when an entry is missing or left over, and a damaged page by its
+// number. Pages that nothing points to any more follow from a damaged tree. Damage lies in the indexes alone
+// when no page that it names belongs to a table or to the schema, and every other line names an index.
 bool Database::AreInIndexesOnly(const std::vector<std::string>& problems) {
   if (problems.size() >= kProblemsListed) return false;
-  std::set<int64_t> indexPages;
-  for (auto row = Prepare("SELECT rootpage FROM sqlite_schema WHERE type = 'index'"); row.Step();)
-    indexPages.insert(row.Integer(0));
+  std::set<int64_t> tablePages{1};  // where the schema begins, whatever an older SQLite calls its tree
+  try {
+    std::vector<std::string> tables{"sqlite_schema"};
+    for (auto row = Prepare("SELECT name FROM sqlite_schema WHERE type = 'table'"); row.Step();)
+      tables.push_back(row.Text(0));
+    auto pages = Prepare("SELECT pageno FROM dbstat WHERE name = ?");
+    for (const std::string& table : tables) {
+      for (pages.Bind(table); pages.Step();) tablePages.insert(pages.Integer(0));
+    }
+  } catch (const DatabaseError&) {
+    return false;  // a table's tree that cannot be walked
+  }
   static const std::regex entry(".* (missing from|in|of) index \\S+$");
-  static const std::regex tree("^Tree (\\d+) page .*");
+  static const std::regex page("[Pp]age (\\d+)");
   static const std::regex unused("^Page \\d+(:| is) never used$");
   bool isTreeDamaged = false;
   bool isPageLost = false;
-  std::smatch match;
   for (const std::string& problem : problems) {
-    if (std::regex_match(problem, match, tree)) {
-      if (!indexPages.contains(std::stoll(match[1]))) return false;
-      isTreeDamaged = true;
-    } else if (std::regex_match(problem, unused)) {
-      isPageLost = true;
-    } else if (!std::regex_match(problem, entry)) {
-      return false;
+    if (std::regex_match(problem, entry)) continue;
+    bool namesPage = false;
+    for (std::sregex_iterator match(problem.begin(), problem.end(), page), end; match != end; ++match) {
+      if (tablePages.contains(std::stoll((*match)[1]))) return false;
+      namesPage = true;
     }
+    if (!namesPage) return false;
+    (std::regex_match(problem, unused) ? isPageLost : isTreeDamaged) = true;
   }
   return isTreeDamaged || !isPageLost;
 }
 
 void Database::CheckIntegrity(const std::filesystem::path& file, const Vetting& vet, const Mending& mend) {
-  const std::vector<std::string> problems = IntegrityProblems();
+  std::vector<std::string> problems;
+  try {
+    problems = IntegrityProblems();
+  } catch (const DatabaseError&) {
+    // The full check stops at an index whose pages cannot be read; the check of the pages alone goes on.
+    problems = IntegrityProblems(true);
+    if (problems.empty()) throw;
+  }
   const DatabaseError damaged("the file is damaged: " +
                               (problems.empty() ? std::string() : problems.front()));
   if (!problems.empty() && !AreInIndexesOnly(problems)) throw damaged;
@@ -158,36 +183,121 @@ void Database::CheckIntegrity(const std::filesystem::path& file, const Vetting& 
 
   const std::filesystem::path copy = FreeCopyName(file, "before-repair");
   CopyTo(file, copy);
-  bool isMended = false;
   try {
-    Transaction transaction(*this);
-    Reindex(mend);
-    isMended = IntegrityProblems().empty();
-    if (isMended) transaction.Commit();
-  } catch (const DatabaseError&) {
-    isMended = false;
-  }
-  if (!isMended) {
+    Rebuild(file, mend);
+  } catch (const DatabaseError& error) {
     std::error_code ignored;
     std::filesystem::remove(copy, ignored);
     std::filesystem::remove(copy.string() + "-wal", ignored);
-    throw damaged;
+    throw DatabaseError(damaged.what() + std::string(", and it could not be mended: ") + error.what(),
+                        error.cause);
   }
   _repairCopy = copy;
   LogWarning("The indexes of " + file.string() + " were damaged and have been rebuilt from its rows (" +
              problems.front() + "). The file as it was is kept as " + copy.string() + ".");
 }
 
-// A failed rebuild undoes only itself, and leaves the transaction open for the rows to be mended.
-void Database::Reindex(const Mending& mend) {
-  try {
-    Execute("REINDEX");
-    return;
-  } catch (const DatabaseError&) {
-    if (!mend || sqlite3_extended_errcode(_connection.get()) != SQLITE_CONSTRAINT_UNIQUE) throw;
+namespace {
+
+std::string Quoted(std::string_view name) {
+  std::string quoted = "\"";
+  for (const char c : name) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return quoted + "\"";
+}
+
+}  // namespace
+
+// The rows are read from the tables' own pages, and none from an index, into a new file beside this one,
+// which takes its place once it has the indexes and triggers too and is sound. Until then the file holds all
+// that it held; only its log may have been moved into it.
+void Database::Rebuild(const std::filesystem::path& file, const Mending& mend) {
+  const LeftOut leftOut = mend ? mend(*this) : LeftOut();
+  const std::filesystem::path fresh = file.string() + ".rebuilt";
+  std::error_code ignored;
+  std::filesystem::remove(fresh, ignored);
+  std::filesystem::remove(fresh.string() + "-journal", ignored);
+  std::vector<std::string> tables;
+  std::vector<std::string> tableSql;
+  std::vector<std::string> otherSql;
+  for (auto row = Prepare("SELECT type, name, sql FROM sqlite_schema WHERE sql IS NOT NULL AND name NOT LIKE "
+                          "'sqlite!_%' ESCAPE '!' ORDER BY type <> 'table', rowid");
+       row.Step();) {
+    if (row.Text(0) == "table") {
+      tables.push_back(row.Text(1));
+      tableSql.push_back(row.Text(2));
+    } else {
+      otherSql.push_back(row.Text(2));
+    }
   }
-  mend(*this);
-  Execute("REINDEX");
+  const auto onFresh = [&](const std::vector<std::string>& statements, bool check) {
+    sqlite3* raw = nullptr;
+    const int opened =
+        sqlite3_open_v2(fresh.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const std::unique_ptr<sqlite3, Closer> connection(raw);
+    if (opened != SQLITE_OK) throw DatabaseError(sqlite3_errstr(opened), CauseOf(raw));
+    const auto run = [&](const std::string& sql) {
+      if (sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) Fail(raw);
+    };
+    run("BEGIN");
+    for (const std::string& sql : statements) run(sql);
+    run("COMMIT");
+    if (!check) return;
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(raw, "PRAGMA integrity_check(1)", -1, &statement, nullptr);
+    const Statement result(statement);
+    if (!statement || sqlite3_step(statement) != SQLITE_ROW ||
+        std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))) != "ok") {
+      throw DatabaseError("the rebuilt file is not sound");
+    }
+  };
+  try {
+    onFresh(tableSql, false);
+    Prepare("ATTACH DATABASE ? AS rebuilt").Bind(fresh.string()).Step();
+    try {
+      Transaction transaction(*this);
+      for (const std::string& table : tables) {
+        std::string columns = "rowid";
+        auto column = Prepare("SELECT name FROM pragma_table_info(?, 'main')");
+        for (column.Bind(table); column.Step();) columns += ", " + Quoted(column.Text(0));
+        const std::string name = Quoted(table);
+        std::string sql =
+            fmt::format("INSERT INTO rebuilt.{0}({1}) SELECT {1} FROM main.{0} NOT INDEXED", name, columns);
+        if (const auto out = leftOut.find(table); out != leftOut.end() && !out->second.empty()) {
+          std::string rowids;
+          for (const int64_t rowid : out->second)
+            rowids += fmt::format("{}{}", rowids.empty() ? "" : ", ", rowid);
+          sql += " WHERE rowid NOT IN (" + rowids + ")";
+        }
+        Execute(sql + " ORDER BY rowid");
+      }
+      transaction.Commit();
+    } catch (...) {
+      sqlite3_exec(_connection.get(), "DETACH DATABASE rebuilt", nullptr, nullptr, nullptr);
+      throw;
+    }
+    Execute("DETACH DATABASE rebuilt");
+    onFresh(otherSql, true);
+    // Moves the log into the file as it was, so that no log is left to be read into the new one.
+    Checkpoint();
+  } catch (const DatabaseError&) {
+    std::filesystem::remove(fresh, ignored);
+    std::filesystem::remove(fresh.string() + "-journal", ignored);
+    throw;
+  }
+  _connection.reset();
+  std::error_code failure;
+  std::filesystem::rename(fresh, file, failure);
+  std::filesystem::remove(file.string() + "-wal", ignored);
+  std::filesystem::remove(file.string() + "-shm", ignored);
+  sqlite3* connection = nullptr;
+  const int result = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
+  _connection.reset(connection);
+  if (result != SQLITE_OK) throw DatabaseError(sqlite3_errstr(result));
+  sqlite3_extended_result_codes(connection, 1);
+  if (failure) {
+    std::filesystem::remove(fresh, ignored);
+    throw DatabaseError("the rebuilt file cannot take the place of the damaged one: " + failure.message());
+  }
 }
 
 // Byte for byte, with the log that a reader of the copy also needs.
@@ -198,6 +308,10 @@ void Database::CopyTo(const std::filesystem::path& file, const std::filesystem::
   if (!failure && std::filesystem::exists(log, failure))
     std::filesystem::copy_file(log, copy.string() + "-wal", failure);
   if (failure) {
+    // Half a copy is of no use, and takes the space that the game needs.
+    std::error_code ignored;
+    std::filesystem::remove(copy, ignored);
+    std::filesystem::remove(copy.string() + "-wal", ignored);
     throw DatabaseError("the damaged file cannot be copied: " + failure.message(),
                         failure == std::errc::no_space_on_device ? DatabaseError::Cause::DiskFull
                                                                  : DatabaseError::Cause::Other);
@@ -215,7 +329,10 @@ Transaction::~Transaction() {
 std::filesystem::path FreeCopyName(const std::filesystem::path& file, std::string_view suffix) {
   std::filesystem::path path;
   std::error_code ignored;
-  for (int copy = 1; path.empty() || std::filesystem::exists(path, ignored); ++copy)
+  // A link counts as taken even where it leads nowhere: nothing is written through it, or removed in its
+  // place.
+  for (int copy = 1; path.empty() || std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
+       ++copy)
     path = file.string() + "." + std::to_string(copy) + "." + std::string(suffix);
   return path;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <span>
 #include <stdexcept>
@@ -72,14 +73,16 @@ class Statement {
 class Database {
  public:
   // Creates a missing file. One that is no database, is damaged or cannot be written is refused and left as
-  // it is. Damage that lies only in the indexes, which the rows can rebuild, is mended, and the file as it
-  // was is first copied to "<file>.<n>.before-repair", with its log beside the copy. `vet` may refuse the
-  // file by throwing: it runs after the check and before anything, the repair included, is written to the
-  // file. A refused file keeps its log as it was. Where rows break a unique index, so that it cannot be
-  // rebuilt, `mend` may change them, in the repair's transaction, before the indexes are rebuilt once more;
-  // unless the file is then sound, all of it is undone and the file refused.
+  // it is. Damage that lies only in the indexes, which the rows can rebuild, is mended: the file as it was is
+  // first copied to "<file>.<n>.before-repair", with its log beside the copy, then its rows are written to a
+  // new file with the same tables, indexes and triggers, which takes its place once it is found sound. `vet`
+  // may refuse the file by throwing: it runs after the check and before anything, the repair included, is
+  // written. A refused file keeps its log as it was. `mend` runs before the rows are copied and names, by
+  // table, the rowids of rows to leave out, such as those that would break a unique index; unless the new
+  // file is then sound, it is deleted and the file refused as it was.
   using Vetting = std::function<void(Database&)>;
-  using Mending = std::function<void(Database&)>;
+  using LeftOut = std::map<std::string, std::vector<int64_t>>;
+  using Mending = std::function<LeftOut(Database&)>;
   explicit Database(const std::filesystem::path& file, const Vetting& vet = {}, const Mending& mend = {});
 
   Statement Prepare(std::string_view sql);
@@ -100,8 +103,8 @@ class Database {
 
   [[noreturn]] static void Fail(sqlite3* connection);
   void CheckIntegrity(const std::filesystem::path& file, const Vetting& vet, const Mending& mend);
-  void Reindex(const Mending& mend);
-  std::vector<std::string> IntegrityProblems();
+  void Rebuild(const std::filesystem::path& file, const Mending& mend);
+  std::vector<std::string> IntegrityProblems(bool quick = false);
   bool AreInIndexesOnly(const std::vector<std::string>& problems);
   static void CopyTo(const std::filesystem::path& file, const std::filesystem::path& copy);
 

@@ -1,5 +1,6 @@
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,6 +16,7 @@
 #include "data/hubs/user_hub.h"
 #include "data/records/time_data.h"
 #include "engine/core/application.h"
+#include "engine/platform/notification_center.h"
 #include "engine/storage/data_folder_lock.h"
 #include "engine/storage/stored_settings.h"
 
@@ -173,6 +175,32 @@ TEST_F(SaveTest, AFullDiskLosesNothingAndIsToldOnceEachTime) {
   EXPECT_EQ(StoredCoins("A"), coins);
 }
 
+// The answer to the reminders' question, which the settings file keeps, taken on a full disk.
+TEST_F(SaveTest, AnAnswerThatCannotBeStoredIsKeptAndToldOnce) {
+  Restart();
+  test::SmallDisk disk(DataFolder(), "1m");
+  if (!disk.IsMounted()) GTEST_SKIP() << disk.Reason();
+  Notifications().SetPermission(NotificationPermission::Denied);
+  Restart();  // which ends the settings' log, so that the next write needs more of the disk
+  EXPECT_EQ(Notifications().Permission(), NotificationPermission::Denied);
+  disk.Fill();
+  const auto answers = {NotificationPermission::Allowed, NotificationPermission::Denied,
+                        NotificationPermission::Allowed};
+  for (int tap = 0; tap < 5; ++tap) {
+    for (const auto answer : answers) {
+      Notifications().SetPermission(answer);
+      EXPECT_EQ(Notifications().Permission(), answer);
+    }
+  }
+  EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("settings.db"), HasSubstr("full"))));
+  disk.Free();
+  Service<StoredSettings>().SetString("Uid", "u1");
+  EXPECT_THAT(LogLines().back(), HasSubstr("written again"));
+  Restart();
+  EXPECT_EQ(Notifications().Permission(), NotificationPermission::Allowed);
+  EXPECT_EQ(Service<StoredSettings>().GetString("Uid"), "u1");
+}
+
 // Written by the game as a player would, then changed as a failing disk or another program changes it.
 class DamagedSaveTest : public SaveTest {
  protected:
@@ -214,6 +242,46 @@ TEST_F(DamagedSaveTest, DamagedIndexesAreRebuiltAndTheFileAsItWasIsKept) {
   Db().SaveData(Wallet("Beta_Data", 7));
   EXPECT_THAT(SaveFile(DataFolder()).Names(), ElementsAre("Alpha_Data", "Beta_Data", "User_Data"));
   EXPECT_EQ(StoredCoins("Beta_Data"), 7);
+}
+
+// The pages of an index, rather than its entries: a tree that its check can no longer walk.
+TEST_F(DamagedSaveTest, DamagedIndexPagesAreRebuiltFromTheRows) {
+  const test::Bytes whole = test::ReadBytes(SavePath());
+  const int64_t names = RootPageOf("sqlite_autoindex_DbNode_2");
+  const int64_t checksums = RootPageOf("sqlite_autoindex_DbNodeHash_1");
+  const struct {
+    const char* name;
+    int64_t page;
+    int offset;
+    test::Bytes bytes;
+  } cases[] = {
+      {"names: a page of another kind", names, 0, {0x0d}},
+      {"names: more cells than the page holds", names, 3, {0x00, 0x40}},
+      {"names: a cell beyond the page", names, 8, {0xff, 0xf0}},
+      {"names: all zeros", names, 0, test::Bytes(4096, 0)},
+      {"checksums: all zeros", checksums, 0, test::Bytes(4096, 0)},
+  };
+  for (const auto& [name, page, offset, bytes] : cases) {
+    SCOPED_TRACE(name);
+    test::Bytes damaged = whole;
+    std::ranges::copy(bytes, damaged.begin() + PageAt(page) + offset);
+    std::ofstream(SavePath(), std::ios::binary) << std::string(damaged.begin(), damaged.end());
+    Modules().Create<LocalDbManager>();
+    EXPECT_EQ(test::ReadBytes(DataFolder() / "save.db.1.before-repair"), damaged);
+    for (const char* key : {"Alpha_Data", "Beta_Data", "User_Data"}) {
+      const auto found = Db().GetData<UserData>(key);
+      ASSERT_TRUE(found) << key;
+      EXPECT_EQ(found->CoinNum(), 500);
+    }
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    Db().SaveData(Wallet("Beta_Data", 7));
+    Restart();
+    EXPECT_THAT(SaveFile(DataFolder()).Names(), ElementsAre("Alpha_Data", "Beta_Data", "User_Data"));
+    EXPECT_EQ(StoredCoins("Beta_Data"), 7);
+    EXPECT_TRUE(SaveFile(DataFolder()).Find("Beta_Data")->StoredChecksum) << "the checksums were not kept";
+    std::filesystem::remove(DataFolder() / "save.db.1.before-repair");
+    std::filesystem::remove(DataFolder() / "save.db.1.before-repair-wal");
+  }
 }
 
 // The index of names agrees with the rows once it is rebuilt, and the record is found by its checksum.
@@ -363,6 +431,91 @@ TEST_F(DamagedSaveTest, ARecordStoredTwiceKeepsItsNewestRowAndTheOlderBytesAreKe
   EXPECT_EQ(orphans.Integer(0), 0) << "the older row's checksum was left";
 }
 
+// However little room the disk has, a start either mends the file or refuses it as it was, and leaves
+// nothing.
+TEST_F(DamagedSaveTest, ARepairOnAFullDiskIsWholeOrNone) {
+  Modules().Create<LocalDbManager>();
+  std::vector<std::string> rows;
+  for (const int coins : {700, 900}) {
+    const auto wallet = NewRecord<UserData>("Beta_Data");
+    wallet->SetCoinNum(coins);
+    std::string hex;
+    for (const uint8_t byte : SerializationTool::EnCode(*wallet)) hex += fmt::format("{:02x}", byte);
+    rows.push_back(hex);
+  }
+  Db().Delete("Beta_Data");  // which also takes those two out of the queue
+  Db().SaveData(Wallet("Beta_Data", 500));
+  const test::Bytes oldest = SaveFile(DataFolder()).Find("Beta_Data")->Data;
+  Restart();
+  // Three rows of one key, each written when the index of names had lost the one before.
+  const int64_t names = PageAt(RootPageOf("sqlite_autoindex_DbNode_2"));
+  for (const std::string& row : rows) {
+    Damage(BytesOf("Beta_Data"), BytesOf("Beta_Datb"), names);
+    ChangeAsAnotherProgram(
+        SavePath(), ("INSERT INTO DbNode VALUES(randomblob(12), 'Beta_Data', 1, x'" + row + "')").c_str(),
+        false);
+  }
+  const test::Bytes damaged = test::ReadBytes(SavePath());
+  std::filesystem::remove_all(DataFolder());
+  std::filesystem::create_directories(DataFolder());
+  test::SmallDisk disk(DataFolder(), "1m");
+  if (!disk.IsMounted()) GTEST_SKIP() << disk.Reason();
+  std::ofstream(SavePath(), std::ios::binary) << std::string(damaged.begin(), damaged.end());
+  disk.Fill();
+  int refusals = 0;
+  for (;; ++refusals) {
+    ASSERT_LT(refusals, 100) << "a start never succeeded";
+    try {
+      Modules().Create<LocalDbManager>();
+      break;
+    } catch (const FatalError& error) {
+      EXPECT_THAT(error.what(), HasSubstr("left as it is"));
+    }
+    Restart();
+    EXPECT_EQ(test::ReadBytes(SavePath()), damaged) << refusals;
+    // An empty log, and the index to a log, which SQLite may leave when it cannot tidy up, hold nothing.
+    std::vector<std::string> folder;
+    for (const auto& entry : std::filesystem::directory_iterator(DataFolder())) {
+      const std::string name = entry.path().filename().string();
+      if (name != "save.db-shm" && (name != "save.db-wal" || entry.file_size() > 0)) folder.push_back(name);
+    }
+    std::ranges::sort(folder);
+    EXPECT_THAT(folder, ElementsAre("filler", "save.db")) << refusals;
+    disk.Free(4096);
+  }
+  EXPECT_GT(refusals, 0) << "the disk was never too full";
+  EXPECT_EQ(Db().GetData<UserData>("Beta_Data")->CoinNum(), 900);
+  EXPECT_EQ(test::ReadBytes(DataFolder() / "Beta_Data.1.unreadable"), oldest);
+  EXPECT_EQ(SerializationTool::DeCode<UserData>(test::ReadBytes(DataFolder() / "Beta_Data.2.unreadable"))
+                ->CoinNum(),
+            700);
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+// The rebuilt file cannot take the place of one that is mounted where the save is, as a file of its own. Its
+// log, which a killed game left, has been moved into it by then.
+TEST_F(DamagedSaveTest, ARebuiltFileThatCannotTakeThePlaceIsThrownAway) {
+  Damage(BytesOf("Beta_Data"), BytesOf("Beta_Datb"), PageAt(RootPageOf("sqlite_autoindex_DbNode_2")));
+  const std::filesystem::path elsewhere = DataFolder().string() + "-elsewhere";
+  std::filesystem::copy_file(SavePath(), elsewhere, std::filesystem::copy_options::overwrite_existing);
+  if (mount(elsewhere.c_str(), SavePath().c_str(), nullptr, MS_BIND, nullptr) != 0)
+    GTEST_SKIP() << "no file can be mounted here: " << std::strerror(errno);
+  // And a game killed as it wrote left its log.
+  ChangeAsAnotherProgram(SavePath(), "UPDATE DbNode SET Version = 1 WHERE rowid = 1", true);
+  EXPECT_THAT(
+      [] { Modules().Create<LocalDbManager>(); },
+      ThrowsMessage<FatalError>(AllOf(HasSubstr("cannot take the place"), HasSubstr("left as it is"))));
+  Restart();
+  umount2(SavePath().c_str(), MNT_DETACH);
+  std::vector<std::string> folder;
+  for (const auto& entry : std::filesystem::directory_iterator(DataFolder()))
+    folder.push_back(entry.path().filename().string());
+  std::ranges::sort(folder);
+  EXPECT_THAT(folder, ElementsAre("save.db"))
+      << "the log was to be moved into the file, and nothing else left";
+  std::filesystem::remove(elsewhere);
+}
+
 TEST_F(SaveTest, ASaveWithoutRecordsIsKeptAsideWhenAGameWasPlayedHere) {
   Db().SaveData(Wallet("A", 1));
   Service<StoredSettings>().SetString("Uid", "u1");
@@ -461,6 +614,19 @@ TEST_F(SaveTest, BytesThatCannotBeUsedArePutAsideBeforeDefaultsReplaceThem) {
   }
 }
 
+// A name read from a damaged file, or a link left in the folder, never leads the bytes out of it.
+TEST_F(SaveTest, KeptBytesStayInTheFolder) {
+  const test::Bytes bytes{1, 2, 3};
+  const std::filesystem::path kept = SaveFile::KeepBytes(DataFolder(), {.Name = "../../Away", .Data = bytes});
+  EXPECT_EQ(kept.parent_path(), DataFolder());
+  EXPECT_EQ(test::ReadBytes(kept), bytes);
+
+  const std::filesystem::path link = DataFolder() / "A.1.unreadable";
+  std::filesystem::create_symlink(DataFolder() / "absent" / "file", link);
+  EXPECT_EQ(SaveFile::KeepBytes(DataFolder(), {.Name = "A", .Data = bytes}), DataFolder() / "A.2.unreadable");
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+}
+
 TEST_F(SaveTest, ErasingLeavesNothingAndWritesNothingMore) {
   Service<StoredSettings>().SetString("Uid", "u1");
   EXPECT_EQ(UserData().Uid(), "u1");
@@ -489,6 +655,24 @@ TEST_F(SaveTest, AFileThatCannotBeOpenedStopsTheGameAndIsLeftAlone) {
     Restart();
     EXPECT_EQ(test::ReadBytes(SavePath()), bytes);
   }
+}
+
+TEST_F(SaveTest, AStartOnAFullDiskSaysSo) {
+  Restart();
+  test::SmallDisk disk(DataFolder(), "1m");
+  if (!disk.IsMounted()) GTEST_SKIP() << disk.Reason();
+  Modules().Create<LocalDbManager>();
+  Db().SaveData(Wallet("A", 1));
+  Restart();
+  const test::Bytes saved = test::ReadBytes(SavePath());
+  disk.Fill();
+  EXPECT_THAT([] { Modules().Create<LocalDbManager>(); },
+              ThrowsMessage<FatalError>(AllOf(HasSubstr("the disk is full"), HasSubstr("left as it is"))));
+  Restart();
+  EXPECT_EQ(test::ReadBytes(SavePath()), saved);
+  disk.Free();
+  Modules().Create<LocalDbManager>();
+  EXPECT_EQ(StoredCoins("A"), 1);
 }
 
 TEST_F(SaveTest, ASecondCopyOfTheGameIsRefused) {

@@ -2,6 +2,7 @@
 
 #include <sys/mount.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -38,6 +39,11 @@ class SmallDisk {
     }
   }
   void Free() { std::filesystem::remove(Filler()); }
+  // Gives back that much of what Fill took.
+  void Free(uintmax_t bytes) {
+    const uintmax_t taken = std::filesystem::file_size(Filler());
+    std::filesystem::resize_file(Filler(), taken - std::min(taken, bytes));
+  }
 
  private:
   std::filesystem::path Filler() const { return _folder / "filler"; }
