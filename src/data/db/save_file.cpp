@@ -4,9 +4,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
+#include <system_error>
 
 #include "engine/core/log.h"
+#include "engine/storage/replace_file.h"
 
 namespace tarnwick {
 namespace {
@@ -202,14 +203,16 @@ fs::path SaveFile::KeepBytes(const fs::path& folder, const DbNode& node) {
   std::ranges::replace_if(
       name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)) && c != '_'; }, '_');
   fs::path path = engine::FreeCopyName(folder / name, "unreadable");
-  std::ofstream file(path, std::ios::binary);
-  file.write(reinterpret_cast<const char*>(node.Data.data()), std::ssize(node.Data));
-  file.close();
-  if (file.good()) return path;
-  // Part of the bytes would pass for all of them.
-  std::error_code ignored;
-  fs::remove(path, ignored);
-  return {};
+  try {
+    // On the disk before the save goes on to write over the record: a power cut keeps them too.
+    engine::ReplaceFile(path, {reinterpret_cast<const char*>(node.Data.data()), node.Data.size()});
+    return path;
+  } catch (const std::system_error&) {
+    // Part of the bytes would pass for all of them.
+    std::error_code ignored;
+    fs::remove(path.string() + ".part", ignored);
+    return {};
+  }
 }
 
 std::optional<DbNode> SaveFile::Find(const std::string& name) {

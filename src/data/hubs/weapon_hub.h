@@ -5,8 +5,8 @@
 
 namespace tarnwick {
 
-// The place for weapons' own records, beside the other hubs. Pieces take everything from the tables, so it has
-// nothing to start or to run yet.
+// The place for weapons' own records, beside the other hubs. Pieces take everything from the tables, so it
+// has nothing to start or to run yet.
 class WeaponHub : public Component {
  private:
   void OnStart() override {}
