@@ -1,6 +1,7 @@
 #include "config/item_tables.h"
 #include "config/language_tables.h"
 #include "data/hubs/user_hub.h"
+#include "engine/core/random.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "shell/game_test.h"
@@ -10,6 +11,7 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/home/rewards/box_gacha_view.h"
 #include "ui/home/rewards/fly_item.h"
+#include "ui/home/rewards/fly_manager.h"
 #include "ui/home/rewards/get_reward_view.h"
 
 namespace test {
@@ -154,6 +156,19 @@ TEST_F(RewardPopupTest, IconsOfAnEarlyGetFlyFromTheCellsToTheirTargets) {
   Tap("BoxGachaView/GetBtn");
   EXPECT_EQ(Coins(), 1000);
   EXPECT_TRUE(Flying().empty());
+}
+
+// Each icon's burst draws a point in space, as the rest of a seeded run expects, though only two of its
+// numbers show.
+TEST_F(RewardPopupTest, EachBurstDrawsThreeNumbers) {
+  engine::Random::Seed(7);
+  const Vec2 burst = FlyManager::GenerateRandomVector(100);
+  const float next = engine::Random::Value();
+  engine::Random::Seed(7);
+  EXPECT_EQ(burst.x, engine::Random::Range(-100.f, 100.f));
+  EXPECT_EQ(burst.y, engine::Random::Range(-100.f, 100.f));
+  engine::Random::Range(-100.f, 100.f);
+  EXPECT_EQ(next, engine::Random::Value());
 }
 
 }  // namespace

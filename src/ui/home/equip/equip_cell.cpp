@@ -118,7 +118,9 @@ void EquipCell::BobRedPoint() {
 
 void EquipCell::SetShape(int shapeIndex) {
   for (const auto& square : m_Shape->Children()) square->SetActive(false);
-  for (const int square : shapeDic.at(shapeIndex)) m_Shape->Child(square)->SetActive(true);
+  const auto shape = shapeDic.find(shapeIndex);
+  if (shape == shapeDic.end()) return Log::Error("装备形状{0}不存在，请检查", shapeIndex);
+  for (const int square : shape->second) m_Shape->Child(square)->SetActive(true);
 }
 
 SpritePtr EquipCell::GetSpriteByEquipQuality(cfg::item::EQuality itemQuality) {

@@ -69,8 +69,13 @@ void FlyManager::PlayFly(const FlyItemData& data) {
 
 Vec2 FlyManager::GetPointByCanvas(ObjectHandle target) { return ParentTf()->ToLocal(target->Position()); }
 
+// The depth is drawn too, though the canvas is flat, so that a seeded run draws as many numbers as it always
+// has.
 Vec2 FlyManager::GenerateRandomVector(float difference) {
-  return {Random::Range(-difference, difference), Random::Range(-difference, difference)};
+  const float x = Random::Range(-difference, difference);
+  const float y = Random::Range(-difference, difference);
+  [[maybe_unused]] const float z = Random::Range(-difference, difference);
+  return {x, y};
 }
 
 FlyManager::Pool& FlyManager::FlyItemPool() {

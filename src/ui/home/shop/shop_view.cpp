@@ -30,6 +30,11 @@ const cfg::shopgold::ShopGold& CoinPack(ShopType pack) {
   return AllTabs().TbShopGold.Get(static_cast<int>(pack));
 }
 
+// Each unit without leading zeros.
+std::string UntilReset(TimeSpan gap) {
+  return Format("{0}:{1}:{2}", gap.Hours(), gap.Minutes(), gap.Seconds());
+}
+
 // Gives whether the cooldown still runs; only then is it shown.
 bool ShowCooldown(RichText& text, TimeSpan left) {
   const int seconds = Saturate(std::max<int64_t>(left.Ticks() / TimeSpan::kTicksPerSecond, 0));
@@ -170,14 +175,29 @@ void ShopView::RefreshLittleCoinBtnState(bool isCoolingDown) {
 
 void ShopView::RefreshCountdowns(DateTime now) {
   const TimeSpan gap = now.Date().AddSeconds(kResetLagSeconds).AddDays(1) - now;
-  const std::string untilReset = Format("{0}:{1}:{2}", gap.Hours(), gap.Minutes(), gap.Seconds());
-  SetLanguage(m_DailyPrompt->Require<RichText>("RefreshTime/Time"), kResetInText, untilReset);
-  const auto superBoxTime = boxs->Require<RichText>("SuperBox/RefrashTime");
-  superBoxTime->SetText(untilReset);
-  superBoxTime->Host().SetActive(Shop().SuperBoxFreeNum() <= 0);
+  RefreshDayTime(gap);
+  RefreshBoxTime(gap);
+  RefreshDailyGoodsTime(now);
+  RefreshLittleTime(now);
+}
 
+void ShopView::RefreshDayTime(TimeSpan gap) {
+  SetLanguage(m_DailyPrompt->Require<RichText>("RefreshTime/Time"), kResetInText, UntilReset(gap));
+}
+
+// Until the free video box comes back.
+void ShopView::RefreshBoxTime(TimeSpan gap) {
+  const auto superBoxTime = boxs->Require<RichText>("SuperBox/RefrashTime");
+  superBoxTime->SetText(UntilReset(gap));
+  superBoxTime->Host().SetActive(Shop().SuperBoxFreeNum() <= 0);
+}
+
+void ShopView::RefreshDailyGoodsTime(DateTime now) {
   RefreshDailyGoodsBtnState(
       ShowCooldown(*m_DailyPrompt->Require<RichText>("Time"), Shop().DailyGoodsRecordTime() - now));
+}
+
+void ShopView::RefreshLittleTime(DateTime now) {
   RefreshLittleCoinBtnState(
       ShowCooldown(*m_Coins->Require<RichText>("LittleCoin/Time"), Shop().LittleCoinRecordTime() - now));
 }

@@ -33,6 +33,10 @@ class ShopView : public BaseView {
   void RefreshCoinText();
   void RefreshLittleCoinBtnState(bool isCoolingDown);
   void RefreshCountdowns(DateTime now);
+  void RefreshDayTime(TimeSpan gap);
+  void RefreshBoxTime(TimeSpan gap);
+  void RefreshDailyGoodsTime(DateTime now);
+  void RefreshLittleTime(DateTime now);
 
   ObjectHandle boxs;
   ObjectHandle m_BoxLevel;
