@@ -6,7 +6,10 @@
 namespace tarnwick {
 namespace {
 
-float ValueOf(int upgradeID) { return AllTabs().TbCarUp.Get(upgradeID).Attr.at(0).AttrNum; }
+float ValueOf(int upgradeID) {
+  const auto* row = FindRow(AllTabs().TbCarUp, upgradeID);
+  return row && !row->Attr.empty() ? row->Attr.front().AttrNum : 0;
+}
 
 }  // namespace
 

@@ -96,11 +96,12 @@ std::shared_ptr<CarData> GarageHub::FindCar(int carID) {
 std::optional<CarAttr> GarageHub::GetCurrCarAttr() {
   const auto car = GetCurrPlayCarData();
   if (!car) return std::nullopt;
-  const auto& row = AllTabs().TbCar.Get(car->CarID());
+  const auto* row = FindRow(AllTabs().TbCar, car->CarID());
+  if (!row) return std::nullopt;
   std::vector<int> skills;
-  for (int star = 0; star < car->StarNum() && star < std::ssize(row.StarUp); ++star)
-    skills.push_back(row.StarUp[star].StarSkill);
-  const bool hasUltimate = row.CarskillUnlock != 0 && car->StarNum() >= row.CarskillUnlock;
+  for (int star = 0; star < car->StarNum() && star < std::ssize(row->StarUp); ++star)
+    skills.push_back(row->StarUp[star].StarSkill);
+  const bool hasUltimate = row->CarskillUnlock != 0 && car->StarNum() >= row->CarskillUnlock;
   return CarAttr(car->HealthID(), car->AttackID(), car->UltiSkillAtkID(), car->UltiSkillCDID(),
                  std::move(skills), hasUltimate);
 }
@@ -145,7 +146,9 @@ void GarageHub::UnlockCar(int carID) {
   const auto car = FindCar(carID);
   if (!car) return;
   if (!car->Lock()) return Log::Info("{0}已解锁，无需解锁", carID);
-  if (const auto& prices = AllTabs().TbCar.Get(carID).Unlock; !prices.empty()) {
+  const auto* row = FindRow(AllTabs().TbCar, carID);
+  if (!row) return;
+  if (const auto& prices = row->Unlock; !prices.empty()) {
     const auto& price = prices.front();
     if (!UserHub::Ins().ItemIsEnough(price.Id, price.Num))
       return Log::Info("{0}碎片不够，无法解锁", price.Id);
@@ -170,7 +173,8 @@ void GarageHub::AdvanceCar(int carID, const Action& action) {
   const auto* step = NextStar(*car);
   if (!step) return Log::Info("{0}星级已满，无需升级", carID);
   if (!CanAdvance(carID)) {
-    HubPresenter::Ins().ShowItemSources(AllTabs().TbCar.Get(carID).ShardId, true);
+    if (const auto* row = FindRow(AllTabs().TbCar, carID))
+      HubPresenter::Ins().ShowItemSources(row->ShardId, true);
     return Log::Info("{0}碎片不够，无法升级", carID);
   }
   UserHub::Ins().SubItemNum(step->StarNeedItem, step->StarNeedNum);
@@ -187,10 +191,11 @@ void GarageHub::UpgradeCarAtrr(int carID, AttributeType attribute) {
   const auto car = FindCar(carID);
   if (!car) return;
   const UpgradeTrack track = TrackOf(attribute);
-  const auto& current = AllTabs().TbCarUp.Get((*car.*track.get)());
-  if (!AllTabs().TbCarUp.GetOrDefault(current.NextLevelid))
-    return Log::Info("{0}已满级，无需升级", current.ID);
-  (*car.*track.set)(current.NextLevelid);
+  const auto* current = FindRow(AllTabs().TbCarUp, (*car.*track.get)());
+  if (!current) return;
+  if (!AllTabs().TbCarUp.GetOrDefault(current->NextLevelid))
+    return Log::Info("{0}已满级，无需升级", current->ID);
+  (*car.*track.set)(current->NextLevelid);
   TaskEventDefine::CompleteMainTask::SendEventMessage(TaskEventType::UpgradeAssignCarAttrCount, carID, 1);
   GarageEventDefine::UpgradeCarAttr::SendEventMessage();
 }

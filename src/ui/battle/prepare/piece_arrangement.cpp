@@ -173,7 +173,8 @@ Handle<EquipItem> PieceArrangement::CheckEquipMerge(EquipItem& piece) const {
 }
 
 void PieceArrangement::MergeEquip(EquipItem& curr, EquipItem& target) {
-  target.SetWeaponMerge(AllTabs().TbWeaponMerge.Get(target.WeaponMerge().NextLevel));
+  // The merge was allowed only with the next level's row at hand.
+  target.SetWeaponMerge(*AllTabs().TbWeaponMerge.GetOrDefault(target.WeaponMerge().NextLevel));
   Unlist(curr);
   curr.Host().Destroy();
   RebuildLayout(*_stage.bottomTran);  // the flash belongs where the target ends up

@@ -28,7 +28,12 @@ constexpr int kBestWaveText = 40022;
 constexpr int kWaveIdBase = 10000;
 constexpr int kBelowOtherPopups = -1;
 
-int PowerCost() { return AllTabs().TbLevelEndless[kEndlessLevel].CostAp; }
+bool HasEndlessLevel() { return FindRow(AllTabs().TbLevelEndless, kEndlessLevel) != nullptr; }
+
+int PowerCost() {
+  const auto* level = AllTabs().TbLevelEndless.GetOrDefault(kEndlessLevel);
+  return level ? level->CostAp : 0;
+}
 
 int HighestBox() { return LevelHub::Ins().GetEndlessHighNode(); }
 
@@ -69,6 +74,7 @@ void EndlessPopController::LevelCtrl(bool isRight) {
 }
 
 void EndlessPopController::StartGame() {
+  if (!HasEndlessLevel()) return;
   if (!EquipHub::Ins().IsEquipedFill()) return PromptToFillSlots();
   if (RefuseWithoutPower(PowerCost())) return;
   UserHub::Ins().SubPowerNum(PowerCost());
@@ -154,8 +160,9 @@ void EndlessPopView::OnClickNode(int place) {
 
 void EndlessPopView::SetRewardItemShow(int place) {
   CloseNodeInfo();
-  ShowRewardPreview(*this, nodesDic[place - 1]->Host().Require("RewardItem"),
-                    AllTabs().TbLevelEndlessbox[BoxAt(place)].BoxReward, "RewardBG");
+  const auto* box = FindRow(AllTabs().TbLevelEndlessbox, BoxAt(place));
+  if (!box) return;
+  ShowRewardPreview(*this, nodesDic[place - 1]->Host().Require("RewardItem"), box->BoxReward, "RewardBG");
   Require("NullClick")->SetActive(true);
 }
 

@@ -72,8 +72,9 @@ void CarUpCell::Init(int newCarID, int newCarUpID) {
 
   const auto* car = GarageHub::Ins().GetCarTb(carID);
   if (!car) return Log::Info(kMissingRow, carID);
-  attrText->SetLanguage(AllTabs().TbAttribute.Get(AttributeOf(*row)).Name,
-                        Format("<color=#EF9257>{0}</color>", row->Attr.at(0).AttrNum));
+  const auto* attribute = FindRow(AllTabs().TbAttribute, AttributeOf(*row));
+  if (!attribute) return;
+  attrText->SetLanguage(attribute->Name, Format("<color=#EF9257>{0}</color>", row->Attr.at(0).AttrNum));
   const auto icon = Require<Image>("Icon");
   if (const Track* track = FindTrack(AttributeOf(*row))) {
     icon->SetSprite(LoadSprite("ItemIcon", track->icon));
