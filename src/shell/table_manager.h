@@ -3,7 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "config/table.h"
 #include "config/tables.h"
+#include "framework/log.h"
 #include "framework/singleton.h"
 
 namespace tarnwick {
@@ -25,5 +27,14 @@ class TableManager : public BaseSingleton<TableManager> {
 };
 
 inline const cfg::Tables& AllTabs() { return TableManager::Ins().AllTabs(); }
+
+// The row with this id, or null after logging that the table lacks it. The content check refuses tables
+// without the rows that the game asks for, so this is met only with damaged content or a stale save.
+template <class Row>
+const Row* FindRow(const cfg::Table<Row>& table, int id) {
+  const Row* row = table.GetOrDefault(id);
+  if (!row) Log::Error("{0}缺少ID为{1}的数据，请检查", table.FileName(), id);
+  return row;
+}
 
 }  // namespace tarnwick

@@ -66,5 +66,16 @@ TEST_F(BagPool, DrawsByWeightWithTheSeniorOfferFirst) {
   EXPECT_NEAR(drawn[402], kDraws / 4.0, kDraws / 25.0);
 }
 
+// An offer of a piece that the merge table lacks is left out of the pools with a logged error.
+TEST_F(BagPool, LeavesOutAnOfferWhosePieceTheTablesLack) {
+  const auto& lost = AllTabs().TbBagPool.Get(401);
+  Edit(lost).Value = 987654;
+  EXPECT_NO_THROW(Hub().ResetData());
+  EXPECT_EQ(TakeErrors().size(), 1u);
+  for (int i = 0; i < kDraws / 10; ++i) {
+    for (const auto offer : Hub().GetRandomNormalEquip(3, {})) ASSERT_NE(offer, &lost);
+  }
+}
+
 }  // namespace
 }  // namespace test

@@ -99,7 +99,9 @@ void BagPoolHub::AddToPools(const cfg::bagpool::BagPool& row) {
   if (row.Pooltype == kAdGridPool) return _adGridList.push_back(&row);
 
   const bool isEquip = row.Rewardtype == kEquipReward;
-  const int kind = isEquip ? AllTabs().TbWeaponMerge.Get(row.Value).Weaponid : 0;
+  const auto* merge = isEquip ? FindRow(AllTabs().TbWeaponMerge, row.Value) : nullptr;
+  if (isEquip && !merge) return;
+  const int kind = merge ? merge->Weaponid : 0;
   if (isEquip && kind != cfg::EquipType::qiandan && !_canUseEquipDict.contains(kind)) return;
 
   if (row.Pooltype == kSeniorPool) _seniorItemList.push_back(&row);

@@ -184,7 +184,9 @@ bool EquipHub::IsCanUpgrade(int equipID) {
 
 bool EquipHub::RefuseUpgrade(int equipID) {
   if (RefuseIfLocked(equipID)) return true;
-  const auto& row = AllTabs().TbWeapon.Get(equipID);
+  const auto* found = FindRow(AllTabs().TbWeapon, equipID);
+  if (!found) return true;
+  const auto& row = *found;
   if (row.NeedWeapon.empty()) {
     Log::Info("装备{0}已满级，无需升级", equipID);
   } else if (!HasCoinsFor(row)) {
@@ -226,8 +228,10 @@ void EquipHub::UpgradeEquip(int equipID) {
 
 EquipDic& EquipHub::SortByQuality(EquipDic& pieces) const {
   auto sorted = pieces.Values();
-  std::ranges::stable_sort(
-      sorted, {}, [](const auto& piece) { return AllTabs().TbWeapon.Get(piece->EquipID()).Quality; });
+  std::ranges::stable_sort(sorted, {}, [](const auto& piece) {
+    const auto* row = FindRow(AllTabs().TbWeapon, piece->EquipID());
+    return row ? row->Quality : 0;
+  });
   pieces.clear();
   for (const auto& piece : sorted) pieces.emplace(piece->EquipID(), piece);
   return pieces;

@@ -96,16 +96,15 @@ std::shared_ptr<CarData> GarageHub::FindCar(int carID) {
 std::optional<CarAttr> GarageHub::GetCurrCarAttr() {
   const auto car = GetCurrPlayCarData();
   if (!car) return std::nullopt;
-  const auto* found = GetCarTb(car->CarID());
-  if (!found) {
+  const auto* row = GetCarTb(car->CarID());
+  if (!row) {
     Log::Error("the car {0} that is driven has no row", car->CarID());
     return std::nullopt;
   }
-  const auto& row = *found;
   std::vector<int> skills;
-  for (int star = 0; star < car->StarNum() && star < std::ssize(row.StarUp); ++star)
-    skills.push_back(row.StarUp[star].StarSkill);
-  const bool hasUltimate = row.CarskillUnlock != 0 && car->StarNum() >= row.CarskillUnlock;
+  for (int star = 0; star < car->StarNum() && star < std::ssize(row->StarUp); ++star)
+    skills.push_back(row->StarUp[star].StarSkill);
+  const bool hasUltimate = row->CarskillUnlock != 0 && car->StarNum() >= row->CarskillUnlock;
   return CarAttr(car->HealthID(), car->AttackID(), car->UltiSkillAtkID(), car->UltiSkillCDID(),
                  std::move(skills), hasUltimate);
 }
@@ -150,7 +149,9 @@ void GarageHub::UnlockCar(int carID) {
   const auto car = FindCar(carID);
   if (!car) return;
   if (!car->Lock()) return Log::Info("{0}已解锁，无需解锁", carID);
-  if (const auto& prices = AllTabs().TbCar.Get(carID).Unlock; !prices.empty()) {
+  const auto* row = FindRow(AllTabs().TbCar, carID);
+  if (!row) return;
+  if (const auto& prices = row->Unlock; !prices.empty()) {
     const auto& price = prices.front();
     if (!UserHub::Ins().ItemIsEnough(price.Id, price.Num))
       return Log::Info("{0}碎片不够，无法解锁", price.Id);
@@ -175,7 +176,8 @@ void GarageHub::AdvanceCar(int carID, const Action& action) {
   const auto* step = NextStar(*car);
   if (!step) return Log::Info("{0}星级已满，无需升级", carID);
   if (!CanAdvance(carID)) {
-    HubPresenter::Ins().ShowItemSources(AllTabs().TbCar.Get(carID).ShardId, true);
+    if (const auto* row = FindRow(AllTabs().TbCar, carID))
+      HubPresenter::Ins().ShowItemSources(row->ShardId, true);
     return Log::Info("{0}碎片不够，无法升级", carID);
   }
   UserHub::Ins().SubItemNum(step->StarNeedItem, step->StarNeedNum);

@@ -76,7 +76,9 @@ bool LevelHub::CanGetReward(int level, int node) {
 
 void LevelHub::GetReward(int level, int node) {
   if (node < 1 || node > kNodes || !CanGetReward(level, node)) return;
-  const auto& chapter = AllTabs().TbChapter.Get(level);
+  const auto* row = FindRow(AllTabs().TbChapter, level);
+  if (!row) return;
+  const auto& chapter = *row;
   const std::array boxes{&chapter.BoxReward1, &chapter.BoxReward2, &chapter.BoxReward3};
   GetReward(*boxes[node - 1], {this, [this, level, node] { ClaimNodeBox(level, node); }});
 }
@@ -93,7 +95,8 @@ void LevelHub::GetReward(const RewardList& list, Action action) {
 
 void LevelHub::GetClearReward(int level, Action action) {
   if (LevelData().ClearNum() <= 0) return Log::Info("扫荡次数为零,无法扫荡");
-  GetReward(AllTabs().TbChapter.Get(level).ClearReward, std::move(action));
+  if (const auto* chapter = FindRow(AllTabs().TbChapter, level))
+    GetReward(chapter->ClearReward, std::move(action));
 }
 
 void LevelHub::AddClearNum(int num) { LevelData().SetClearNum(SaturatingAdd(LevelData().ClearNum(), num)); }
@@ -131,8 +134,9 @@ void LevelHub::GetEndlessReward(int node, Action action) {
     action();
     RedPointEventDefine::ActivityRedPoint::SendEventMessage();
   };
-  HubPresenter::Ins().ShowBoxGacha(SumRewards(AllTabs().TbLevelEndlessbox.Get(node).BoxReward),
-                                   {{this, claim}});
+  const auto* box = FindRow(AllTabs().TbLevelEndlessbox, node);
+  if (!box) return;
+  HubPresenter::Ins().ShowBoxGacha(SumRewards(box->BoxReward), {{this, claim}});
 }
 
 }  // namespace tarnwick

@@ -19,8 +19,8 @@ namespace {
 constexpr int kFullPercent = 100;
 
 int DrawSalePercent(int goodID) {
-  const auto& sales = AllTabs().TbShopDay.Get(goodID).BuySale;
-  const auto* sale = sales.empty() ? nullptr : WeightedPick(sales);
+  const auto* row = FindRow(AllTabs().TbShopDay, goodID);
+  const auto* sale = !row || row->BuySale.empty() ? nullptr : WeightedPick(row->BuySale);
   return sale ? sale->Sale : kFullPercent;
 }
 
@@ -82,7 +82,8 @@ void ShopHub::RefrashAllDailyShopData() {
 void ShopHub::ResetDailyRefrashTimes() { ShopData().SetRefreshTimes(GlobalConfig::DailyRefrashTime); }
 
 void ShopHub::ResetDailyBuyCoinTimes() {
-  ShopData().SetCoinNum(AllTabs().TbShopGold.Get(static_cast<int>(ShopType::LittleCoin)).Daynum);
+  const auto* pack = FindRow(AllTabs().TbShopGold, static_cast<int>(ShopType::LittleCoin));
+  ShopData().SetCoinNum(pack ? pack->Daynum : 0);
 }
 
 void ShopHub::ResetDailyBuyBoxFreeTimes() {
@@ -115,7 +116,8 @@ void ShopHub::RefreshDailyGoods() {
 }
 
 const cfg::itemchance::shop* ShopHub::GetOneGoodsByPool(int goodID) const {
-  return WeightedPick(AllTabs().TbShopDay.Get(goodID).Itemlist);
+  const auto* row = FindRow(AllTabs().TbShopDay, goodID);
+  return row ? WeightedPick(row->Itemlist) : nullptr;
 }
 
 float ShopHub::GetOneGoodsSaleByPool(int goodID) const {
@@ -134,7 +136,9 @@ std::shared_ptr<GoodsData> ShopHub::GetGoodsData(int goodID) {
 }
 
 bool ShopHub::BuyGoods(int goodID) {
-  const ShopCostType currency{AllTabs().TbShopDay.Get(goodID).CostType};
+  const auto* row = FindRow(AllTabs().TbShopDay, goodID);
+  if (!row) return false;
+  const ShopCostType currency{row->CostType};
   const auto slot = GetGoodsData(goodID);
   if (currency == ShopCostType::Ad) return ADTime(slot);
 
@@ -186,8 +190,10 @@ bool ShopHub::IsGoodsAdCD(int goodsID, DateTime now) {
 }
 
 void ShopHub::BuyCoin(ShopType shopType, Callback<void(DateTime)> action) {
-  const auto& row = AllTabs().TbShopGold.Get(static_cast<int>(shopType));
-  const ItemCounts coins{{row.Goldnum.at(0).Id, row.Goldnum.at(0).Num}};
+  const auto* pack = FindRow(AllTabs().TbShopGold, static_cast<int>(shopType));
+  if (!pack || pack->Goldnum.empty()) return;
+  const auto& row = *pack;
+  const ItemCounts coins{{row.Goldnum.front().Id, row.Goldnum.front().Num}};
   const ShopCostType currency{row.Costtype};
   if (currency == ShopCostType::Ad) return BuyCoinWithVideo(coins, std::move(action));
   if (currency != ShopCostType::Diamond) return;

@@ -125,10 +125,10 @@ void ShopHub::AddBoxExp(int exp) {
   if (IsTopBoxLevel()) return Log::Info("当前宝箱已经满级，无需增加经验");
   auto& shop = ShopData();
   shop.SetBoxExp(SaturatingAdd(shop.BoxExp(), exp));
-  const int need = AllTabs().TbGachaUp.Get(GetBoxLevel()).NeedExp;
-  if (shop.BoxExp() < need) return;
+  const auto* level = FindRow(AllTabs().TbGachaUp, GetBoxLevel());
+  if (!level || shop.BoxExp() < level->NeedExp) return;
   UpgradeBoxLevel(1);
-  shop.SetBoxExp(shop.BoxExp() - need);
+  shop.SetBoxExp(shop.BoxExp() - level->NeedExp);
 }
 
 std::vector<cfg::item::gacha> ShopHub::GetPoolListByGacha(ShopType shopType, int boxLevel) const {

@@ -130,23 +130,29 @@ bool TaskHub::MarkClaimed(TaskType taskType, TaskEventType type) {
 }
 
 void TaskHub::AddDayPoint(int taskId) {
-  const auto& row = AllTabs().TbTaskDay.Get(taskId);
-  if (!MarkClaimed(TaskType::Day, TaskEventType{row.Type})) return;
-  TaskData().SetDayPointNum(SaturatingAdd(GetDayPoint(), row.DayPoint));
-  GrantTaskReward(row.Reward);
+  const auto* row = FindRow(AllTabs().TbTaskDay, taskId);
+  if (!row || !MarkClaimed(TaskType::Day, TaskEventType{row->Type})) return;
+  TaskData().SetDayPointNum(SaturatingAdd(GetDayPoint(), row->DayPoint));
+  GrantTaskReward(row->Reward);
 }
 
 void TaskHub::AddWeekPoint(int taskId) {
-  const auto& row = AllTabs().TbTaskWeek.Get(taskId);
-  if (!MarkClaimed(TaskType::Week, TaskEventType{row.Type})) return;
-  TaskData().SetWeekPointNum(SaturatingAdd(GetWeekPoint(), row.WeekPoint));
-  GrantTaskReward(row.Reward);
+  const auto* row = FindRow(AllTabs().TbTaskWeek, taskId);
+  if (!row || !MarkClaimed(TaskType::Week, TaskEventType{row->Type})) return;
+  TaskData().SetWeekPointNum(SaturatingAdd(GetWeekPoint(), row->WeekPoint));
+  GrantTaskReward(row->Reward);
 }
 
 bool TaskHub::CanGetNode(TaskType taskType, int node) {
   const int row = kBoxRowBase + node;
-  if (taskType == TaskType::Day) return GetDayPoint() >= AllTabs().TbTaskDayBox.Get(row).NeedDayPoint;
-  if (taskType == TaskType::Week) return GetWeekPoint() >= AllTabs().TbTaskWeekBox.Get(row).NeedWeekPoint;
+  if (taskType == TaskType::Day) {
+    const auto* box = FindRow(AllTabs().TbTaskDayBox, row);
+    return box && GetDayPoint() >= box->NeedDayPoint;
+  }
+  if (taskType == TaskType::Week) {
+    const auto* box = FindRow(AllTabs().TbTaskWeekBox, row);
+    return box && GetWeekPoint() >= box->NeedWeekPoint;
+  }
   return false;
 }
 

@@ -18,6 +18,13 @@ constexpr int kNoPredecessor = 0;
 // Of one parameter, that one; of two, the second, for the first then names a car or a piece.
 int AmountOf(const std::vector<int>& parameters) { return parameters.at(parameters.size() == 1 ? 0 : 1); }
 
+// The content check gives every main task its values; a row without them is never completed.
+bool HasParameters(const cfg::taskmain::TaskMain& row) {
+  if (!row.Param1.empty()) return true;
+  Log::Error("主线任务{0}缺少参数，请检查", row.ID);
+  return false;
+}
+
 MainTaskData NewMainTask(const cfg::taskmain::TaskMain& row) {
   MainTaskData task{.MainTaskID = row.ID, .TaskEventType = TaskEventType{row.Type}};
   if (row.Param1.size() == 1 || row.Param1.size() == 2) task.Param1 = row.Param1[0];
@@ -47,6 +54,7 @@ void TaskHub::CompleteMainTask(TaskEventType type, const std::vector<int>& args)
   const auto* row = GetCurrMainTaskTb();
   MainTaskData* task = TaskData().CurrMainTaskData();
   if (!row || TaskEventType{row->Type} != type || args.empty() || task->isCompleted) return;
+  if (!HasParameters(*row)) return;
 
   const bool isAssigned = args.front() == task->Param1;
   if (isAssigned || (args.size() == 1 && type != PassAssignLevel)) AddTaskData(type, AmountOf(args));
@@ -89,7 +97,7 @@ bool TaskHub::IsCompleteMainTask() {
 
 bool TaskHub::IsPreCompleteMainTask() {
   const auto* row = GetCurrMainTaskTb();
-  if (!row) return false;
+  if (!row || !HasParameters(*row)) return false;
   bool isCompleted = false;
   if (TaskEventType{row->Type} == AdvanceAssignCarTo) {
     const auto car = GarageHub::Ins().GetCarData(row->Param1.at(0));

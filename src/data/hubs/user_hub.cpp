@@ -69,7 +69,10 @@ int UserHub::GetItemNum(int itemID) {
 
 const cfg::item::Item* UserHub::GetItemTb(int itemID) const { return AllTabs().TbItem.GetOrDefault(itemID); }
 
-int UserHub::GetItemType(int itemID) const { return AllTabs().TbItem.Get(itemID).ItemType; }
+int UserHub::GetItemType(int itemID) const {
+  const auto* row = FindRow(AllTabs().TbItem, itemID);
+  return row ? row->ItemType : 0;
+}
 
 void UserHub::SetCoinNum(int num) {
   if (!IsValidBalance(num)) return;
@@ -153,7 +156,9 @@ ItemCounts UserHub::ClassifyItem(int itemID, int num) {
 }
 
 int UserHub::GetOneItemByPool(int itemID) {
-  const auto& contents = AllTabs().TbItem.Get(itemID).Giftbox;
+  const auto* row = FindRow(AllTabs().TbItem, itemID);
+  if (!row) return 0;
+  const auto& contents = row->Giftbox;
   const auto* entry = contents.empty() ? nullptr : WeightedPick(contents);
   // In a gift box's list this column holds the id of the item.
   return entry ? entry->Quality : 0;

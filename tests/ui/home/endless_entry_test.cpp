@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "config/chapter_tables.h"
+#include "data/db/db_extension.h"
 #include "data/hubs/equip_hub.h"
 #include "data/hubs/task_hub.h"
 #include "engine/assets/package.h"
@@ -89,8 +90,12 @@ TEST_F(EndlessEntryTest, BoxesArePagedClaimedOnceAndGoneWithTheWeek) {
   PassMidnight(7);
   Tap("BoxGachaView/GetBtn");
   EXPECT_FALSE(LevelHub::Ins().IsGetEndlessReward(5));
-  Expect(kBoxes + "Progress/Node1/Text", "Wave 3");
+  // The new week empties the road, but the page stays where the player turned it.
+  Expect(kBoxes + "Progress/Node1/Text", "Wave 12");
   EXPECT_EQ(Filled(), 0);
+  EXPECT_FALSE(IsOn(kBoxes + "BoxLeft/RedPoint"));
+  Press(kBoxes + "BoxLeft");
+  Expect(kBoxes + "Progress/Node1/Text", "Wave 3");
   EXPECT_FALSE(IsOn(kEnter + "/RedPoint"));
 }
 
@@ -117,6 +122,41 @@ TEST_F(EndlessEntryTest, APlaceWithoutABoxIsLockedWithoutItsRedPoint) {
   Press(empty);
   EXPECT_FALSE(IsOn(empty + "/RewardItem"));
   EXPECT_FALSE(IsShown<BoxGachaViewController>());
+}
+
+// Nine boxes earned, the first three not yet claimed: each arrow marks them from every page where it stands
+// for them, and turning by hand goes a little past the table, where no place can be opened.
+TEST_F(EndlessEntryTest, ArrowsMarkEarlierBoxesAndPagesStopPastTheTable) {
+  OpenEvents();
+  LevelHub::Ins().SetEndlessWave(AllTabs().TbLevelEndlessbox.Get(9).Type - 10000);
+  for (int box = 4; box <= 9; ++box) {
+    DB_Extension::AddChange(LevelHub::Ins().LevelData().EndlessGetNodeList(), box,
+                            LevelHub::Ins().LevelData());
+  }
+  Press(kEnter);
+  auto& popup = *UIManager::Ins().GetWindow<EndlessPopController>();
+  ASSERT_EQ(popup.CurrWavePage(), 2);
+  const struct {
+    int page;
+    bool left, right;
+  } pages[] = {{2, true, false}, {1, true, true}, {0, false, true}};
+  for (const auto& page : pages) {
+    if (popup.CurrWavePage() != page.page) Press(kBoxes + "BoxLeft");
+    ASSERT_EQ(popup.CurrWavePage(), page.page);
+    EXPECT_EQ(IsOn(kBoxes + "BoxLeft/RedPoint"), page.left) << page.page;
+    EXPECT_EQ(IsOn(kBoxes + "BoxRight/RedPoint"), page.right) << page.page;
+  }
+
+  popup.LevelCtrl(false);
+  EXPECT_EQ(popup.CurrWavePage(), 0);
+  const int rows = static_cast<int>(AllTabs().TbLevelEndlessbox.DataList.size());
+  for (int turn = 0; turn < rows; ++turn) popup.LevelCtrl(true);
+  EXPECT_EQ(popup.CurrWavePage(), rows / 3 + 1);
+  RunFor(0.1f);
+  for (const char* place : {"Node1", "Node2", "Node3"}) {
+    EXPECT_TRUE(IsLocked(kBoxes + "Progress/" + place)) << place;
+  }
+  EXPECT_EQ(Filled(), 0);
 }
 
 TEST_F(EndlessEntryTest, ClosingItOverTheLevelsTabLeavesThePowerBar) {

@@ -70,6 +70,33 @@ TEST_F(HomePopupsTest, TheMainTaskLeadsToItsChapterAndIsClaimedOnceDone) {
   EXPECT_TRUE(At(kTask + "GetBtn")->Get<QbButton>()->IsLocked());
 }
 
+// A main task whose row lacks the values that its kind needs is drawn and followed without them, with an
+// error.
+TEST_F(HomePopupsTest, AMainTaskWithoutItsValuesIsShownAndFollowedWithItsOwnError) {
+  PassChapters(3);
+  const struct {
+    TaskEventType type;
+    const char* pressed;
+  } cases[] = {{TaskEventType::AdvanceAssignCarTo, nullptr}, {TaskEventType::PassAssignLevel, "GoBtn"}};
+  for (const auto& damaged : cases) {
+    const auto& row = AllTabs().TbTaskMain.DataList.front();
+    auto& edited = const_cast<cfg::taskmain::TaskMain&>(row);
+    edited.Type = static_cast<int>(damaged.type);
+    edited.Param1.clear();
+    TaskHub::Ins().TaskData().CurrMainTaskData()->MainTaskID = row.ID;
+    EXPECT_NO_THROW(UIManager::Ins().Show<MainTaskController>({}));
+    RunFor(0.8f);
+    if (damaged.pressed) {
+      EXPECT_NO_THROW(Press(kTask + damaged.pressed));
+    }
+    EXPECT_THAT(TakeErrors(), testing::AllOf(testing::Not(testing::IsEmpty()),
+                                             testing::Each(testing::HasSubstr("主线任务1缺少参数"))))
+        << static_cast<int>(damaged.type);
+    UIManager::Ins().HideWindow<MainTaskController>();
+    RunFor(0.5f);
+  }
+}
+
 TEST_F(HomePopupsTest, TheSignInPaysEachDayOnceAndOpensTheNextAtMidnight) {
   Press(kTopButtons + "LoginBtn");
   Claim(kSignIn + "Down/LeftBtn");

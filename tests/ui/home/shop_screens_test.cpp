@@ -1,7 +1,12 @@
+#include <nlohmann/json.hpp>
+
 #include "data/hubs/shop_hub.h"
 #include "data/hubs/task_hub.h"
+#include "engine/assets/package.h"
+#include "engine/core/application.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "support/edited_package.h"
 #include "ui/home/shop/box_anim_view.h"
 #include "ui/home/workshop_test.h"
 
@@ -190,6 +195,33 @@ TEST_F(ShopScreensTest, CoinPacksCostTheirDiamonds) {
   Buy(kCoins + "MediumCoin/BuyBtn");
   EXPECT_EQ(User().GetDiamondNum(), 139);
   EXPECT_EQ(User().GetCoinNum(), coins + 1500);
+}
+
+// Content without the medium pack: the shop opens, names the missing row and sells the other packs.
+TEST_F(ShopScreensTest, APackThatTheTablesLackIsNamedAndNotSold) {
+  const std::string table = "Tables/shopgold_tbshopgold";
+  auto rows = nlohmann::json::parse(engine::Package(engine::App().packageFolder).Read(table));
+  auto kept = nlohmann::json::array();
+  for (const auto& row : rows) {
+    if (row.at("ID") != 102) kept.push_back(row);
+  }
+  const auto shortened = DataFolder() / "short";
+  WriteEditedPackage(shortened, table, kept.dump());
+  Relaunch();
+  engine::App().packageFolder = shortened;
+  BootGame();
+  OpenTab("Shop");
+  RunFor(0.1f);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("缺少ID为102")));
+
+  User().SetDiamondNum(1000);
+  ScrollToCoins();
+  const int coins = User().GetCoinNum();
+  Press(kCoins + "MediumCoin/BuyBtn");
+  EXPECT_EQ(User().GetDiamondNum(), 1000);
+  Buy(kCoins + "LargeCoin/BuyBtn");
+  EXPECT_GT(User().GetCoinNum(), coins);
+  EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("缺少ID为102")));
 }
 
 }  // namespace

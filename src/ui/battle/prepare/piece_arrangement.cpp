@@ -173,7 +173,10 @@ Handle<EquipItem> PieceArrangement::CheckEquipMerge(EquipItem& piece) const {
 }
 
 void PieceArrangement::MergeEquip(EquipItem& curr, EquipItem& target) {
-  target.SetWeaponMerge(AllTabs().TbWeaponMerge.Get(target.WeaponMerge().NextLevel));
+  // The merge is offered only with the next level's row at hand.
+  const auto* next = FindRow(AllTabs().TbWeaponMerge, target.WeaponMerge().NextLevel);
+  if (!next) return;
+  target.SetWeaponMerge(*next);
   Unlist(curr);
   curr.Host().Destroy();
   RebuildLayout(*_stage.bottomTran);  // the flash belongs where the target ends up

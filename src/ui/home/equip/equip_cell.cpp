@@ -49,7 +49,9 @@ void EquipCell::Init(std::shared_ptr<EquipData> equipData, bool islock) {
     m_EventGroup.Listen<EquipEventDefine::SwapEquipOver>(this, &EquipCell::OnCancelSwapEquip);
   }
 
-  const auto& row = AllTabs().TbWeapon.Get(m_EquipData->EquipID());
+  const auto* found = FindRow(AllTabs().TbWeapon, m_EquipData->EquipID());
+  if (!found) return;
+  const auto& row = *found;
   EquipDataIsLock(m_EquipData->Lock());
   SetLanguage(Require<RichText>("Mask/Text"), kClearChapterText, row.NeedUnlock);
   SetLanguage(m_EquipName, row.Name);

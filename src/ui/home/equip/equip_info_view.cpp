@@ -100,7 +100,9 @@ void EquipInfoView::RefrashEquipIntro() {
 }
 
 void EquipInfoView::AddSkillRow(const Weapon& level) {
-  const auto& skill = AllTabs().TbSkill.Get(level.UnlockSkill);
+  const auto* row = FindRow(AllTabs().TbSkill, level.UnlockSkill);
+  if (!row) return;
+  const auto& skill = *row;
   const bool isAhead = !EquipData->Lock() && level.Level > Row().Level;
   std::string prefix;
   if (isAhead || EquipData->Lock()) prefix = Format(Int_Extension::GetLanguage(kSkillLevelText), level.Level);

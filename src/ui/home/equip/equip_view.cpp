@@ -61,7 +61,9 @@ void EquipView::AddEmptySlots(int equipped, int capacity) {
     Instantiate(EquipGrid, EquipContent)->Require("Lock")->SetActive(false);
   for (int slot = capacity + 1; slot <= kSlotCount; ++slot) {
     const auto label = Instantiate(EquipGrid, EquipContent)->Require<RichText>("Lock/Text");
-    SetLanguage(label, kClearChapterText, AllTabs().TbUnlockPlace.Get(slot).NeedChapter);
+    if (const auto* place = FindRow(AllTabs().TbUnlockPlace, slot)) {
+      SetLanguage(label, kClearChapterText, place->NeedChapter);
+    }
   }
 }
 
@@ -122,7 +124,8 @@ void EquipViewController::FillLocked() {
   const ObjectHandle section = View()->LockEquipContent;
   ClearAllChild(section);
   for (const auto& [id, piece] : EquipHub::Ins().EquipPackData().LockDic()) {
-    if (AllTabs().TbWeapon.Get(id).Showbag != 0) View()->AddCard(section, piece);
+    const auto* row = FindRow(AllTabs().TbWeapon, id);
+    if (row && row->Showbag != 0) View()->AddCard(section, piece);
   }
   View()->LockObj->Require("Empty")->SetActive(section->ChildCount() == 0);
 }

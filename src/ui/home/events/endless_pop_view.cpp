@@ -28,12 +28,25 @@ constexpr int kBestWaveText = 40022;
 constexpr int kWaveIdBase = 10000;
 constexpr int kBelowOtherPopups = -1;
 
-int PowerCost() { return AllTabs().TbLevelEndless[kEndlessLevel].CostAp; }
+bool HasEndlessLevel() { return FindRow(AllTabs().TbLevelEndless, kEndlessLevel) != nullptr; }
+
+int PowerCost() {
+  const auto* level = AllTabs().TbLevelEndless.GetOrDefault(kEndlessLevel);
+  return level ? level->CostAp : 0;
+}
 
 int HighestBox() { return LevelHub::Ins().GetEndlessHighNode(); }
 
-int LastPage() { return std::max(HighestBox() - 1, 0) / EndlessPopView::kBoxesPerPage; }
+// The page that holds the highest box earned, or the first.
+int HighestPage() { return std::max(HighestBox() - 1, 0) / EndlessPopView::kBoxesPerPage; }
 
+// The arrows never lead past the highest page; turned by other means, the pages go on a little past the
+// table's last box, where every place is shut.
+int FarthestPage() {
+  return static_cast<int>(AllTabs().TbLevelEndlessbox.DataList.size()) / EndlessPopView::kBoxesPerPage + 1;
+}
+
+// Only an earned box can wait: a page left open over a new week has none before it.
 bool IsAnyWaiting(int firstBox, int lastBox) {
   for (int box = firstBox; box <= lastBox; ++box) {
     if (LevelHub::Ins().CanGetEndlessReward(box)) return true;
@@ -47,20 +60,21 @@ REGISTER_WINDOW(EndlessPopController);
 
 void EndlessPopController::OnEnable(const WindowArgs&) {
   m_EventGroup.Listen<UserEventDefine::CurrencyChanged, RedPointEventDefine::ActivityRedPoint,
-                      UserEventDefine::RefrashAllDaily>(this, [this] { TurnTo(_currWavePage); });
+                      UserEventDefine::RefrashAllDaily>(this, [this] { View()->RefrashView(); });
   // The prompt about an empty slot leads to a tab, which this would go on hiding.
   m_EventGroup.Listen<UserEventDefine::SkipView>(this, [this](const UserEventDefine::SkipView& jump) {
     if (jump.FuncType != FuncType::Endless) CloseSelf();
   });
-  _currWavePage = LastPage();
+  _currWavePage = HighestPage();
 }
 
-void EndlessPopController::TurnTo(int page) {
-  _currWavePage = std::clamp(page, 0, LastPage());
+void EndlessPopController::LevelCtrl(bool isRight) {
+  _currWavePage = std::clamp(_currWavePage + (isRight ? 1 : -1), 0, FarthestPage());
   View()->RefrashView();
 }
 
 void EndlessPopController::StartGame() {
+  if (!HasEndlessLevel()) return;
   if (!EquipHub::Ins().IsEquipedFill()) return PromptToFillSlots();
   if (RefuseWithoutPower(PowerCost())) return;
   UserHub::Ins().SubPowerNum(PowerCost());
@@ -132,9 +146,11 @@ void EndlessPopView::RefrashNodeBox() {
 
 void EndlessPopView::RefrashCtrlBtn() {
   BoxLeft->Host().SetActive(winCtrl->CurrWavePage() > 0);
-  BoxRight->Host().SetActive(winCtrl->CurrWavePage() < LastPage());
+  BoxRight->Host().SetActive(winCtrl->CurrWavePage() < HighestPage());
+  // The left arrow stands for the earlier pages; the right one for the page shown and those after it, from
+  // the last box of the page before.
   BoxLeft->SetRedPointActive(IsAnyWaiting(1, BoxAt(1) - 1));
-  BoxRight->SetRedPointActive(IsAnyWaiting(BoxAt(kBoxesPerPage) + 1, HighestBox()));
+  BoxRight->SetRedPointActive(IsAnyWaiting(std::max(BoxAt(1) - 1, 1), HighestBox()));
 }
 
 void EndlessPopView::OnClickNode(int place) {
@@ -144,8 +160,9 @@ void EndlessPopView::OnClickNode(int place) {
 
 void EndlessPopView::SetRewardItemShow(int place) {
   CloseNodeInfo();
-  ShowRewardPreview(*this, nodesDic[place - 1]->Host().Require("RewardItem"),
-                    AllTabs().TbLevelEndlessbox[BoxAt(place)].BoxReward, "RewardBG");
+  const auto* box = FindRow(AllTabs().TbLevelEndlessbox, BoxAt(place));
+  if (!box) return;
+  ShowRewardPreview(*this, nodesDic[place - 1]->Host().Require("RewardItem"), box->BoxReward, "RewardBG");
   Require("NullClick")->SetActive(true);
 }
 

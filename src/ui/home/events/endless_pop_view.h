@@ -38,13 +38,12 @@ class EndlessPopController : public WindowController<EndlessPopView, WindowLayer
  public:
   // From 0.
   int CurrWavePage() const { return _currWavePage; }
-  // Turns the page, as far as the one with the highest box earned.
-  void LevelCtrl(bool isRight) { TurnTo(_currWavePage + (isRight ? 1 : -1)); }
+  // Turns the page; the arrows are shown only where a page lies that way.
+  void LevelCtrl(bool isRight);
   void StartGame();
 
  private:
   void OnEnable(const WindowArgs& args) override;
-  void TurnTo(int page);
 
   int _currWavePage = 0;
 };

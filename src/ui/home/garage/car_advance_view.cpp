@@ -81,7 +81,9 @@ void CarAdvanceView::ShowSkills() {
   for (const auto& star : Row().StarUp) {
     const ObjectHandle cell = SceneObject_Extension::Instantiate(WordCell, WordContent);
     cell->Require("Mask")->SetActive(Car().StarNum() < star.StarNum);
-    cell->Require<QbText>("Text")->SetLanguage(AllTabs().TbSkill.Get(star.StarSkill).Desc);
+    if (const auto* skill = FindRow(AllTabs().TbSkill, star.StarSkill)) {
+      cell->Require<QbText>("Text")->SetLanguage(skill->Desc);
+    }
     cell->Require<QbText>("Number")->SetText(Format("X{0}", ++number));
   }
 }

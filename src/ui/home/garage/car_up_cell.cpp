@@ -72,8 +72,9 @@ void CarUpCell::Init(int newCarID, int newCarUpID) {
 
   const auto* car = GarageHub::Ins().GetCarTb(carID);
   if (!car) return Log::Info(kMissingRow, carID);
-  attrText->SetLanguage(AllTabs().TbAttribute.Get(AttributeOf(*row)).Name,
-                        Format("<color=#EF9257>{0}</color>", row->Attr.at(0).AttrNum));
+  const auto* attribute = FindRow(AllTabs().TbAttribute, AttributeOf(*row));
+  if (!attribute) return;
+  attrText->SetLanguage(attribute->Name, Format("<color=#EF9257>{0}</color>", row->Attr.at(0).AttrNum));
   const auto icon = Require<Image>("Icon");
   if (const Track* track = FindTrack(AttributeOf(*row))) {
     icon->SetSprite(LoadSprite("ItemIcon", track->icon));
@@ -99,11 +100,11 @@ void CarUpCell::FindWidgets() {
   ADBtn->ClearAddListener({this, &CarUpCell::UpgradeForVideo});
 }
 
-const CarUp& CarUpCell::Row() const { return AllTabs().TbCarUp.Get(carUpID); }
+const CarUp* CarUpCell::Row() const { return FindRow(AllTabs().TbCarUp, carUpID); }
 
 void CarUpCell::ShowLocks(const cfg::car::Car& car) {
   const auto record = GarageHub::Ins().GetCarData(carID);
-  const int attrID = AttributeOf(Row());
+  const int attrID = AttributeOf(*Row());
   const bool lacksStars = FindTrack(attrID)->needsUltimate && record->StarNum() < car.CarskillUnlock;
   const bool isShut = record->Lock() || lacksStars;
   SceneObject_Extension::SetLock(Host(), isShut);
@@ -113,9 +114,9 @@ void CarUpCell::ShowLocks(const cfg::car::Car& car) {
   starsNeeded->SetLanguage(kStarsNeededText, car.CarskillUnlock);
   starsNeeded->SetLock(false);
 
-  const bool canRise = !isShut && !IsLastLevel(Row());
+  const bool canRise = !isShut && !IsLastLevel(*Row());
   const bool hasVideo = canRise && CanAD(attrID);
-  btn->SetLock(!canRise || !CanAfford(Row()));
+  btn->SetLock(!canRise || !CanAfford(*Row()));
   ADBtn->SetLock(!hasVideo);
   ADBtn->SetRedPointActive(hasVideo);
 }
@@ -126,7 +127,9 @@ bool CarUpCell::CanAD(int attrID) {
 }
 
 void CarUpCell::UpgradeForCoins() {
-  const CarUp& row = Row();
+  const CarUp* found = Row();
+  if (!found) return;
+  const CarUp& row = *found;
   if (!CanAfford(row)) return Log::Info("金币不够无法升级");
   UserHub::Ins().SubCoinNum(PriceOf(row));
   UpgradeAttr(carID, AttributeOf(row));
@@ -134,7 +137,9 @@ void CarUpCell::UpgradeForCoins() {
 }
 
 void CarUpCell::UpgradeForVideo() {
-  EarnByVideo([cell = Handle<CarUpCell>(this), car = carID, attrID = AttributeOf(Row())] {
+  const CarUp* row = Row();
+  if (!row) return;
+  EarnByVideo([cell = Handle<CarUpCell>(this), car = carID, attrID = AttributeOf(*row)] {
     CountVideo(attrID);
     UpgradeAttr(car, attrID);
     if (cell) cell->Celebrate();

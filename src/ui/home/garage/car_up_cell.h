@@ -20,7 +20,8 @@ class CarUpCell : public BaseCell {
   static bool CanAD(int attrID);
 
  private:
-  const cfg::carup::CarUp& Row() const;
+  // Null, after a logged error, when the table lacks the row.
+  const cfg::carup::CarUp* Row() const;
   void FindWidgets();
   // The coins that the next level costs, or that there is none.
   void ShowPrice(const cfg::carup::CarUp& row);

@@ -104,8 +104,9 @@ void GarageView::RefreshBtnShow() {
   UnlockBtn->SetRedPointActive(CanPayForUnlock(*car));
   AdvanceBtn->Host().SetActive(!isLocked);
   AdvanceBtn->SetRedPointActive(IsAdvanceRedPoint(car->ID));
-  const std::string& icon = AllTabs().TbCarSkill.Get(car->CarskillId).Icon;
-  m_UltSkill->Host().Require<Image>("Icon")->SetSprite(LoadSprite("CarSkillIcon", icon));
+  if (const auto* skill = FindRow(AllTabs().TbCarSkill, car->CarskillId)) {
+    m_UltSkill->Host().Require<Image>("Icon")->SetSprite(LoadSprite("CarSkillIcon", skill->Icon));
+  }
 }
 
 void GarageView::RefreshCarShow() {
@@ -150,7 +151,8 @@ void GarageView::OpenAdvance() {
 }
 
 void GarageView::DescribeUltimate() {
-  if (Car()) TipView::Show(AllTabs().TbCarSkill.Get(Car()->CarskillId).Desc);
+  if (!Car()) return;
+  if (const auto* skill = FindRow(AllTabs().TbCarSkill, Car()->CarskillId)) TipView::Show(skill->Desc);
 }
 
 GarageViewController::GarageViewController() : CurrCarID(GarageHub::Ins().GetCurrPlayCarID()) {}
@@ -190,7 +192,9 @@ void GarageViewController::PlayCar() {
 }
 
 void GarageViewController::UnlockCar() {
-  const CarRow& car = AllTabs().TbCar.Get(CurrCarID);
+  const CarRow* row = FindRow(AllTabs().TbCar, CurrCarID);
+  if (!row) return;
+  const CarRow& car = *row;
   if (!CanPayForUnlock(car)) return Log::Info("{0}碎片不够，无法解锁", car.ShardId);
   GarageHub::Ins().UnlockCar(CurrCarID);
   RefrashCarUpCell();

@@ -44,8 +44,11 @@ void LockTab(Handle<QbButton> tab, int funcID, bool islock) {
   for (const char* part : {"bg", "MaskBtn/Lock"}) tab->Host().Require<Image>(part)->material = {};
   const auto mask = tab->Host().Require<QbButton>("MaskBtn");
   mask->Host().SetActive(islock);
-  mask->ClearAddListener(
-      {tab, [funcID] { TipView::Show(kUnlockTip, ToString(AllTabs().TbFunction[funcID].Unlock.at(1))); }});
+  mask->ClearAddListener({tab, [funcID] {
+                            const auto* row = FindRow(AllTabs().TbFunction, funcID);
+                            if (row && row->Unlock.size() > 1)
+                              TipView::Show(kUnlockTip, ToString(row->Unlock[1]));
+                          }});
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ bool IsFamilyEquipped(int equipID) {
 void ReportLoadout() {
   using Report = TaskEventDefine::CompleteMainTask;
   const auto* task = TaskHub::Ins().GetCurrMainTaskTb();
-  if (task && IsFamilyEquipped(task->Param1.at(0))) {
+  if (task && !task->Param1.empty() && IsFamilyEquipped(task->Param1[0])) {
     Report::SendEventMessage(TaskEventType::UseAssignEquipPassLevel, task->Param1[0], 1);
   }
   Report::SendEventMessage(TaskEventType::UseAssignCarPassLevel, GarageHub::Ins().GetCurrPlayCarID(), 1);

@@ -21,12 +21,14 @@ int ProgressOf(const cfg::taskmain::TaskMain& task) {
   const TaskEventType type{task.Type};
   if (type == TaskEventType::PassAssignLevel) return LevelHub::Ins().GetCurrPassLevel();
   if (type != TaskEventType::AdvanceAssignCarTo) return TaskHub::Ins().GetCurrMainTaskParam(type);
-  const auto car = GarageHub::Ins().GetCarData(task.Param1.at(0));
+  const auto car = task.Param1.empty() ? nullptr : GarageHub::Ins().GetCarData(task.Param1.front());
   return car ? car->StarNum() : 0;
 }
 
 void ShowTask(SceneObject& button, const cfg::taskmain::TaskMain& task) {
-  const int target = task.Param1.at(task.Param1.size() == 1 ? 0 : 1);
+  // The content check gives every main task its target; the popup reports one that has none.
+  if (task.Param1.empty()) return;
+  const int target = task.Param1[task.Param1.size() == 1 ? 0 : 1];
   const int value = TaskHub::Ins().IsCompleteMainTask() ? target : ProgressOf(task);
   button.Require<QbText>("TaskInfo")->SetLanguage(task.Name);
   button.Require<QbText>("Progress/Slider/Text")->SetText(Format("{0}/{1}", value, target));

@@ -34,7 +34,9 @@ void LoginCell::Init(int index, int id, int count) {
 }
 
 void LoginCell::ShowIcon() {
-  const auto& item = AllTabs().TbItem[itemID];
+  const auto* row = FindRow(AllTabs().TbItem, itemID);
+  if (!row) return;
+  const auto& item = *row;
   const auto icon = Require<Image>("Icon/Image");
   icon->SetSprite(LoadSprite("ItemIcon", item.Icon));
   icon->SetNativeSize();

@@ -94,7 +94,9 @@ void LoginView::RefrashTextImg() {
 }
 
 void LoginView::RefrashSevenDayReward() {
-  ShowRewardCells(*this, RewardObj, AllTabs().TbLoginReward[kLastDayRow].Reward, kRewardScale);
+  if (const auto* day = FindRow(AllTabs().TbLoginReward, kLastDayRow)) {
+    ShowRewardCells(*this, RewardObj, day->Reward, kRewardScale);
+  }
 }
 
 void LoginViewController::OnEnable(const WindowArgs&) {

@@ -50,8 +50,9 @@ void FlyManager::PlayFlyCar(ObjectHandle startTf, int count, int id, const FlySt
 void FlyManager::FlyItems(ObjectHandle startTf, ObjectHandle target, int id, int count,
                           const FlyStyle& style) {
   if (!target) return;
-  const SpritePtr icon =
-      ResManager::Ins().LoadSprite(ResPathDefine::ATLAS_ItemIcon, AllTabs().TbItem[id].Icon);
+  const auto* item = FindRow(AllTabs().TbItem, id);
+  if (!item) return;
+  const SpritePtr icon = ResManager::Ins().LoadSprite(ResPathDefine::ATLAS_ItemIcon, item->Icon);
   PlayFly({startTf, target, count, icon, style});
 }
 

@@ -26,8 +26,14 @@ ShopData& Shop() { return ShopHub::Ins().ShopData(); }
 
 int Diamonds() { return UserHub::Ins().GetDiamondNum(); }
 
-const cfg::shopgold::ShopGold& CoinPack(ShopType pack) {
-  return AllTabs().TbShopGold.Get(static_cast<int>(pack));
+// A pack that the tables lack is logged once as the shop opens and is then never on offer.
+const cfg::shopgold::ShopGold* CoinPack(ShopType pack) {
+  return AllTabs().TbShopGold.GetOrDefault(static_cast<int>(pack));
+}
+
+bool CanBuy(ShopType pack) {
+  const auto* row = CoinPack(pack);
+  return row && Diamonds() >= row->Costnum;
 }
 
 // Each unit without leading zeros.
@@ -80,9 +86,11 @@ void ShopView::InitComCoin(ObjectHandle block) {
   m_Coins = block->Require("Goods");
   const auto bind = [this](const char* name, ShopType pack) {
     const ObjectHandle card = m_Coins->Require(name);
-    card->Require<RichText>("Amount")->SetText(Format("X{0}", CoinPack(pack).Goldnum.at(0).Num));
-    card->Require<RichText>("BuyBtn/Text")->SetText(CoinPack(pack).Costnum);
     const auto button = card->Require<QbButton>("BuyBtn");
+    const auto* row = FindRow(AllTabs().TbShopGold, static_cast<int>(pack));
+    if (!row || row->Goldnum.empty()) return button;
+    card->Require<RichText>("Amount")->SetText(Format("X{0}", row->Goldnum.front().Num));
+    card->Require<RichText>("BuyBtn/Text")->SetText(row->Costnum);
     button->ClearAddListener({this, [pack] { ShopHub::Ins().BuyCoin(pack); }});
     return button;
   };
@@ -165,8 +173,8 @@ void ShopView::RefreshGoodsCurrencyState() {
 void ShopView::RefreshCoinText() {
   SetLanguage(LittleCoin->Host().Require<RichText>("Text"), kCoinPacksLeftText, Shop().CoinNum());
   RefreshLittleCoinBtnState(ShopHub::Ins().IsLittleCoinAdCD());
-  SetOnOffer(*MediumCoin, Diamonds() >= CoinPack(ShopType::MediumCoin).Costnum);
-  SetOnOffer(*LargeCoin, Diamonds() >= CoinPack(ShopType::LargeCoin).Costnum);
+  SetOnOffer(*MediumCoin, CanBuy(ShopType::MediumCoin));
+  SetOnOffer(*LargeCoin, CanBuy(ShopType::LargeCoin));
 }
 
 void ShopView::RefreshLittleCoinBtnState(bool isCoolingDown) {

@@ -40,7 +40,9 @@ void SkipView::OnInit() {
 
 void SkipView::OnEnable(const WindowArgs& args) {
   if (args.Count() == 0) return;
-  const auto& item = AllTabs().TbItem.Get(args.Get<int>(0));
+  const auto* row = FindRow(AllTabs().TbItem, args.Get<int>(0));
+  if (!row) return;
+  const auto& item = *row;
   ShowPrompt(item);
   ShowMethods(item);
   const bool showsCar = !item.ObtainingMethod.empty() && args.GetOr(1, false);

@@ -5,6 +5,7 @@
 #include "data/hubs/garage_hub.h"
 #include "data/hubs/task_hub.h"
 #include "framework/language.h"
+#include "framework/log.h"
 #include "framework/messages/game_guide_event_define.h"
 #include "framework/messages/user_event_define.h"
 #include "ui/battle/guide/game_guide_hub.h"
@@ -24,9 +25,16 @@ constexpr float kRewardScale = 0.8f;
 constexpr int kGuideStepOnGo = 2;
 constexpr int kGuideStepAfterGo = 3;
 
+// A task about one car or one piece names it and its target; the content check demands both.
+bool HasSubjectAndTarget(const TaskMain& task) {
+  if (task.Param1.size() >= 2) return true;
+  Log::Error("主线任务{0}缺少参数，请检查", task.ID);
+  return false;
+}
+
 // The goal of a task about one car or one piece.
 std::string GoalWith(const auto* subject, const TaskMain& task) {
-  return Format(ToLanguage(task.Desc2), subject ? ToLanguage(subject->Name) : "", task.Param1.at(1));
+  return Format(ToLanguage(task.Desc2), subject ? ToLanguage(subject->Name) : "", task.Param1[1]);
 }
 
 std::string GoalOf(const TaskMain& task) {
@@ -34,9 +42,11 @@ std::string GoalOf(const TaskMain& task) {
     case TaskEventType::UpgradeAssignCarAttrCount:
     case TaskEventType::AdvanceAssignCarTo:
     case TaskEventType::UseAssignCarPassLevel:
-      return GoalWith(GarageHub::Ins().GetCarTb(task.Param1.at(0)), task);
+      if (!HasSubjectAndTarget(task)) return "";
+      return GoalWith(GarageHub::Ins().GetCarTb(task.Param1[0]), task);
     case TaskEventType::UseAssignEquipPassLevel:
-      return GoalWith(EquipHub::Ins().GetEquipTb(task.Param1.at(0)), task);
+      if (!HasSubjectAndTarget(task)) return "";
+      return GoalWith(EquipHub::Ins().GetEquipTb(task.Param1[0]), task);
     default: return task.Param1.size() == 1 ? Format(ToLanguage(task.Desc2), task.Param1[0]) : "";
   }
 }
@@ -74,10 +84,14 @@ void MainTaskView::RefreshView() {
 }
 
 void MainTaskView::Go() {
-  const TaskMain& task = *TaskHub::Ins().GetCurrMainTaskTb();
+  const TaskMain* current = TaskHub::Ins().GetCurrMainTaskTb();
   CloseSelf();
+  if (!current) return;
+  const TaskMain& task = *current;
   std::vector<int> chapter;
-  if (TaskEventType{task.Type} == TaskEventType::PassAssignLevel) chapter.push_back(task.Param1.at(0));
+  const bool namesChapter = TaskEventType{task.Type} == TaskEventType::PassAssignLevel;
+  if (namesChapter && task.Param1.empty()) Log::Error("主线任务{0}缺少参数，请检查", task.ID);
+  if (namesChapter && !task.Param1.empty()) chapter.push_back(task.Param1.front());
   UserEventDefine::SkipView::SendEventMessage(FuncType{task.Goui}, chapter);
   GameGuideEventDefine::OnLoad::SendEventMessage(GuideKey::MainTask, kGuideStepAfterGo);
 }

@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "framework/messages/game_guide_event_define.h"
 #include "shell/audio_manager.h"
+#include "shell/table_manager.h"
 #include "ui/battle/guide/game_guide_hub.h"
 #include "ui/battle/prepare/backpack_grid.h"
 #include "ui/battle/prepare/game_equip_info_view.h"
@@ -48,7 +49,8 @@ void EquipItem::SetLevel(int level) {
 void EquipItem::SetIcon() { _image->SetSprite(LoadPieceSprite(*weaponMerge)); }
 
 bool EquipItem::CanMergeWith(const EquipItem& other) const {
-  return &other != this && weaponMerge->NextLevel != 0 && weaponMerge->ID == other.weaponMerge->ID;
+  return &other != this && weaponMerge->NextLevel != 0 && weaponMerge->ID == other.weaponMerge->ID &&
+         FindRow(AllTabs().TbWeaponMerge, weaponMerge->NextLevel);
 }
 
 bool EquipItem::Covers(GridCoordinate cell) const {
