@@ -200,7 +200,17 @@ void Batch::Commit(size_t firstVertex, const Rect& bounds, std::span<const uint3
   if (!IsShown(shown)) return _vertices.Truncate(firstVertex);
 
   const float coverage = shown.Size().x * shown.Size().y / (kScreen.Size().x * kScreen.Size().y);
-  const uint8_t slot = SlotFor(paint, coverage);
+  const bool hasEffects = HasEffects(paint);
+  const auto all = [&](auto isTrue) { return std::ranges::all_of(added, isTrue); };
+  const bool isOpaque =
+      !paint.texture && !hasEffects && all([](const PackedVertex& v) { return v.color[3] == 255; });
+  const bool isWhite = all([](const PackedVertex& v) {
+    return v.color == PackedVertex::Bytes{255, 255, 255, 255};
+  });
+  const uint8_t slot = SlotFor(paint, {.hasEffects = hasEffects,
+                                       .isOpaque = isOpaque,
+                                       .isTinted = hasEffects || !isWhite,
+                                       .coverage = coverage});
   for (PackedVertex& vertex : added) vertex.effects[kSlot] = slot;
   if (_clip && shown != bounds) {
     for (size_t i = 0; i + 3 <= indices.size(); i += 3) AddClipped(firstVertex, indices.subspan(i, 3));
@@ -220,28 +230,34 @@ float Batch::CostOfPixel(int textureCount, bool hasEffects) const {
          (hasEffects ? _prices.effects : 0);
 }
 
-// Joins when the pixels that sharing the call's shader would waste cost less than a call of its own.
-bool Batch::ShouldJoinLastCall(int slot, bool hasEffects, float coverage) const {
+// Joins when the pixels that sharing the call's shader would waste cost less than a call of its own. Opaque
+// pixels in a call that blends are blended too, and white ones in a tinted call are multiplied by white.
+bool Batch::ShouldJoinLastCall(int slot, const Needs& needs) const {
   if (_calls.empty()) return false;
   const DrawCall& call = _calls.back();
   const int textureCount = std::max(call.textureCount, slot + 1);
   if (textureCount > std::min(_prices.mostTextures, DrawCall::kMostTextures)) return false;
-  const float shared = CostOfPixel(textureCount, call.hasEffects || hasEffects);
-  const float waste = call.coverage * (shared - CostOfPixel(call.textureCount, call.hasEffects)) +
-                      coverage * (shared - CostOfPixel(1, hasEffects));
+  const float shared = CostOfPixel(textureCount, call.hasEffects || needs.hasEffects);
+  float waste = call.coverage * (shared - CostOfPixel(call.textureCount, call.hasEffects)) +
+                needs.coverage * (shared - CostOfPixel(1, needs.hasEffects));
+  if (call.isOpaque != needs.isOpaque)
+    waste += _prices.blending * (call.isOpaque ? call.coverage : needs.coverage);
+  if (call.isTinted != needs.isTinted)
+    waste += _prices.tint * (call.isTinted ? needs.coverage : call.coverage);
   return waste < _prices.call;
 }
 
-uint8_t Batch::SlotFor(const Paint& paint, float coverage) {
-  const bool hasEffects = HasEffects(paint);
+uint8_t Batch::SlotFor(const Paint& paint, const Needs& needs) {
   int slot = _calls.empty() ? 0 : FindSlot(_calls.back(), paint.texture);
-  if (!ShouldJoinLastCall(slot, hasEffects, coverage)) {
+  if (!ShouldJoinLastCall(slot, needs)) {
     _calls.push_back({.firstIndex = static_cast<uint32_t>(_indices.Size())});
     slot = 0;
   }
   DrawCall& call = _calls.back();
   if (slot == call.textureCount) call.textures[call.textureCount++] = paint.texture;
-  call.hasEffects |= hasEffects;
+  call.hasEffects |= needs.hasEffects;
+  call.isOpaque &= needs.isOpaque;
+  call.isTinted |= needs.isTinted;
   return static_cast<uint8_t>(slot);
 }
 

@@ -43,7 +43,15 @@ struct DrawCall {
   std::array<const Texture*, kMostTextures> textures{};
   int textureCount = 0;
   bool hasEffects = false;
+  // Every triangle hides what is beneath it: plain colour at full alpha, neither added nor shaded. Such a
+  // call is drawn without blending, which lets a driver forget what lies beneath it.
+  bool isOpaque = true;
+  // Some vertex has another colour than opaque white, so that its texels are multiplied by it.
+  bool isTinted = false;
   float coverage = 0;  // roughly how many screens of pixels it fills
+
+  // Whether it samples no picture at all, only colours.
+  bool IsPlain() const { return textureCount == 1 && !textures[0]; }
 };
 
 // What drawing costs on a graphics device, in the work of filling the screen from one texture with no
@@ -53,12 +61,17 @@ struct DrawCall {
 // microseconds.
 struct DrawPrices {
   float call = 0.4f;
-  float slot = 1;     // each slot beyond the first, for every pixel of its call
-  float effects = 1;  // the shader for greys, flashes, outlines and glyphs, for every pixel of its call
+  float slot = 1;      // each slot beyond the first, for every pixel of its call
+  float effects = 1;   // the shader for greys, flashes, outlines and glyphs, for every pixel of its call
+  float blending = 0;  // for every pixel of a call that must blend although it hides what is beneath
+  float tint = 0;      // for every pixel of a call that multiplies by colours although it need not
   int mostTextures = 8;
 
-  // One texture a call, since a screen fill costs it some thousand calls.
-  static DrawPrices Software() { return {.call = 0.001f, .slot = 1, .effects = 1, .mostTextures = 1}; }
+  // One texture a call, since a screen fill costs it some thousand calls; blending a pixel reads it back, and
+  // a tint is a multiplication more for every pixel.
+  static DrawPrices Software() {
+    return {.call = 0.001f, .slot = 1, .effects = 1, .blending = 0.1f, .tint = 0.07f, .mostTextures = 1};
+  }
 };
 
 // Shaders come with 1, 2, 4 or 8 texture slots.
@@ -124,11 +137,18 @@ class Batch {
 
   // The colours of a quad's corners. Most quads of a drawing look alike, so the last quad's are kept.
   const PackedVertex& ShadeQuad(const Paint& paint);
+  // What the shader must do for some triangles.
+  struct Needs {
+    bool hasEffects = false;
+    bool isOpaque = false;
+    bool isTinted = false;
+    float coverage = 0;
+  };
   // `slot` is where the last call has the texture, or its first free one.
-  bool ShouldJoinLastCall(int slot, bool hasEffects, float coverage) const;
+  bool ShouldJoinLastCall(int slot, const Needs& needs) const;
   float CostOfPixel(int textureCount, bool hasEffects) const;
-  // Also notes the paint's effects on the call.
-  uint8_t SlotFor(const Paint& paint, float coverage);
+  // Also notes on the call what the triangles need.
+  uint8_t SlotFor(const Paint& paint, const Needs& needs);
   void Commit(size_t firstVertex, const Rect& bounds, std::span<const uint32_t> indices, const Paint& paint);
   void AddClipped(size_t firstVertex, std::span<const uint32_t> triangle);
 

@@ -160,6 +160,10 @@ void DescribeAttribute(GLuint location, int count, GLenum type, bool normalized,
   glVertexAttribPointer(location, count, type, normalized, sizeof(PackedVertex), BufferPosition(offset));
 }
 
+// What hides all beneath it is drawn without blending, so that a driver that draws in software can forget
+// what it covers, the clear too, and need not read back what it overwrites.
+void SetBlending(bool on) { on ? glEnable(GL_BLEND) : glDisable(GL_BLEND); }
+
 void ClearTo(const Color& color) {
   glClearColor(color.r, color.g, color.b, 1);
   glClear(GL_COLOR_BUFFER_BIT);
@@ -218,6 +222,7 @@ void GraphicsDevice::DrawBatch(const Batch& batch) {
   glBufferData(GL_ARRAY_BUFFER, batch.Vertices().size_bytes(), batch.Vertices().data(), GL_STREAM_DRAW);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, batch.Indices().size_bytes(), batch.Indices().data(), GL_STREAM_DRAW);
   const auto scales = ScalesOf(batch);
+  bool blending = true;
   for (const DrawCall& call : batch.Calls()) {
     for (int slot = 0; slot < call.textureCount; ++slot) {
       glActiveTexture(GL_TEXTURE0 + slot);
@@ -225,9 +230,11 @@ void GraphicsDevice::DrawBatch(const Batch& batch) {
       Bind(texture ? *texture : _white, texture ? scales.at(texture) : Batch::Scales{});
     }
     _shaders.Use(call);
+    if (call.isOpaque == blending) SetBlending(blending = !call.isOpaque);
     glDrawElements(GL_TRIANGLES, call.indexCount, GL_UNSIGNED_INT,
                    BufferPosition(call.firstIndex * sizeof(uint32_t)));
   }
+  SetBlending(true);
 }
 
 // Over all of the frame's calls, so that a picture is fetched at the size and with the half that the whole

@@ -73,7 +73,11 @@ vec4 Fetch() {
 }
 
 void main() {
+#if TEXTURED
   vec4 texel = Fetch();
+#else
+  const vec4 texel = vec4(1.0);  // plain colour: a white texel, without the price of sampling one
+#endif
 #if EFFECTS
   float pixel = 0.5 * (length(dFdx(uv) * fieldScale) + length(dFdy(uv) * fieldScale));
   float edge = effects.z / 255.0;
@@ -85,8 +89,10 @@ void main() {
   const vec3 kCoolGrey = vec3(1.04, 1.13, 1.26);
   float luma = dot(result.rgb, vec3(0.299, 0.587, 0.114));
   if (effects.y > 0.0) result.rgb = min(luma * kCoolGrey, max(luma, result.a));
-#else
+#elif TINTED
   result = texel * color;
+#else
+  result = texel;
 #endif
 }
 )";
@@ -109,9 +115,11 @@ void Attach(GLuint program, GLenum stage, const std::string& source) {
 
 }  // namespace
 
-ShaderFamily::Program ShaderFamily::Build(int slots, bool effects) {
-  const std::string header =
-      fmt::format("#version 300 es\n#define SLOTS {}\n#define EFFECTS {:d}\n", slots, effects);
+ShaderFamily::Program ShaderFamily::Build(const Variant& variant) {
+  const auto [slots, effects, textured, tinted] = variant;
+  const std::string header = fmt::format(
+      "#version 300 es\n#define SLOTS {}\n#define EFFECTS {:d}\n#define TEXTURED {:d}\n#define TINTED {:d}\n",
+      slots, effects, textured, tinted);
   const GLuint program = glCreateProgram();
   Attach(program, GL_VERTEX_SHADER, header + kVertexSource);
   Attach(program, GL_FRAGMENT_SHADER, header + kFragmentSource);
@@ -129,9 +137,9 @@ ShaderFamily::Program ShaderFamily::Build(int slots, bool effects) {
 }
 
 void ShaderFamily::Use(const DrawCall& call) {
-  const int slots = SlotsFor(call.textureCount);
-  Program& program = _programs[{slots, call.hasEffects}];
-  if (program.id == 0) program = Build(slots, call.hasEffects);
+  const Variant variant{SlotsFor(call.textureCount), call.hasEffects, !call.IsPlain(), call.isTinted};
+  Program& program = _programs[variant];
+  if (program.id == 0) program = Build(variant);
   glUseProgram(program.id);
   for (const Texture* texture : call.textures) {
     if (!texture || !texture->IsDistanceField()) continue;

@@ -312,6 +312,65 @@ TEST_F(RendererTest, DrawCallsAreWhatTheDevicePricesThem) {
   }
 }
 
+// On a software driver a screen of plain colour that hides what is beneath gets a call of its own, drawn
+// without blending, and so does one of a picture drawn untinted, whose texels need no multiplying.
+TEST_F(RendererTest, ACallKnowsWhetherItIsOpaqueAndTinted) {
+  const Texture texture;
+  Material additive;
+  additive.additive = true;
+  const struct {
+    Paint paint;
+    bool isPlain;
+    bool isOpaque;
+    bool isTinted;
+  } cases[] = {
+      {{nullptr, kRed}, true, true, true},       {{nullptr, kRed.WithAlpha(0.5f)}, true, false, true},
+      {{nullptr, kWhite}, true, true, false},    {{nullptr, kRed, &additive}, true, false, true},
+      {{&texture, kWhite}, false, false, false}, {{&texture, kRed}, false, false, true},
+  };
+  Batch batch;
+  batch.SetPrices(DrawPrices::Software());
+  batch.SetView({{}, Vec2(100)});
+  for (const auto& [paint, isPlain, isOpaque, isTinted] : cases)
+    batch.AddQuad({{}, Vec2(100)}, {}, {}, paint);
+  ASSERT_EQ(batch.Calls().size(), std::size(cases));
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const DrawCall& call = batch.Calls()[i];
+    EXPECT_EQ(call.IsPlain(), cases[i].isPlain) << i;
+    EXPECT_EQ(call.isOpaque, cases[i].isOpaque) << i;
+    EXPECT_EQ(call.isTinted, cases[i].isTinted) << i;
+  }
+  // A card, which blends and tints at no cost, has a call for the plain ones and one for the picture.
+  batch.SetPrices({});
+  batch.Clear();
+  for (const auto& quad : cases) batch.AddQuad({{}, Vec2(100)}, {}, {}, quad.paint);
+  ASSERT_EQ(batch.Calls().size(), 2);
+  EXPECT_FALSE(batch.Calls()[0].isOpaque);
+  EXPECT_TRUE(batch.Calls()[0].isTinted);
+}
+
+// Whichever calls the prices make of them, an opaque quad hides what is beneath it and what follows it still
+// blends over it; an untinted picture keeps its texels and a plain white quad is white.
+TEST_F(RendererTest, OpaqueAndUntintedCallsDrawTheSamePixels) {
+  const Texture green{1, 1, [] { return PixelBytes{0, '\xff', 0, '\xff'}; }};
+  for (const DrawPrices& prices : {DrawPrices{}, DrawPrices::Software()}) {
+    const Picture picture = Capture([&](Batch& batch) {
+      batch.SetPrices(prices);
+      batch.AddQuad({{}, Vec2(100)}, {}, {}, {&green, kWhite});
+      batch.AddQuad({{}, {50, 100}}, {}, {}, {nullptr, kRed});
+      batch.AddQuad({{25, 0}, {75, 50}}, {}, {}, {nullptr, kBlue.WithAlpha(0.5f)});
+      batch.AddQuad({{0, 75}, {25, 100}}, {}, {}, {nullptr, kWhite});
+      batch.AddQuad({{0, 50}, {25, 75}}, {}, {}, {&green, kWhite.WithAlpha(0.5f)});
+    });
+    EXPECT_THAT(picture.At(40, 60), LooksLike(kRed));
+    EXPECT_THAT(picture.At(10, 60), LooksLike(Color{0.5f, 0.5f, 0}));
+    EXPECT_THAT(picture.At(60, 60), LooksLike(kGreen));
+    EXPECT_THAT(picture.At(30, 20), LooksLike(Color{0.5f, 0, 0.5f}));
+    EXPECT_THAT(picture.At(60, 20), LooksLike(Color{0, 0.5f, 0.5f}));
+    EXPECT_THAT(picture.At(10, 90), LooksLike(kWhite));
+  }
+}
+
 // The copy at half size is made only for a picture drawn below half size, from what the device has already.
 TEST_F(RendererTest, APictureGetsItsHalfOnlyOnceDrawnBelowHalfSize) {
   constexpr int kSide = 64;
