@@ -31,15 +31,17 @@ TEST_F(MissingParts, AreNamedByTheContentCheck) {
   UseTemplate(kGloop, "Prefab/Samples/Unmarked");
   UseTemplate(kCapper, "Prefab/Samples/Backless");
   UseTemplate(kFlitter, "Prefab/Samples/Unarmed");
+  UseTemplate(kRammer, "Prefab/Samples/Unfilled");
   UsePieceTemplate(kGun, "Rigless");
   UsePieceTemplate(kSoldier, "Muzzleless");
   EXPECT_THAT(FindTemplatesMissingParts(AllTabs()),
-              UnorderedElementsAre("Prefab/Samples/Unmarked lacks BeatenPoint",
-                                   "Prefab/Samples/Backless lacks healthBar/bg",
-                                   "Prefab/Samples/Unarmed lacks WeaponPoint/Weapon (WeaponBase), "
-                                   "WeaponPoint/Weapon (BoxCollider)",
-                                   PieceTemplate(kGun) + " lacks Animation (WorldSkeleton)",
-                                   PieceTemplate(kSoldier) + " lacks Animation/FirePoint"));
+              UnorderedElementsAre(
+                  "Prefab/Samples/Unmarked lacks BeatenPoint", "Prefab/Samples/Backless lacks healthBar/bg",
+                  "Prefab/Samples/Unarmed lacks WeaponPoint/Weapon (WeaponBase), "
+                  "WeaponPoint/Weapon (BoxCollider)",
+                  "Prefab/Samples/Unfilled lacks healthBar (HealthBar's root and healthBarFill)",
+                  PieceTemplate(kGun) + " lacks Animation (WorldSkeleton)",
+                  PieceTemplate(kSoldier) + " lacks Animation/FirePoint"));
 }
 
 // It cannot turn or be dressed for its level, but it still finds its target.
@@ -90,13 +92,18 @@ TEST_F(MissingParts, AMonsterWithoutItsMovementStandsStill) {
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("lacks Move (MoveBase)")));
 }
 
-TEST_F(MissingParts, AHealthBarWithoutItsBackgroundShowsNoNumbers) {
+// A bar without its background shows no numbers, and one without its fill stays as it is.
+TEST_F(MissingParts, AHealthBarWithoutItsPartsStillLetsTheMonsterBeHurt) {
   UseTemplate(kGloop, "Prefab/Samples/Backless");
+  UseTemplate(kCapper, "Prefab/Samples/Unfilled");
   QuietFight();
-  const Monster target = AddDummy(kAhead);
-  Hurt(*target->entity(), 5);
-  EXPECT_EQ(HealthLost(target), 5);
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("lacks healthBar/bg")));
+  for (const int id : {kGloop, kCapper}) {
+    const Monster target = AddDummy(kAhead, 100, id);
+    Hurt(*target->entity(), 5);
+    EXPECT_EQ(HealthLost(target), 5) << id;
+  }
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre(HasSubstr("lacks healthBar/bg"), HasSubstr("lacks healthBar (HealthBar's")));
 }
 
 }  // namespace

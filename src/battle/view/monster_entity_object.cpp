@@ -82,7 +82,7 @@ const cfg::monster::Monster& MonsterEntityObject::Row() const {
 }
 
 void MonsterEntityObject::RefreshHealthBar(float damage) {
-  if (!_healthBar) return;
+  if (!_healthBar || !_healthBar->HasItsParts()) return;  // Init has said so
   if (damage == 0) _healthBar->InitData(entity());
   _healthBar->RefreshUI();
 }

@@ -33,6 +33,11 @@ class PartList {
     return *this;
   }
 
+  PartList& Holds(bool holds, std::string_view part) {
+    if (!holds) _missing.emplace_back(part);
+    return *this;
+  }
+
   std::vector<std::string> Missing() { return std::move(_missing); }
 
  private:
@@ -52,8 +57,10 @@ void CheckTemplate(const std::string& path, std::vector<std::string> (*missingPa
 // Shots and hit effects aim at "BeatenPoint", damage numbers rise from the bar's "bg", and the weapon's box
 // is stretched to the monster's reach.
 std::vector<std::string> MissingMonsterParts(const SceneObject& monster) {
+  const auto bar = monster.Find<HealthBar>("healthBar");
   return PartList(monster)
       .With<HealthBar>("healthBar", "HealthBar")
+      .Holds(!bar || bar->HasItsParts(), "healthBar (HealthBar's root and healthBarFill)")
       .Object("healthBar/bg")
       .Object("BeatenPoint")
       .Object("Physics2D")
