@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/view/required_parts.h"
 #include "config/item_references.h"
 #include "config/packaged_tables.h"
 #include "config/tables.h"
@@ -15,13 +16,16 @@ namespace {
 constexpr const char* kAnyTable = "Tables/local_tblanguage";
 
 // Builds the design tables as the game does at start-up, so that a table that would stop the game stops the
-// build instead, and so does an item that a row grants or asks for and that the item table lacks. What the
-// rows must hold beyond that is for the table tests.
+// build instead, and so does an item that a row grants or asks for and that the item table lacks, or a
+// monster or piece whose template lacks a part that the battle uses. What the rows must hold beyond that is
+// for the table tests.
 std::vector<std::string> CheckTables() {
   if (!engine::Assets().Contains(kAnyTable)) return {};
   try {
     const cfg::Tables tables(&cfg::ReadPackagedTable);
-    return cfg::FindUnknownItems(tables);
+    std::vector<std::string> faults = cfg::FindUnknownItems(tables);
+    for (std::string& fault : tarnwick::FindTemplatesMissingParts(tables)) faults.push_back(std::move(fault));
+    return faults;
   } catch (const std::exception& error) {
     return {error.what()};
   }

@@ -39,12 +39,17 @@ void AppearaState::OnEnter() {
   }
 }
 
+// A monster whose template lacks its movement, which its Init reports, stands where it is.
 void MoveState::OnEnter() {
-  Role().getMove()->SetCommonEntityObject(Role());
-  Role().getMove()->Enter();
+  const auto move = Role().getMove();
+  if (!move) return;
+  move->SetCommonEntityObject(Role());
+  move->Enter();
 }
 
-void MoveState::OnExit() { Role().getMove()->Exit(); }
+void MoveState::OnExit() {
+  if (const auto move = Role().getMove()) move->Exit();
+}
 
 void SkillState::OnEnter() {
   if (Role().IsAlive()) Role().StartSkill();
@@ -95,7 +100,7 @@ void DeadState::OnUpdate() {
 
 void DeadState::Remove() {
   if (!std::exchange(isCheckDead, false)) return;
-  Role().getWeapon()->Host().SetActive(false);
+  if (const auto weapon = Role().getWeapon()) weapon->Host().SetActive(false);
   CurrentBattle().RemoveMonster(Role().entity()->GetId());
 }
 

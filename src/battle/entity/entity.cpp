@@ -40,9 +40,12 @@ void Entity::OnBeaten(const BeatenInfo& kBeatenInfo) {
 void Entity::ShowDamage(const BeatenInfo& hit, float injuries) const {
   const bool critical = hit.cirDamageVal > 0;
   if (!critical && hit.demageValue <= 0) return;
+  // A bar without its background has nowhere to show the number; the view said so when it was made.
+  const ObjectHandle bar = _entityObject->GetHealthBarNode();
+  const ObjectHandle background = bar ? bar->Find("bg") : nullptr;
+  if (!background) return;
   const bool plain = !critical && _entityObject->GetCamp() == Camp::Enemy;
-  const Vec2 bar = _entityObject->GetHealthBarNode()->Require("bg")->Position();
-  Screens().ShowDamage(bar, ToInt(plain ? hit.demageValue : injuries), !plain);
+  Screens().ShowDamage(background->Position(), ToInt(plain ? hit.demageValue : injuries), !plain);
 }
 
 void Entity::OnEntityDestroy() {

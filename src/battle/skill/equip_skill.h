@@ -59,7 +59,7 @@ class EquipSkill : public SkillInfo {
   CreateItemData BulletRequest(ObjectHandle startPos, ObjectHandle targetPos);
   ObjectHandle CreateBullet(ObjectHandle startPos, ObjectHandle targetPos);
   ObjectHandle CreateBullet(ObjectHandle targetPos) {
-    return CreateBullet(equipEntityObject->FirePoint, targetPos);
+    return CreateBullet(equipEntityObject->ShotStart(), targetPos);
   }
 
   // The usual damage, and its three steps for the weapons that change one.

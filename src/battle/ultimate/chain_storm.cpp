@@ -28,12 +28,12 @@ class Bullet_Tank3 final : public WeaponBase {
     const auto monsters = GetNearMonstars(*startTrans);
     if (monsters.empty()) return;
 
-    std::vector<ObjectHandle> targets{startTrans};
+    targets = std::make_shared<std::vector<ObjectHandle>>(1, startTrans);
     for (const auto& monster : monsters) {
       nearMonsterList.Add(monster);
-      targets.push_back(monster->Host());
+      targets->push_back(monster->Host());
     }
-    Electric().OnStartAnimation(std::move(targets), "4", duration);
+    Electric().OnStartAnimation(targets, "4", duration);
     _stop = CallAfter(duration, {this, &Bullet_Tank3::OnStop});
     _interval = interval;
     currentTime = Time::Now();
@@ -72,6 +72,8 @@ class Bullet_Tank3 final : public WeaponBase {
     Electric().OnStop();
   }
 
+  // The bolt's own list: it drops the monsters that are lost and empties it when it stops.
+  Tank3UVChainLightning::Targets targets;
   TrackedMonsters nearMonsterList;
   RoutineHandle _stop;
   float _interval = 0;

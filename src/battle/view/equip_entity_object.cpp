@@ -4,6 +4,7 @@
 #include "battle/entity/equip_entity.h"
 #include "battle/skill/skill_info.h"
 #include "battle/view/monster_entity_object.h"
+#include "battle/view/required_parts.h"
 #include "battle/view/target_priority.h"
 #include "battle/world/battle_world.h"
 #include "battle/world/game_world_manager.h"
@@ -53,11 +54,13 @@ void EquipEntityObject::Init() {
   FirePoint = Host().Find("Animation/FirePoint");
   currShieldTime = currHPTime = currOilHPTime = Time::Now();
   iId = Host().InstanceId();
+  if (const auto missing = MissingPieceParts(Host()); !missing.empty())
+    LogError(DescribeMissingParts(Host().Path(), missing));
 }
 
 void EquipEntityObject::SetEquipItem(PlacedEquip equipItem) {
   _equipItem = std::move(equipItem);
-  _skeletonAnimation->SetSkin(Format("{0:D2}", MergeLevel()));
+  if (_skeletonAnimation) _skeletonAnimation->SetSkin(Format("{0:D2}", MergeLevel()));
 }
 
 void EquipEntityObject::ChangeState(RoleStateType stateType) {
@@ -114,8 +117,8 @@ void EquipEntityObject::OnUpdate() {
   isFindTarget = static_cast<bool>(target);
   if (!isFindTarget || !CanChangeTarget) return;
   SetTarget(target);
-  targetTrans = target->BeatenPoint;
-  Aim();
+  targetTrans = target->HitPoint();
+  if (_skeletonAnimation) Aim();
 }
 
 // The rig turns its barrel to wherever this bone is. The bone is held in the skeleton's own space, at the

@@ -39,6 +39,8 @@ class EquipEntityObject final : public CommonEntityObject {
 
   int iId = 0;
   ObjectHandle FirePoint;
+  // The FirePoint, or the piece itself where its template lacks one, which Init reports.
+  ObjectHandle ShotStart() const { return FirePoint ? FirePoint : ObjectHandle(Host()); }
   Handle<CircleCollider> AttackRangeColl;
   bool isFindTarget = false;
   ObjectHandle targetTrans;     // the target's BeatenPoint

@@ -27,6 +27,8 @@ class HealthBar : public Component {
   // maximum that the entity has now.
   void RefreshUI();
   void Describe(Fields& fields) override;
+  // Whether the template gave it the bar and its fill.
+  bool HasItsParts() const { return root && healthBarFill; }
 
  private:
   void OnRefreshHPSlider();

@@ -7,6 +7,7 @@
 #include "battle/skill/weapon_base.h"
 #include "battle/view/health_bar.h"
 #include "battle/view/player_entity_object.h"
+#include "battle/view/required_parts.h"
 #include "battle/world/battle_world.h"
 #include "battle/world/car_generate.h"
 #include "battle/world/game_world_manager.h"
@@ -36,6 +37,8 @@ void MonsterEntityObject::Init() {
   _catchFireEffectSkeletonAnimation = Host().Find<WorldSkeleton>("CatchFireEffect");
   if (_catchFireEffectSkeletonAnimation) _catchFireEffectSkeletonAnimation->Host().SetActive(false);
   SetColliderOpen(true);
+  if (const auto missing = MissingMonsterParts(Host()); !missing.empty())
+    LogError(DescribeMissingParts(Host().Path(), missing));
 }
 
 void MonsterEntityObject::InitData() {
@@ -46,9 +49,10 @@ void MonsterEntityObject::InitData() {
 
 // The weapon's box reaches from the monster as far to the left as it attacks.
 void MonsterEntityObject::SetAttackDistance() {
+  const auto box = getWeapon() ? getWeapon()->Host().Get<BoxCollider>() : nullptr;
+  if (!box) return;  // Init has said so
   const float reach = entity()->GetAtk_dis();
-  SceneObject& weapon = getWeapon()->Host();
-  const auto box = weapon.Require<BoxCollider>(".");
+  SceneObject& weapon = box->Host();
   box->SetSize({reach, box->Size().y});
   weapon.SetLocalPosition({-reach / 2, weapon.LocalPosition().y});
 }
@@ -78,12 +82,18 @@ const cfg::monster::Monster& MonsterEntityObject::Row() const {
 }
 
 void MonsterEntityObject::RefreshHealthBar(float damage) {
-  if (!_healthBar) return;
+  if (!_healthBar || !_healthBar->HasItsParts()) return;  // Init has said so
   if (damage == 0) _healthBar->InitData(entity());
   _healthBar->RefreshUI();
 }
 
-ObjectHandle MonsterEntityObject::GetHealthBarNode() const { return _healthBar->Host(); }
+ObjectHandle MonsterEntityObject::GetHealthBarNode() const {
+  return _healthBar ? ObjectHandle(_healthBar->Host()) : ObjectHandle();
+}
+
+ObjectHandle MonsterEntityObject::HitPoint() const {
+  return BeatenPoint ? BeatenPoint : ObjectHandle(Host());
+}
 
 // Only the rig is knocked back; the monster stays where it is.
 void MonsterEntityObject::Flinch() { PunchPosition(_skeletonAnimation->Host(), kFlinch, kFlinchTime, 1, 0); }

@@ -48,6 +48,8 @@ class MonsterEntityObject final : public CommonEntityObject {
 
   bool isBoss = false;
   ObjectHandle BeatenPoint;  // where shots aim and hits show
+  // The BeatenPoint, or the monster itself where its template lacks one, which Init reports.
+  ObjectHandle HitPoint() const;
   bool IsFlyingShieldDamageAdd = false;
   bool IsFlyingShieldCirRateAdd = false;
 

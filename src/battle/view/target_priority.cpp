@@ -52,6 +52,7 @@ struct Candidates {
 
   Monsters handles;
   std::vector<TargetKey> keys;
+  Monsters crowd;  // those that MostCrowdedTarget counts, with their points below
   std::vector<Vec2> points;
   TargetOrder order;
 };
@@ -101,12 +102,19 @@ Handle<MonsterEntityObject> BestTarget(const Monsters& monsters, float reference
   return best < 0 ? Handle<MonsterEntityObject>{} : candidates.handles[best];
 }
 
+// A candidate that is gone, has no health left or has no BeatenPoint neither counts nor is counted.
 Handle<MonsterEntityObject> MostCrowdedTarget(const Monsters& candidates, float radius) {
   auto& scratch = Service<Candidates>();
+  scratch.crowd.clear();
   scratch.points.clear();
-  for (const auto& candidate : candidates) scratch.points.push_back(candidate->BeatenPoint->Position());
+  for (const auto& candidate : candidates) {
+    const MonsterEntityObject* found = candidate.Get();
+    if (!found || !found->BeatenPoint || !found->entity() || found->entity()->GetHP() <= 0) continue;
+    scratch.crowd.push_back(candidate);
+    scratch.points.push_back(found->BeatenPoint->Position());
+  }
   const int best = scratch.order.MostCrowded(scratch.points, radius);
-  return best < 0 ? Handle<MonsterEntityObject>{} : candidates[best];
+  return best < 0 ? Handle<MonsterEntityObject>{} : scratch.crowd[best];
 }
 
 }  // namespace tarnwick

@@ -33,7 +33,7 @@ class BeatTrigger : public Component, public ContactListener {
   void Strike(const Collider& collider, EquipEntityObject& piece) const {
     const auto monster = collider.Host().GetInParents<MonsterEntityObject>();
     if (monster && monster->IsAlive())
-      skillAttack->OnAttack(*monster, piece, nullptr, monster->BeatenPoint->Position());
+      skillAttack->OnAttack(*monster, piece, nullptr, monster->HitPoint()->Position());
   }
 
   Handle<EquipSkill> skillAttack;

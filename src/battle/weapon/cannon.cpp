@@ -45,7 +45,7 @@ class CannonSkillAttack final : public EquipSkill {
 
   void Tick() override {
     if (AttackWhenReady()) PlayWeaponSound(WeaponSound::CannonWindUp);
-    if (!equipEntityObject->isFindTarget && equipAnim->State().NameOn(0) != kResting) {
+    if (!equipEntityObject->isFindTarget && equipAnim && equipAnim->State().NameOn(0) != kResting) {
       SkeletonAnimationTools::Play(equipAnim, kResting, 0, false);
     }
   }
@@ -53,7 +53,7 @@ class CannonSkillAttack final : public EquipSkill {
   void AttackAction() override {
     if (!Target()) return;
     PlayWeaponSound(WeaponSound::CannonShot);
-    CreateBullet(Target()->BeatenPoint);
+    CreateBullet(Target()->HitPoint());
     if (Stats().GetBullet_num() > 1) CreateBullet(point1);
   }
 

@@ -36,14 +36,14 @@ class FlamethrowerSkillAttack final : public EquipSkill {
 
   void SkillStart() override {
     EquipSkill::SkillStart();
-    equipAnim->State().onEvent.AddUnique({this, &FlamethrowerSkillAttack::OnAnimationEvent});
+    if (equipAnim) equipAnim->State().onEvent.AddUnique({this, &FlamethrowerSkillAttack::OnAnimationEvent});
     SetFireRange();
   }
 
   void SkillExit() override {
     EquipSkill::SkillExit();
     SetFiring(false);
-    equipAnim->State().onEvent.RemoveOwner(this);
+    if (equipAnim) equipAnim->State().onEvent.RemoveOwner(this);
     StopRoutines(this);
     DelayStop();
   }

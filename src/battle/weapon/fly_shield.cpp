@@ -89,7 +89,7 @@ class FlyShieldAttack final : public EquipSkill {
   }
 
   void AttackAction() override {
-    if (Target()) CreateBullet(Target()->BeatenPoint);
+    if (Target()) CreateBullet(Target()->HitPoint());
   }
 
   void OnHit(const Hit& hit) override {

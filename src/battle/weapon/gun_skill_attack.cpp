@@ -31,7 +31,7 @@ class GunSkillAttack final : public EquipSkill {
 
   void AttackAction() override {
     if (!Target()) return;
-    CreateBullet(Target()->BeatenPoint);
+    CreateBullet(Target()->HitPoint());
     PlayWeaponSound(WeaponSound::GunShot);
     if (isHave) CountShot();
   }
@@ -45,7 +45,7 @@ class GunSkillAttack final : public EquipSkill {
 
   void OnHit(const Hit& hit) override {
     static_cast<Projectile*>(hit.weapon)->RecycleBullet();
-    PlayEffectAndRecycle(hit.monster.BeatenPoint);
+    PlayEffectAndRecycle(hit.monster.HitPoint());
     const auto* buff = Stats().GetPerpetualAttackBuff();
     const float stackBonus = buff ? Percent(buff->BuffValue.at(0)) * static_cast<float>(buffCount) : 0;
     Damage(hit, FinalAtk(hit, stackBonus), RollCrit(hit.monster));

@@ -17,7 +17,7 @@ class PitchingMachineAttack final : public EquipSkill {
   void AttackAction() override {
     if (!Target()) return;
     const int balls = Stats().GetBullet_num() + Check110601Skill();
-    for (int i = 0; i < balls; ++i) CreateBullet(Target()->BeatenPoint);
+    for (int i = 0; i < balls; ++i) CreateBullet(Target()->HitPoint());
     if (balls > 0) PlayWeaponSound(WeaponSound::BallThrow);
   }
 

@@ -65,7 +65,7 @@ void PitchingMachineWeapon::Init(Handle<CommonEntityObject> entityObject, Handle
                                  const CreateItemData& data) {
   Projectile::Init(entityObject, skill, data);
   Host().layer = LayerNamed("TBall");
-  Host().SetRotation(equipEntityObject->FirePoint->Rotation());
+  Host().SetRotation(equipEntityObject->ShotStart()->Rotation());
   sprite->sprite = ShotSprite(equipEntityObject->MergeLevel());
   rb->gravityScale = 0;
   StartRoutine(this, DoMove(ImpulseFor(data)));

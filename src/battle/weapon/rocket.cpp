@@ -66,7 +66,7 @@ class RocketSkillAttack final : public EquipSkill {
  private:
   void AttackAction() override {
     if (!Target()) return;
-    const ObjectHandle target = Target()->BeatenPoint;
+    const ObjectHandle target = Target()->HitPoint();
     CreateBullet(target, target)->Require<RocketWeapon>(".")->isMustCrit = IsMustCrit();
     PlayWeaponSound(WeaponSound::RocketLaunch);
   }

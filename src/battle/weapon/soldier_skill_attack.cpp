@@ -21,7 +21,7 @@ class SoldierSkillAttack final : public EquipSkill {
   void AttackAction() override {
     if (!Target()) return;
     PlayWeaponSound(WeaponSound::CannonShot);
-    Shoot(Target()->BeatenPoint);
+    Shoot(Target()->HitPoint());
     if (Stats().GetBullet_num() > 1) Shoot(point1);
   }
 
@@ -33,7 +33,7 @@ class SoldierSkillAttack final : public EquipSkill {
     auto& bullet = dynamic_cast<SoldierWeapon&>(*hit.weapon);
     if (--bullet.jumpCount >= 0) return Bounce(bullet, hit);
     bullet.RecycleBullet();
-    PlayEffectAndRecycle(hit.monster.BeatenPoint);
+    PlayEffectAndRecycle(hit.monster.HitPoint());
     Damage(hit);
   }
 
@@ -42,10 +42,10 @@ class SoldierSkillAttack final : public EquipSkill {
     std::erase(jumpEntityObject, Handle<MonsterEntityObject>(hit.monster));
     if (jumpEntityObject.empty()) return;
     MonsterEntityObject& next = *jumpEntityObject.front();
-    PlayEffectAndRecycle(next.BeatenPoint);
+    PlayEffectAndRecycle(next.HitPoint());
     Damage({next, hit.weapon, hit.point}, FinalAtk(hit), RollCrit(hit.monster));
     bullet.Init(equipEntityObject, this,
-                BulletRequest(hit.monster.BeatenPoint, jumpEntityObject.back()->BeatenPoint));
+                BulletRequest(hit.monster.HitPoint(), jumpEntityObject.back()->HitPoint()));
   }
 
   ObjectHandle point1;  // where a second bullet goes

@@ -160,8 +160,8 @@ void CarGenerate::GenerateEquip(ObjectHandle equipParent) {
   for (const PlacedEquip& placed : useEquipDatas) {
     const auto piece = EntitySpawnFactory::Instance().CreateEquip(placed.weaponMerge->ID, equipParent,
                                                                   CalculateCenterPos(placed));
-    piece->getSkeletonAnimation()->sortingOrder =
-        kFirstPieceOrder + static_cast<int>(useEquipEntityObjects.size());
+    if (const auto skeleton = piece->getSkeletonAnimation())
+      skeleton->sortingOrder = kFirstPieceOrder + static_cast<int>(useEquipEntityObjects.size());
     piece->SetEquipItem(placed);
     piece->ChangeState(RoleStateType::Idle);
     useEquipEntityObjects.push_back(piece);

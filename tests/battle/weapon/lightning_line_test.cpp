@@ -14,14 +14,17 @@ ObjectHandle PointAt(Vec2 position) {
   return point;
 }
 
+// The list is the caller's: what the bolt drops leaves it, and stopping empties it.
 TEST_F(LightningLine, RunsThroughItsTargetsDropsTheLostOnesAndEndsInTime) {
   QuietFight();
   const ObjectHandle bolt = Spawn(R"({"active": false, "LineRenderer": {}, "Tank3UVChainLightning": {}})");
   const auto& points = bolt->Get<LineRenderer>()->points;
+  const ObjectHandle start = PointAt({-2, 0});
   const ObjectHandle first = PointAt({4, 0});
   const ObjectHandle second = PointAt({6, 5});
   const ObjectHandle third = PointAt({8, 2});
-  bolt->Get<Tank3UVChainLightning>()->OnStartAnimation({PointAt({-2, 0}), first, second, third}, "4", 1);
+  const auto targets = std::make_shared<std::vector<ObjectHandle>>(std::vector{start, first, second, third});
+  bolt->Get<Tank3UVChainLightning>()->OnStartAnimation(targets, "4", 1);
   Step();
   ASSERT_THAT(points, testing::IsSupersetOf({Vec2(4, 0), Vec2(6, 5)}));
   EXPECT_EQ(points.front(), Vec2(-2, 0));
@@ -30,6 +33,7 @@ TEST_F(LightningLine, RunsThroughItsTargetsDropsTheLostOnesAndEndsInTime) {
   third->Translate({100, 0});
   Step();
   EXPECT_EQ(points.back(), Vec2(6, 5));
+  EXPECT_THAT(*targets, testing::ElementsAre(start, first, second));
 
   second->SetActive(false);  // as a dead monster is put back in its pool
   Step();
@@ -39,9 +43,20 @@ TEST_F(LightningLine, RunsThroughItsTargetsDropsTheLostOnesAndEndsInTime) {
   first->Destroy();
   Step();
   EXPECT_THAT(points, testing::IsEmpty());
+  EXPECT_THAT(*targets, testing::ElementsAre(start));
   EXPECT_TRUE(bolt->IsActive());
   RunFor(1);
   EXPECT_FALSE(bolt->IsActive());
+  EXPECT_THAT(*targets, testing::IsEmpty());
+}
+
+TEST_F(LightningLine, TakesNoListAsAnEmptyOne) {
+  QuietFight();
+  const ObjectHandle bolt = Spawn(R"({"active": false, "LineRenderer": {}, "Tank3UVChainLightning": {}})");
+  bolt->Get<Tank3UVChainLightning>()->OnStartAnimation(nullptr, "4", 1);
+  Step();
+  EXPECT_TRUE(bolt->IsActive());
+  EXPECT_THAT(bolt->Get<LineRenderer>()->points, testing::IsEmpty());
 }
 
 }  // namespace

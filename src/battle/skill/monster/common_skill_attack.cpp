@@ -18,7 +18,8 @@ class SelfDestructionSkillAttack : public CommonSkillAttack {
   void SkillStart() override {
     CommonSkillAttack::SkillStart();
     ShowWeapon();
-    _commonEntityObject->GetHealthBarNode()->SetActive(false);  // no loss of health will hide it
+    // No loss of health will hide it.
+    if (const ObjectHandle bar = _commonEntityObject->GetHealthBarNode()) bar->SetActive(false);
     _commonEntityObject->ChangeState(RoleStateType::Dead);
   }
 };

@@ -21,15 +21,15 @@ REGISTER_COMPONENT(BulletElectric);
 void BulletElectric::SetChainTarget(Handle<MonsterEntityObject> origin, Handle<MonsterEntityObject> struck) {
   originTarget = origin;
   target = struck;
-  Host().SetLocalRotation(equipEntityObject->FirePoint->LocalRotation());
-  Host().SetPosition(equipEntityObject->FirePoint->Position());
+  Host().SetLocalRotation(equipEntityObject->ShotStart()->LocalRotation());
+  Host().SetPosition(equipEntityObject->ShotStart()->Position());
   TrackTarget();
   CallAfter(kStrikeDelay, {this, &BulletElectric::DelayAttack});
 }
 
 void BulletElectric::TrackTarget() {
   const Vec2 start = Host().ToLocal(ItemData.startPos->Position());
-  const Vec2 end = Host().ToLocal(target->BeatenPoint->Position());
+  const Vec2 end = Host().ToLocal(target->HitPoint()->Position());
   const Vec2 middle = (start + end) / 2.f;
   Host().Require("StartPos")->SetLocalPosition(start);
   Host().Require("EndPos")->SetLocalPosition(end);
@@ -41,7 +41,7 @@ void BulletElectric::TrackTarget() {
 
 void BulletElectric::DelayAttack() {
   if (!target || !HostEntity) return RecycleBullet();
-  OnAttack(*target, *HostEntity, this, target->BeatenPoint->Position());
+  OnAttack(*target, *HostEntity, this, target->HitPoint()->Position());
 }
 
 void BulletElectric::OnUpdate() {

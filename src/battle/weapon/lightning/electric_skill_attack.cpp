@@ -32,7 +32,7 @@ class ElectricSkillAttack final : public EquipSkill {
 
   void AttackAction() override {
     for (const auto& monster : PrimaryTargets()) {
-      CreateBullet(monster->BeatenPoint)->Require<BulletElectric>(".")->SetTarget(monster);
+      CreateBullet(monster->HitPoint())->Require<BulletElectric>(".")->SetTarget(monster);
       ChainAttack(monster);
     }
   }
@@ -41,7 +41,7 @@ class ElectricSkillAttack final : public EquipSkill {
     for (int chainNum = ToInt(Stats().GetBulletChain()) - 1; chainNum > 0; --chainNum) {
       const Monsters next = GetMonsterList(monster->Host().Position().x, 1, monster);
       if (next.empty()) return;
-      const ObjectHandle bolt = CreateBullet(monster->BeatenPoint, next.front()->BeatenPoint);
+      const ObjectHandle bolt = CreateBullet(monster->HitPoint(), next.front()->HitPoint());
       bolt->Require<BulletElectric>(".")->SetChainTarget(monster, next.front());
       monster = next.front();
     }

@@ -57,9 +57,8 @@ void Tank3UVChainLightning::Describe(Fields& fields) {
 
 LineRenderer& Tank3UVChainLightning::Line() const { return *Host().Require<LineRenderer>("."); }
 
-void Tank3UVChainLightning::OnStartAnimation(std::vector<ObjectHandle> targets, const std::string& mergeId,
-                                             float duration) {
-  _targets = std::move(targets);
+void Tank3UVChainLightning::OnStartAnimation(Targets targets, const std::string& mergeId, float duration) {
+  _targets = targets ? std::move(targets) : std::make_shared<std::vector<ObjectHandle>>();
   _duration = duration;
   _isStart = true;
   _cdTime = 0;
@@ -71,7 +70,7 @@ void Tank3UVChainLightning::OnStartAnimation(std::vector<ObjectHandle> targets, 
 void Tank3UVChainLightning::OnStop() {
   Host().SetActive(false);
   _isStart = false;
-  _targets.clear();
+  _targets->clear();
   Line().points.clear();
 }
 
@@ -86,21 +85,22 @@ void Tank3UVChainLightning::OnUpdate() {
 
 void Tank3UVChainLightning::DropLostTargets() {
   const std::optional<Rect>& screen = CurrentBattle().ScreenArea;
-  std::erase_if(_targets, [&](ObjectHandle target) {
+  std::erase_if(*_targets, [&](ObjectHandle target) {
     return !target || !target->IsActiveInHierarchy() || (screen && target->Position().x > screen->max.x);
   });
 }
 
 void Tank3UVChainLightning::RebuildLine() {
   _linePosList.clear();
-  for (size_t hop = 0; hop + 1 < _targets.size(); ++hop) AddHop(hop);
+  for (size_t hop = 0; hop + 1 < _targets->size(); ++hop) AddHop(hop);
   Line().loop = false;
   Line().points = _linePosList;
 }
 
 void Tank3UVChainLightning::AddHop(size_t index) {
-  const Vec2 from = _targets[index]->Position() + Vec2(0, yOffset);
-  const Vec2 to = _targets[index + 1]->Position() + Vec2(0, yOffset);
+  const std::vector<ObjectHandle>& targets = *_targets;
+  const Vec2 from = targets[index]->Position() + Vec2(0, yOffset);
+  const Vec2 to = targets[index + 1]->Position() + Vec2(0, yOffset);
   const float length = Distance(from, to);
   if (length <= kShortestHop) return;
 
@@ -108,7 +108,7 @@ void Tank3UVChainLightning::AddHop(size_t index) {
   const Vec2 side = SideNormal(along);
   const Vec2 blend =
       along * std::min(length * joinBlendLength, Clamp01(joinBlendLength) * kBlendShare + kBlendBase);
-  const bool isLast = index + 2 == _targets.size();
+  const bool isLast = index + 2 == targets.size();
   const Vec2 start = index == 0 ? from : from + blend + side * JoinOffset(index, false);
   const Vec2 end = isLast ? to : to - blend + side * JoinOffset(index, true);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,10 +18,13 @@ namespace tarnwick {
 // drop out of it. It hurts no one.
 class Tank3UVChainLightning : public Component {
  public:
+  using Targets = std::shared_ptr<std::vector<ObjectHandle>>;
+
   // Activates its object for that long. The first target is where the bolt starts; `mergeId` picks its
-  // picture.
-  void OnStartAnimation(std::vector<ObjectHandle> targets, const std::string& mergeId, float duration);
-  // Deactivates its object.
+  // picture. The bolt works on the caller's own list, which it shares: the targets it drops leave that list
+  // too. None is taken as an empty list.
+  void OnStartAnimation(Targets targets, const std::string& mergeId, float duration);
+  // Deactivates its object and empties the shared list.
   void OnStop();
 
   void Describe(Fields& fields) override;
@@ -46,7 +50,7 @@ class Tank3UVChainLightning : public Component {
   std::vector<Vec2> _linePosList;
   bool _isStart = false;
   float _cdTime = 0;
-  std::vector<ObjectHandle> _targets;
+  Targets _targets = std::make_shared<std::vector<ObjectHandle>>();
   float _duration = 0;
   float _noiseSeed = 0;
 };

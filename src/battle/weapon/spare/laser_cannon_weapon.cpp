@@ -53,7 +53,7 @@ class LaserCannonWeapon final : public Projectile, public ContactListener {
   void FollowBarrel() {
     const Vec2 start = ItemData.startPos->Position();
     Host().SetPosition(start);
-    Host().SetRotation(equipEntityObject->FirePoint->Rotation());
+    Host().SetRotation(equipEntityObject->ShotStart()->Rotation());
     sprite->SetSize({-(Distance(start, TargetPoint().value_or(start)) + kOvershoot), With()});
   }
 

@@ -21,7 +21,7 @@ class RotatingShieldSkillAttack final : public EquipSkill {
  private:
   void AttackAction() override {
     if (!Target()) return;
-    CreateBullet(Target()->BeatenPoint);
+    CreateBullet(Target()->HitPoint());
     PlayWeaponSound(WeaponSound::GunShot);
   }
 
