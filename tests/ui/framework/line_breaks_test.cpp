@@ -96,6 +96,32 @@ TEST_F(LineBreaks, KeepPunctuationNumbersAndNamesWhereTheyBelong) {
   }
 }
 
+// Everyday words that no entry of the texts spells on its own, which lines once split: the weapons of the
+// guide's last words before the first fight.
+TEST_F(LineBreaks, KeepEverydayWordsWhole) {
+  struct Case {
+    int id;
+    std::string cfg::local::Language::*language;
+    const char32_t* word;
+  };
+  for (const Case& c :
+       {Case{2094, &cfg::local::Language::Tw, U"武器"}, Case{2094, &cfg::local::Language::Cn, U"武器"}}) {
+    const std::string& text = AllTabs().TbLanguage.Get(c.id).*c.language;
+    const std::u32string word = c.word;
+    const Paragraph paragraph(text, Style());
+    for (float width = 4; width <= 24; width += 0.25f) {
+      const std::vector<Paragraph::Line>& lines = paragraph.Break(width).lines;
+      for (size_t i = 0; i + 1 < lines.size(); ++i) {
+        const std::u32string joined = Characters(paragraph, lines[i]) + Characters(paragraph, lines[i + 1]);
+        const size_t at = lines[i].end - lines[i].first;
+        const size_t found = joined.find(word, at >= word.size() ? at - word.size() + 1 : 0);
+        EXPECT_FALSE(found != joined.npos && found < at && found + word.size() > at)
+            << "\"" << text << "\" at width " << width << " splits a word";
+      }
+    }
+  }
+}
+
 // The last line is bare when it holds a single word: one without a space inside in a spaced script. Chinese,
 // whose words are mostly two characters, the test cannot read word by word: there a line of no more than two
 // characters, counting a number or a Latin word as one, is bare.
