@@ -10,6 +10,8 @@ namespace {
 constexpr char32_t kFirstEastAsian = 0x2E80;
 constexpr std::u32string_view kNeverStartsLine = U"，。、！？：；）】》」』〉〕］｝…％～·ー々〜,.!?:;)]}%”’";
 constexpr std::u32string_view kNeverEndsLine = U"（【《「『〈〔［｛([{“‘+";
+// "Every" and "the nth" belong to what follows them, as in 每射击 and 第3章.
+constexpr std::u32string_view kLeadsOn = U"每第";
 // Forgives rounding when a box was sized to fit its text exactly.
 constexpr float kSlack = 1e-3f;
 
@@ -68,7 +70,8 @@ bool Paragraph::MayBreakBefore(size_t letter) const {
     return word == 0 || !IsDigit(_letters[word - 1].code) || !IsLetter(after);
   }
   if (IsSpace(after) || _letters[letter].inWord) return false;
-  if (IsAmong(after, kNeverStartsLine) || IsAmong(before, kNeverEndsLine)) return false;
+  if (IsAmong(after, kNeverStartsLine) || IsAmong(before, kNeverEndsLine) || IsAmong(before, kLeadsOn))
+    return false;
   // Nor is a number parted from its unit, as in "40金币".
   if (IsDigit(before) && IsIdeographic(after)) return false;
   return IsIdeographic(before) || IsIdeographic(after) || (before == '-' && after > '9');

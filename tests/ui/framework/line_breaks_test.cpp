@@ -63,7 +63,8 @@ TEST_F(LineBreaks, KeepPunctuationNumbersAndNamesWhereTheyBelong) {
     names.push_back(Decode(row.Tw));
   }
   const std::u32string closing = U"，。、！？：；）」』…%,.!?:;)";
-  const std::u32string opening = U"（「『“(";
+  // No line ends on an opening mark, nor on "every" or "the nth", which belong to what follows them.
+  const std::u32string opening = U"（「『“(每第";
   for (const auto& row : AllTabs().TbLanguage.DataList) {
     for (const std::string& text : Paragraphs(row)) {
       const Paragraph paragraph(text, Style());
