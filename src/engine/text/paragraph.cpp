@@ -10,10 +10,10 @@ namespace {
 constexpr char32_t kFirstEastAsian = 0x2E80;
 constexpr std::u32string_view kNeverStartsLine = U"，。、！？：；）】》」』〉〕］｝…％～·ー々〜,.!?:;)]}%”’";
 constexpr std::u32string_view kNeverEndsLine = U"（【《「『〈〔［｛([{“‘+";
+// "Every" and "the nth" belong to what follows them, as in 每射击 and 第3章.
+constexpr std::u32string_view kLeadsOn = U"每第";
 // Forgives rounding when a box was sized to fit its text exactly.
 constexpr float kSlack = 1e-3f;
-// How closely a balanced paragraph's width is sought, in sizes.
-constexpr float kBalanceStep = 0.02f;
 
 bool IsSpace(char32_t code) { return code == ' ' || code == U'\u3000'; }
 bool IsAmong(char32_t code, std::u32string_view set) { return set.find(code) != set.npos; }
@@ -70,17 +70,29 @@ bool Paragraph::MayBreakBefore(size_t letter) const {
     return word == 0 || !IsDigit(_letters[word - 1].code) || !IsLetter(after);
   }
   if (IsSpace(after) || _letters[letter].inWord) return false;
-  if (IsAmong(after, kNeverStartsLine) || IsAmong(before, kNeverEndsLine)) return false;
+  if (IsAmong(after, kNeverStartsLine) || IsAmong(before, kNeverEndsLine) || IsAmong(before, kLeadsOn))
+    return false;
   // Nor is a number parted from its unit, as in "40金币".
   if (IsDigit(before) && IsIdeographic(after)) return false;
   return IsIdeographic(before) || IsIdeographic(after) || (before == '-' && after > '9');
 }
 
-bool Paragraph::IsLone(const Line& line) const {
-  for (size_t i = line.first + 1; i < line.end; ++i) {
-    if (MayBreakBefore(i)) return false;
+size_t Paragraph::Words(const Line& line) const {
+  size_t words = line.end > line.first ? 1 : 0;
+  for (size_t i = line.first + 1; i < line.end; ++i) words += MayBreakBefore(i);
+  return words;
+}
+
+bool Paragraph::IsBare(const Line& line) const {
+  const size_t words = Words(line);
+  if (words <= 1) return true;
+  // Most Chinese words are two characters, and the lexicon knows only the game's names: a last line of two
+  // characters that it cannot tell apart is most likely one word, and reads as bare as a single one.
+  if (words > 2) return false;
+  for (size_t i = line.first; i < line.end; ++i) {
+    if (IsIdeographic(_letters[i].code) && !IsAmong(_letters[i].code, kNeverStartsLine)) return true;
   }
-  return true;
+  return false;
 }
 
 Paragraph::Block Paragraph::Break(float width) const {
@@ -99,25 +111,26 @@ std::vector<Paragraph::Line> Paragraph::TakeBalancedLines(size_t& next, float wi
   bool greedyBrokeWord = false;
   std::vector<Line> greedy = TakeLines(next, width, greedyBrokeWord);
   brokeWord = brokeWord || greedyBrokeWord;
-  if (greedy.size() < 2 || !IsLone(greedy.back())) return greedy;
+  if (greedy.size() < 2 || !IsBare(greedy.back())) return greedy;
 
-  // The narrowest width that keeps the number of lines, found by halving.
-  const auto keepsLines = [&](float narrower, std::vector<Line>& lines) {
+  // Narrows the setting a line at a time, to just under its widest line, for as long as that keeps the number
+  // of lines. A setting changes only where a line stops fitting, so no narrower setting is passed over,
+  // however close two lines are in width; the narrowest gives the last line the most company that it can
+  // have.
+  const auto widest = [](const std::vector<Line>& lines) {
+    float most = 0;
+    for (const Line& line : lines) most = std::max(most, line.width);
+    return most;
+  };
+  std::vector<Line> narrowest = greedy;
+  for (;;) {
     size_t from = first;
     bool broke = false;
-    lines = TakeLines(from, narrower, broke);
-    return lines.size() == greedy.size() && !broke;
-  };
-  std::vector<Line> lines;
-  float wide = 0;
-  for (const Line& line : greedy) wide = std::max(wide, line.width);
-  float narrow = wide / static_cast<float>(greedy.size());
-  while (wide - narrow > kBalanceStep) {
-    const float middle = (wide + narrow) / 2;
-    (keepsLines(middle, lines) ? wide : narrow) = middle;
+    std::vector<Line> lines = TakeLines(from, widest(narrowest) - 2 * kSlack, broke);
+    if (broke || lines.size() != greedy.size()) break;
+    narrowest = std::move(lines);
   }
-  if (keepsLines(wide, lines) && !IsLone(lines.back())) return lines;
-  return greedy;
+  return Words(narrowest.back()) > Words(greedy.back()) ? narrowest : greedy;
 }
 
 std::vector<Paragraph::Line> Paragraph::TakeLines(size_t& next, float width, bool& brokeWord) const {

@@ -35,13 +35,15 @@ class Paragraph {
   // The style must name its font.
   Paragraph(std::string_view text, const TextStyle& style);
 
-  // Lines no longer than `width`. Where the last line of a paragraph would hold a lone word or character, the
-  // paragraph is set narrower if that keeps its number of lines and gives the last line company.
+  // Lines no longer than `width`. Where the last line of a paragraph would be bare, the paragraph is set
+  // narrower if that keeps its number of lines and gives the last line company.
   Block Break(float width) const;
   // Whether a line may begin at the letter.
   bool MayBreakBefore(size_t letter) const;
-  // Whether the line has nowhere that it could have been broken.
-  bool IsLone(const Line& line) const;
+  // The pieces that the line could be broken into: one more than the places where it could be broken.
+  size_t Words(const Line& line) const;
+  // Whether the line holds a single word: one piece, or in Chinese two characters that may be one word.
+  bool IsBare(const Line& line) const;
 
   const std::vector<Letter>& Letters() const { return _letters; }
   float LinePitch() const { return _linePitch; }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "config/language_tables.h"
 #include "engine/text/paragraph.h"
 #include "engine/text/utf8.h"
@@ -46,6 +48,7 @@ class LineBreaks : public test::EngineTest {
   }
 
   static engine::TextStyle Style() { return {.font = engine::Font::Default()}; }
+  void LeaveNoWordAlone(const char* font);
 };
 
 bool IsHan(char32_t code) { return code >= 0x4E00 && code <= 0x9FFF; }
@@ -60,7 +63,8 @@ TEST_F(LineBreaks, KeepPunctuationNumbersAndNamesWhereTheyBelong) {
     names.push_back(Decode(row.Tw));
   }
   const std::u32string closing = U"，。、！？：；）」』…%,.!?:;)";
-  const std::u32string opening = U"（「『“(";
+  // No line ends on an opening mark, nor on "every" or "the nth", which belong to what follows them.
+  const std::u32string opening = U"（「『“(每第";
   for (const auto& row : AllTabs().TbLanguage.DataList) {
     for (const std::string& text : Paragraphs(row)) {
       const Paragraph paragraph(text, Style());
@@ -93,26 +97,72 @@ TEST_F(LineBreaks, KeepPunctuationNumbersAndNamesWhereTheyBelong) {
   }
 }
 
-// A last line of one word or one character is a fault wherever a narrower setting of the paragraph would keep
-// its number of lines and give that word company.
-TEST_F(LineBreaks, LeaveNoWordAloneThatANarrowerSettingWouldKeepCompany) {
+// Everyday words that no entry of the texts spells on its own, which lines once split: the weapons of the
+// guide's last words before the first fight.
+TEST_F(LineBreaks, KeepEverydayWordsWhole) {
+  struct Case {
+    int id;
+    std::string cfg::local::Language::*language;
+    const char32_t* word;
+  };
+  for (const Case& c :
+       {Case{2094, &cfg::local::Language::Tw, U"武器"}, Case{2094, &cfg::local::Language::Cn, U"武器"}}) {
+    const std::string& text = AllTabs().TbLanguage.Get(c.id).*c.language;
+    const std::u32string word = c.word;
+    const Paragraph paragraph(text, Style());
+    for (float width = 4; width <= 24; width += 0.25f) {
+      const std::vector<Paragraph::Line>& lines = paragraph.Break(width).lines;
+      for (size_t i = 0; i + 1 < lines.size(); ++i) {
+        const std::u32string joined = Characters(paragraph, lines[i]) + Characters(paragraph, lines[i + 1]);
+        const size_t at = lines[i].end - lines[i].first;
+        const size_t found = joined.find(word, at >= word.size() ? at - word.size() + 1 : 0);
+        EXPECT_FALSE(found != joined.npos && found < at && found + word.size() > at)
+            << "\"" << text << "\" at width " << width << " splits a word";
+      }
+    }
+  }
+}
+
+// The last line is bare when it holds a single word: one without a space inside in a spaced script. Chinese,
+// whose words are mostly two characters, the test cannot read word by word: there a line of no more than two
+// characters, counting a number or a Latin word as one, is bare.
+bool IsBare(std::u32string_view line) {
+  const std::u32string_view punctuation = U"，。、！？：；（）「」『』…%,.!?:;()";
+  int characters = 0;
+  bool han = false;
+  for (size_t i = 0; i < line.size(); ++i) {
+    const char32_t code = line[i];
+    if (code == U' ' || punctuation.find(code) != punctuation.npos) continue;
+    han = han || IsHan(code);
+    const bool joinsLast = i > 0 && !IsHan(code) && !IsHan(line[i - 1]) && line[i - 1] != U' ' &&
+                           punctuation.find(line[i - 1]) == punctuation.npos;
+    characters += !joinsLast;
+  }
+  if (han) return characters <= 2;
+  return line.find(U' ') == line.npos;
+}
+
+// A bare last line is a fault wherever a narrower setting of the paragraph would keep its number of lines and
+// give that word company. Every width of box that the windows give running text is tried.
+void LineBreaks::LeaveNoWordAlone(const char* font) {
+  const engine::TextStyle style{.font = engine::Font::Load(font)};
   int balanced = 0;
   for (const auto& row : AllTabs().TbLanguage.DataList) {
     for (const std::string& text : Paragraphs(row)) {
-      const Paragraph paragraph(text, Style());
-      for (const float width : kWidths) {
+      const Paragraph paragraph(text, style);
+      for (float width = 4; width <= 24; width += 0.5f) {
         const Paragraph::Block block = paragraph.Break(width);
         if (block.brokeWord || block.lines.size() < 2) continue;
-        if (!paragraph.IsLone(block.lines.back())) {
+        if (!IsBare(Characters(paragraph, block.lines.back()))) {
           balanced += block.size.x < width - 0.5f;
           continue;
         }
         for (float narrower = width; narrower > width / 2; narrower -= width / 100) {
           const Paragraph::Block other = paragraph.Break(narrower);
           if (!other.brokeWord && other.lines.size() == block.lines.size() &&
-              !paragraph.IsLone(other.lines.back())) {
-            ADD_FAILURE() << "\"" << text << "\" at width " << width << " leaves a lone word that width "
-                          << narrower << " would not";
+              !IsBare(Characters(paragraph, other.lines.back()))) {
+            ADD_FAILURE() << "\"" << text << "\" in " << font << " at width " << width
+                          << " leaves a bare last line that width " << narrower << " would not";
             break;
           }
         }
@@ -121,6 +171,11 @@ TEST_F(LineBreaks, LeaveNoWordAloneThatANarrowerSettingWouldKeepCompany) {
   }
   EXPECT_GT(balanced, 0);
 }
+
+// The glyphs of all five languages in both faces would overfill one atlas, which a game showing one language
+// never does: each font has a test of its own.
+TEST_F(LineBreaks, LeaveNoWordAloneInHeadingType) { LeaveNoWordAlone("Fonts/Default"); }
+TEST_F(LineBreaks, LeaveNoWordAloneInBodyType) { LeaveNoWordAlone("Fonts/Body"); }
 
 }  // namespace
 }  // namespace tarnwick
