@@ -189,6 +189,9 @@ void GameGuideHub::TryShowGuide(int bIndex, int sIndex, bool isSave, const ShowC
   BIndex = bIndex;
   SIndex = sIndex;
   const Handle<GameGuideViewController> window = GetOrShowGuideWinCtrl();
+  // A window whose layout did not load has been logged and is gone; the step stays due, and nothing is
+  // held back for a guide that is not on screen.
+  if (!window || !window->View()) return SetIsShowGuide(false);
   window->ShowInfo(bIndex, sIndex);
   CompleteGuide(bIndex, sIndex);
   if (isSave) SaveGuideData();

@@ -17,6 +17,7 @@
 #include "play/player/guide_follower.h"
 #include "play/player/rack.h"
 #include "shell/game_test.h"
+#include "shell/res_manager.h"
 #include "shell/settings.h"
 #include "ui/battle/guide/game_guide_hub.h"
 #include "ui/battle/guide/game_guide_view.h"
@@ -166,6 +167,16 @@ TEST_F(GuideTest, PauseIsRefusedAndTheDarkDoesNothingInTheFirstGuide) {
   tour.PlayUntilStep("1-3");
   TapTheDark();
   EXPECT_EQ(Shown(), "1-3");
+}
+
+TEST_F(GuideTest, AGuideWindowThatCannotBeBuiltIsALoggedErrorAndBlocksNothing) {
+  AddAsset("Prefab/UI/GameGuideView", "not a layout");
+  ResManager::Ins().ReleaseRes("Prefab/UI/GameGuideView");
+  TakeErrors();
+  Hub().TryShowGuide(1, 2, false, [](GameGuideViewController&) { ADD_FAILURE(); });
+  EXPECT_FALSE(Hub().IsShowGuide());
+  EXPECT_FALSE(Hub().IsCompleteGuide(1, 2));
+  EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("GameGuideView")));
 }
 
 TEST_F(GuideTest, TheGuidedCoinRefreshIsFreeAndThenLocked) {

@@ -37,6 +37,15 @@ TEST_F(GridTools, TheBackpackStandsOnTheOrigin) {
   EXPECT_EQ(_stage->Require("Item6-4/bg")->Size(), Vec2(100));
 }
 
+// The first cell's middle sits half a square in, counted in whole units as the squares are.
+TEST_F(GridTools, AnOddSquareIsHalvedInWholeUnits) {
+  auto& tool = Make<BackpackageCreate>();
+  tool.gridWidth = tool.gridHeight = 101;
+  tool.PressButton();
+  EXPECT_EQ(PositionOf("Item0-0"), Vec2(-212.5f, 50));
+  EXPECT_EQ(PositionOf("Item1-0"), Vec2(-212.5f, 156));
+}
+
 TEST_F(GridTools, ATemplateIsCentredWithoutItsRowGaps) {
   Make<BackpackageTemplate3D>().PressButton();
   EXPECT_EQ(PositionOf("Item0-0"), Vec2(-14, -6));

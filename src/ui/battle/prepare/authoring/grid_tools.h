@@ -25,8 +25,11 @@ class GridTool : public AuthoringTool {
   Vec2 offset{};  // the gaps between cells and between rows
 
  protected:
-  // By default the block stands on the origin.
-  virtual float FirstY() const { return static_cast<float>(gridHeight) / 2; }
+  // By default the block stands on the origin. Half a square is taken in whole units, as across the rows.
+  virtual float FirstY() const {
+    const int halfHeight = gridHeight / 2;
+    return static_cast<float>(halfHeight);
+  }
   float CenteredFirstY() const { return -(static_cast<float>(gridHeight * rows) / 2 - GridTool::FirstY()); }
 
   // A cell of the world has its picture scaled; one of a canvas is sized instead.
