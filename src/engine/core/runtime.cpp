@@ -16,11 +16,12 @@ constinit Runtime* current = nullptr;
 // with each screen of new pictures. Left to itself, the allocator would put them on the heap again as soon as
 // the first was freed. Kept on the heap, the blocks from 64 to 128 KB, among them the dozen that a software
 // driver makes and frees in each frame that it draws, left it with some 20 MB free at its highest; mapping
-// those costs the driver some 200 page faults a frame. The top of the heap is handed back only past a few
-// megabytes, so that a frame's small blocks do not keep fetching fresh pages.
+// those costs the driver some 200 page faults a frame. The top of the heap is handed back only past a
+// megabyte, so that a frame's small blocks do not keep fetching fresh pages; with 4 MB kept there, runs side
+// by side peaked 0.7 to 5.9 MB higher.
 void MapLargeBlocksApart() {
   constexpr int kMappedBytes = 64 << 10;
-  constexpr int kKeptAtTopBytes = 4 << 20;
+  constexpr int kKeptAtTopBytes = 1 << 20;
   mallopt(M_MMAP_THRESHOLD, kMappedBytes);
   mallopt(M_TRIM_THRESHOLD, kKeptAtTopBytes);
 }
