@@ -1,3 +1,7 @@
+#include <malloc.h>
+
+#include <cstdlib>
+
 #include "engine/core/routine.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene.h"
@@ -163,6 +167,25 @@ TEST_F(Lifetime, OnlyScaledWaitsStandStillAtTimeScaleZero) {
   Step();
   EXPECT_FALSE(routine.IsRunning());
   EXPECT_THAT(TakeErrors(), ElementsAre("42"));
+}
+
+// Blocks of 64 KB, such as a picture's rows in the driver, go straight back to the system when they are
+// freed, rather than staying resident as gaps in the heap. Only those that the heap has no room for are
+// mapped.
+TEST_F(Lifetime, BlocksOf64KilobytesAreMappedApart) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the sanitizer allocates in its own way";
+#else
+  constexpr size_t kBytes = 64 << 10;
+  constexpr size_t kBlocks = 256;
+  constexpr size_t kRoomOnTheHeap = 8 << 20;
+  const size_t mapped = mallinfo2().hblkhd;
+  std::vector<void*> blocks;
+  for (size_t i = 0; i < kBlocks; ++i) blocks.push_back(std::malloc(kBytes));
+  EXPECT_GE(mallinfo2().hblkhd, mapped + kBlocks * kBytes - kRoomOnTheHeap);
+  for (void* block : blocks) std::free(block);
+  EXPECT_EQ(mallinfo2().hblkhd, mapped);
+#endif
 }
 
 }  // namespace
