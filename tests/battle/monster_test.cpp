@@ -107,7 +107,7 @@ TEST_F(MonsterTest, AMonsterFromThePoolRemembersNothing) {
   ASSERT_EQ(second, first);
   EXPECT_FALSE(second->IsFlyingShieldDamageAdd || second->IsFlyingShieldCirRateAdd || second->GetTarget());
   EXPECT_FLOAT_EQ(second->Host().LocalScale().x, 1);
-  EXPECT_EQ(second->moveSpeed, RowOf(kCapper).Speed);
+  EXPECT_EQ(second->getMoveSpeed(), RowOf(kCapper).Speed);
   EXPECT_EQ(second->Host().Require<SpriteRenderer>("healthBar/fill")->Size().x, 3);
   RunUntilIn(second, RoleStateType::Delay);
   RunFor(0.5f);
@@ -245,10 +245,10 @@ TEST_F(MonsterTest, BuffsDoNotStackAndUndoThemselves) {
   gloop->AddBuff(slow.ID);
   gloop->AddBuff(slow.ID);
   gloop->AddIndependentBuff(BuffId(BuffType::RanShao));
-  EXPECT_FLOAT_EQ(gloop->moveSpeed, RowOf(kGloop).Speed * (1 + slow.BuffValue[0] / 100));
+  EXPECT_FLOAT_EQ(gloop->getMoveSpeed(), RowOf(kGloop).Speed * (1 + slow.BuffValue[0] / 100));
   EXPECT_TRUE(gloop->Host().Require("CatchFireEffect")->IsActive());
   RunFor(slow.BuffTime + 0.1f);
-  EXPECT_FLOAT_EQ(gloop->moveSpeed, RowOf(kGloop).Speed);
+  EXPECT_FLOAT_EQ(gloop->getMoveSpeed(), RowOf(kGloop).Speed);
   EXPECT_FALSE(gloop->Host().Require("CatchFireEffect")->IsActive());
 }
 

@@ -15,7 +15,7 @@ class SceneryTest : public BattleTest {
 
   // Whether the sprites below `root` leave no gap across the view, all along a drive of 100 units.
   bool CoversTheDrive(ObjectHandle root) {
-    CarView().moveSpeed = 10;
+    CarView().InitNeedData(10);
     const auto hasGap = [root] {
       const Rect view = Camera::Main()->View();
       const auto sprites = root->GetAllInChildren<SpriteRenderer>();

@@ -151,7 +151,7 @@ void Skirmish::StartNode() {
 
 void Skirmish::ShowFight() {
   CurrentBattle().GetPlayerEntity()->RestoreHP();
-  if (_quiet) CurrentBattle().GetPlayerEntityObject()->moveSpeed = 0;
+  if (_quiet) CurrentBattle().GetPlayerEntityObject()->InitNeedData(0);
 }
 
 void Skirmish::ShowDamage(Vec2 worldPoint, int amount, bool alarming) {

@@ -45,9 +45,13 @@ class SlowBuffLogic : public BuffLogic {
   void OnTake(Entity& host, Buff& buff) override {
     constexpr float kSlowest = 0.001f;  // a full stop could not be undone
     _slowVaule = std::max(1 + Percent(ValueOf(buff)), kSlowest);
-    host.getCommonEntityObject()->moveSpeed *= _slowVaule;
+    CommonEntityObject& view = *host.getCommonEntityObject();
+    view.InitNeedData(view.getMoveSpeed() * _slowVaule);
   }
-  void OnLost(Entity& host, Buff&) override { host.getCommonEntityObject()->moveSpeed /= _slowVaule; }
+  void OnLost(Entity& host, Buff&) override {
+    CommonEntityObject& view = *host.getCommonEntityObject();
+    view.InitNeedData(view.getMoveSpeed() / _slowVaule);
+  }
 
  private:
   float _slowVaule = 1;

@@ -12,7 +12,7 @@ float AddRotation(Vec2 startPos, Vec2 endPos) {
 
 CommonEntityObject& MoveBase::Role() const { return *_monsterEntityObject; }
 
-float MoveBase::Velocity() const { return direction.x >= 0 ? Role().moveSpeed : -Role().moveSpeed; }
+float MoveBase::Velocity() const { return direction.x >= 0 ? Role().getMoveSpeed() : -Role().getMoveSpeed(); }
 
 void MoveBase::Enter() {
   isStat = true;

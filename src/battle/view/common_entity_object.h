@@ -50,7 +50,7 @@ class CommonEntityObject : public Component {
   // Looks up the role's parts among its children.
   virtual void Init();
   void InitData(int id, RoleType roleType, Camp camp);
-  void InitNeedData(float speed) { moveSpeed = speed; }
+  void InitNeedData(float moveSpeed) { _moveSpeed = moveSpeed; }
 
   virtual void ChangeState(RoleStateType stateType);
   virtual void OnEntityDestroy() {}
@@ -85,6 +85,8 @@ class CommonEntityObject : public Component {
   // Makes this the owner of its current skill and starts it.
   Handle<SkillInfo> StartSkill();
 
+  // World units a second, before the movement's own scaling.
+  float getMoveSpeed() const { return _moveSpeed; }
   Handle<CommonEntityObject> GetTarget() const { return _target; }
   void SetTarget(Handle<CommonEntityObject> common) { _target = common; }
   // Whether it plays an entrance when it joins the battle.
@@ -97,7 +99,6 @@ class CommonEntityObject : public Component {
   void SetParalysisState(bool state, const cfg::buff::Buff* buff);
   void SetParalyEffect(bool active);
 
-  float moveSpeed = 0;
   Vec2 TargetPos;     // where a shooting monster aims
   ObjectHandle Line;  // the thread that some monsters come down on
 
@@ -123,6 +124,7 @@ class CommonEntityObject : public Component {
   Handle<MoveBase> _moveBase;
   std::map<std::string, Handle<SkillInfo>> skillDict;
   Handle<CharacterController> _controller;
+  float _moveSpeed = 0;
   bool _appeara = false;
   bool _paralysisStates = false;
   const cfg::buff::Buff* _paralyBuff = nullptr;

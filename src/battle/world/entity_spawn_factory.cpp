@@ -86,7 +86,7 @@ Handle<PlayerEntityObject> EntitySpawnFactory::CreateCar(const cfg::CarConfig& c
   const auto view = carParent->Add<PlayerEntityObject>();
   view->SetCar(car);
   view->Init();
-  view->moveSpeed = kCarSpeed;
+  view->InitNeedData(kCarSpeed);
   Bind(*view, MakeDrivenCar());
 
   const auto controller = carParent->Add<PlayerController>();

@@ -106,14 +106,14 @@ TEST_F(Elements, TheLasersSkillsHastenStrengthenThickenAndSlow) {
   };
   QuietFight({kLaser});
   const Monster dummy = AddDummy(kAhead);
-  const float speed = dummy->moveSpeed;
+  const float speed = dummy->getMoveSpeed();
   const float plainCharge = chargeSeconds();
   RunFor(2);
   for (const int skill : {110801, 110802, 110803, 110804}) Choose(skill);
   EXPECT_NEAR(chargeSeconds(), plainCharge / (1 + ValueOf(110801)), 0.03f);
   EXPECT_NEAR(AwaitHit(dummy), Attack() + ValueOf(110802), 0.01);
   EXPECT_FLOAT_EQ(Beam().LocalScale().y, 0.3f * (1 + ValueOf(110803)));
-  EXPECT_FLOAT_EQ(dummy->moveSpeed, speed * (1 - ValueOf(110804)));
+  EXPECT_FLOAT_EQ(dummy->getMoveSpeed(), speed * (1 - ValueOf(110804)));
 }
 
 TEST_F(Elements, AStoppedLaserHasNoBeamAndADestroyedOneIsSilent) {
