@@ -252,6 +252,30 @@ TEST_F(MonsterTest, BuffsDoNotStackAndUndoThemselves) {
   EXPECT_FALSE(gloop->Host().Require("CatchFireEffect")->IsActive());
 }
 
+TEST_F(MonsterTest, RemovingABuffUndoesAllThatShareItsGuidUntilTheBuffsAreCleared) {
+  const Monster gloop = AddDummy(kAhead);
+  const auto& slow = AllTabs().TbBuff.Get(BuffId(BuffType::JianSu));
+  const float speed = gloop->moveSpeed;
+  const float slowed = speed * (1 + slow.BuffValue[0] / 100);
+  Entity& entity = *gloop->entity();
+  const EntityId id = entity.GetId();
+
+  constexpr BuffGuid kShared = 7;
+  WorldBase::AddBuff(slow.ID, id, id, 0, kShared);
+  WorldBase::AddBuff(slow.ID, id, id, 0, kShared);
+  WorldBase::RemoveBuff(id, kShared + 1);
+  EXPECT_FLOAT_EQ(gloop->moveSpeed, slowed * (1 + slow.BuffValue[0] / 100));
+  WorldBase::RemoveBuff(id, kShared);
+  EXPECT_FLOAT_EQ(gloop->moveSpeed, speed);
+  EXPECT_FALSE(entity.HasBuff(slow.ID));
+
+  const BuffGuid kept = WorldBase::AddBuff(slow.ID, id, id);
+  entity.ClearBuff();
+  WorldBase::RemoveBuff(id, kept);
+  EXPECT_TRUE(entity.HasBuff(slow.ID));
+  EXPECT_FLOAT_EQ(gloop->moveSpeed, slowed);
+}
+
 TEST_F(MonsterTest, ARepelWaitsOutAPause) {
   const Monster gloop = AddDummy(kAhead);
   const auto& repel = AllTabs().TbBuff.Get(BuffId(BuffType::JiTui));

@@ -1,20 +1,24 @@
 #include "battle/buff/player_buffer_list.h"
 
-#include <algorithm>
+#include <ranges>
 
 namespace tarnwick {
 
 void PlayerBufferList::AddBuff(std::shared_ptr<Buff> buff) {
   buff->OnTake(buff->GetHostEntity());
+  m_buffDict[buff->GetGUID()] = buff;
   m_buffs.push_back(std::move(buff));
 }
 
+// A GUID that a caller chose may have been given twice; all its buffs go, the newest first.
 void PlayerBufferList::RemoveBuff(BuffGuid guid) {
-  const auto found = std::ranges::find(m_buffs, guid, &Buff::GetGUID);
-  if (found == m_buffs.end()) return;
-  const auto buff = *found;
-  m_buffs.erase(found);
-  buff->OnLost(buff->GetHostEntity());
+  if (m_buffDict.erase(guid) == 0) return;
+  std::vector<std::shared_ptr<Buff>> lost;
+  for (const auto& buff : m_buffs | std::views::reverse) {
+    if (buff->GetGUID() == guid) lost.push_back(buff);
+  }
+  std::erase_if(m_buffs, [guid](const auto& buff) { return buff->GetGUID() == guid; });
+  for (const auto& buff : lost) buff->OnLost(buff->GetHostEntity());
 }
 
 float PlayerBufferList::CalculateReduceInjuries(float damageVal) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "battle/buff/buff.h"
@@ -11,8 +12,9 @@ class PlayerBufferList {
  public:
   void AddBuff(std::shared_ptr<Buff> buff);
   void RemoveBuff(BuffGuid guid);
-  // For an entity that has left the battle: the buffs end without undoing anything.
-  void ClearBuff() { m_buffs.clear(); }
+  // For an entity that has left the battle: its buffs stay on it, but none can be removed any more, so none
+  // undoes itself.
+  void ClearBuff() { m_buffDict.clear(); }
   const std::vector<std::shared_ptr<Buff>>& Getbuffs() const { return m_buffs; }
 
   float CalculateReduceInjuries(float damageVal) const;
@@ -20,6 +22,7 @@ class PlayerBufferList {
   void Tick(float fElaps);
 
  private:
+  std::unordered_map<BuffGuid, std::shared_ptr<Buff>> m_buffDict;
   std::vector<std::shared_ptr<Buff>> m_buffs;
   std::vector<BuffGuid> m_needRemoveBuffs;
 };
