@@ -148,24 +148,35 @@ TEST_F(Ultimate, TheVortexLiftsWalkersButNotBossesAndLetsThemDownAgain) {
   EXPECT_FALSE(walker->Host().Get<DragMoveToTarget>());
 }
 
+// Whether a shot is pulled in is the row of the monster that fired it: a plain shooter's (kind 0), not a
+// lobber's (kind 3), even where the lobber's shot flies straight.
 TEST_F(Ultimate, TheVortexSwallowsPlainShotsWhichFlyAgainInTheirNextUse) {
+  constexpr int kWaddler = 32;  // lobs snowballs
   Drive(kVortex);
-  const Monster shooter = AddDummy({13, kGround + 1}, 10000, kCapper);
-  SkillInfo& skill = *shooter->Host().Require<SkillInfo>("Skill");
-  skill.SetCommonEntityObject(shooter);
-  shooter->TargetPos = CarView().Host().Position() + Vec2(0, 1);
-  const auto shoot = [&](BulletType type) {
-    return BulletPool::Instance().Fire(skill, type, BulletOf(shooter->Row()));
+  const auto shooterOf = [&](int monster, float x) {
+    const Monster shooter = AddDummy({x, kGround + 1}, 10000, monster);
+    SkillInfo& skill = *shooter->Host().Require<SkillInfo>("Skill");
+    skill.SetCommonEntityObject(shooter);
+    shooter->TargetPos = CarView().Host().Position() + Vec2(0, 1);
+    return [shooter, &skill](BulletType type) {
+      return BulletPool::Instance().Fire(skill, type, BulletOf(shooter->Row()));
+    };
   };
+  const auto shoot = shooterOf(kCapper, 13);
+  const auto lobber = shooterOf(kWaddler, 13.5f);
   Fire();
   const Vec2 eye = Projectiles().Children().at(0)->Position();
   const ObjectHandle shot = shoot(BulletType::NormalBullet)->Host();
-  const ObjectHandle lob = shoot(BulletType::GrenadeBullet)->Host();
+  const ObjectHandle lob = lobber(BulletType::GrenadeBullet)->Host();
   ASSERT_TRUE(RunUntil([&] { return !shot->IsActive(); }, 2));
   EXPECT_LT(Distance(shot->Position(), eye), 0.1f);
   EXPECT_EQ(HealthLost(Car()), 0);
   EXPECT_TRUE(RunUntil([] { return HealthLost(Car()) > 0; }, 2));
   EXPECT_FALSE(lob->IsActive());
+  const float hurt = HealthLost(Car());
+  const ObjectHandle straightLob = lobber(BulletType::NormalBullet)->Host();
+  EXPECT_TRUE(RunUntil([&] { return HealthLost(Car()) > hurt; }, 2));
+  EXPECT_GT(Distance(straightLob->Position(), eye), 0.1f);
 
   RunFor(3);
   const float lost = HealthLost(Car());

@@ -25,7 +25,7 @@ class Bullet_Tank5 final : public UltimateBullet {
       _monsterEntityObjects.Add(monster);
       if (!monster->isBoss) Pull(monster->Host());
     } else if (const auto motion = GetGunBaseMotion(other.Host())) {
-      if (motion->Host().Get<MonsterWeapon>()->bulletType != BulletType::NormalBullet) return;
+      if (!IsPulledIn(*motion)) return;
       motion->SetEnabled(false);
       Pull(motion->Host());
     }
@@ -41,6 +41,16 @@ class Bullet_Tank5 final : public UltimateBullet {
     for (const auto& monster : _monsterEntityObjects.Living()) OnAttack(*monster, {});
   }
 
+  // The row of the monster that fired says whether its shots are plain (0 or 1), which are pulled in, or
+  // beams and lobs, which are not. A shot whose monster is gone is left alone.
+  static bool IsPulledIn(const GunBaseMotion& motion) {
+    const auto weapon = motion.Host().Get<MonsterWeapon>();
+    if (!weapon || !weapon->HostEntity) return false;
+    const auto monster = weapon->HostEntity->Host().Get<MonsterEntityObject>();
+    if (!monster || !monster->entity()) return false;
+    const int attackType = monster->Row().AttackType;
+    return attackType == 0 || attackType == 1;
+  }
   static Handle<GunBaseMotion> GetGunBaseMotion(const SceneObject& go) {
     return go.GetInParents<GunBaseMotion>();
   }
