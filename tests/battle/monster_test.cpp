@@ -255,7 +255,7 @@ TEST_F(MonsterTest, BuffsDoNotStackAndUndoThemselves) {
 TEST_F(MonsterTest, RemovingABuffUndoesAllThatShareItsGuidUntilTheBuffsAreCleared) {
   const Monster gloop = AddDummy(kAhead);
   const auto& slow = AllTabs().TbBuff.Get(BuffId(BuffType::JianSu));
-  const float speed = gloop->moveSpeed;
+  const float speed = gloop->getMoveSpeed();
   const float slowed = speed * (1 + slow.BuffValue[0] / 100);
   Entity& entity = *gloop->entity();
   const EntityId id = entity.GetId();
@@ -264,16 +264,16 @@ TEST_F(MonsterTest, RemovingABuffUndoesAllThatShareItsGuidUntilTheBuffsAreCleare
   WorldBase::AddBuff(slow.ID, id, id, 0, kShared);
   WorldBase::AddBuff(slow.ID, id, id, 0, kShared);
   WorldBase::RemoveBuff(id, kShared + 1);
-  EXPECT_FLOAT_EQ(gloop->moveSpeed, slowed * (1 + slow.BuffValue[0] / 100));
+  EXPECT_FLOAT_EQ(gloop->getMoveSpeed(), slowed * (1 + slow.BuffValue[0] / 100));
   WorldBase::RemoveBuff(id, kShared);
-  EXPECT_FLOAT_EQ(gloop->moveSpeed, speed);
+  EXPECT_FLOAT_EQ(gloop->getMoveSpeed(), speed);
   EXPECT_FALSE(entity.HasBuff(slow.ID));
 
   const BuffGuid kept = WorldBase::AddBuff(slow.ID, id, id);
   entity.ClearBuff();
   WorldBase::RemoveBuff(id, kept);
   EXPECT_TRUE(entity.HasBuff(slow.ID));
-  EXPECT_FLOAT_EQ(gloop->moveSpeed, slowed);
+  EXPECT_FLOAT_EQ(gloop->getMoveSpeed(), slowed);
 }
 
 TEST_F(MonsterTest, ARepelWaitsOutAPause) {
