@@ -18,11 +18,11 @@ void FrameHelper::CreateIns(ObjectHandle parent) {
   Stored() = object->Add<FrameHelper>();
 }
 
-void FrameHelper::AddUpdate(FrameUpdateType type, Action action) {
+void FrameHelper::TryAdd(FrameUpdateType type, Action action) {
   if (auto* list = ListOf(type)) list->AddUnique(std::move(action));
 }
 
-void FrameHelper::RemoveUpdate(FrameUpdateType type, const Action& action) {
+void FrameHelper::TryRemove(FrameUpdateType type, const Action& action) {
   if (auto* list = ListOf(type)) list->Remove(action);
 }
 

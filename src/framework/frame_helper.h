@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 
 #include "engine/core/sole_instance.h"
 #include "engine/scene/scene_object.h"
@@ -25,9 +26,11 @@ class FrameHelper : public Component, public SoleInstance<FrameHelper, Handle<Fr
   static RoutineHandle StartCo(Routine routine) { return StartRoutine(Ins(), std::move(routine)); }
   static void StopCo(RoutineHandle routine) { routine.Stop(); }
 
+  void AddUpdate(FrameUpdateType type, Action action) { TryAdd(type, std::move(action)); }
+  void RemoveUpdate(FrameUpdateType type, const Action& action) { TryRemove(type, action); }
   // Adding an action that is in the list, or removing one that is not, does nothing.
-  void AddUpdate(FrameUpdateType type, Action action);
-  void RemoveUpdate(FrameUpdateType type, const Action& action);
+  void TryAdd(FrameUpdateType type, Action action);
+  void TryRemove(FrameUpdateType type, const Action& action);
 
   void OnUpdate() override { _updateActions.CallUnguarded(); }
   void OnFixedUpdate() override { _fixedUpdateActions.CallUnguarded(); }

@@ -68,8 +68,8 @@ Settings::Settings() {
 void Settings::Describe(Fields& fields) {
   fields("contentHost", contentHost);
   fields("bundleKey", bundleKey);
-  fields("videoAppId", videoAppId);
-  fields("videoSlotId", videoSlotId);
+  fields("videoAppId", AppID);
+  fields("videoSlotId", RewardVideoSlotId);
   fields("privacyHost", privacyHost);
   fields("debugConsole", debugConsole);
   fields("development", development);

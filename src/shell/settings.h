@@ -24,8 +24,8 @@ struct Settings {
 
   std::string contentHost = "http://127.0.0.1:8000/Android/v1.0.0";
   int bundleKey = kDefaultBundleKey;
-  std::string videoAppId = "tarnwick";
-  std::string videoSlotId = "reward";
+  std::string AppID = "tarnwick";
+  std::string RewardVideoSlotId = "reward";
   std::string privacyHost;  // without one, the settings screen says that there is no privacy page
   bool debugConsole = false;
   // The content is taken from the build as it stands, and videos grant their reward without playing.

@@ -69,6 +69,8 @@ class TaskHub : public BaseSingleton<TaskHub> {
   bool IsPreCompleteMainTask();
   // Shows the reward; taking it moves on to the next task and runs the action.
   void GetMainTaskReward(Action action = {});
+  // The main task keeps nothing that would need refreshing, so this has nothing to do.
+  void RefreshTaskMain() {}
 
  protected:
   void OnInit() override;

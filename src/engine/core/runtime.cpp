@@ -54,6 +54,8 @@ Runtime& Runtime::Current() {
   return *current;
 }
 
+bool Runtime::IsRunning() { return current != nullptr; }
+
 void Runtime::FreeLater(std::unique_ptr<Object> object) {
   if (current) current->_retired.push_back(std::move(object));
 }

@@ -36,6 +36,7 @@ class Runtime {
   Runtime& operator=(const Runtime&) = delete;
 
   static Runtime& Current();
+  static bool IsRunning();
   static void FreeLater(std::unique_ptr<Object> object);
 
   // Runs one frame that took this long. A FatalError ends the frame and fails the application.

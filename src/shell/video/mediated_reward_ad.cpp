@@ -62,7 +62,7 @@ class RewardShowListener : public VideoShowListener {
 MediatedRewardAd::MediatedRewardAd() : _provider(MakeOwned<LocalVideoProvider>()) {}
 
 void MediatedRewardAd::Initialize() {
-  const VideoConfiguration configuration{.appId = Settings::Get().videoAppId,
+  const VideoConfiguration configuration{.appId = Settings::Get().AppID,
                                          .appName = AppName,
                                          .useMediation = UseMediation,
                                          .privacy = GetPrivacyConfiguration()};
@@ -93,7 +93,8 @@ void MediatedRewardAd::Show(std::string_view /*placement*/, RewardCallback callb
 }
 
 void MediatedRewardAd::Load(Callback<void(RewardVideoPtr)> callback) {
-  _provider->Load({Settings::Get().videoSlotId}, std::make_shared<RewardLoadListener>(std::move(callback)));
+  _provider->Load({Settings::Get().RewardVideoSlotId},
+                  std::make_shared<RewardLoadListener>(std::move(callback)));
   Advertisement::Log("正在加载广告...");
 }
 

@@ -50,7 +50,7 @@ void GameBattleView::OnEnable(const WindowArgs&) {
   m_NamedEvents.Listen<RefreshBattleTeXingEventMessage>(EventNameDefine::REFRESHBATTLETEXING, this,
                                                         &GameBattleView::RefreshAtrr);
   FrameHelper::Ins().AddUpdate(FrameUpdateType::UPDATE, {this, &GameBattleView::OnUpdate});
-  _ultimate->Reset();
+  _ultimate->UpdateUI();
   OnUpdate();
 }
 

@@ -8,34 +8,35 @@
 namespace tarnwick {
 namespace {
 
-int MaxOilCount() { return GlobalConfig::ValueOf(121); }
+constexpr int kOilCapRow = 121;  // of the global settings
 
 }  // namespace
 
 void OilTank::Fit(const PlayerEntity& car) {
-  _gain = car.GetOilRecoveryCount();
-  _price = static_cast<float>(car.GetUseOilCount());
-  _coolDown = car.GetBigMoveCd();
+  oilRecoveryCount = car.GetOilRecoveryCount();
+  useOilCount = static_cast<float>(car.GetUseOilCount());
+  bigMoveCD = car.GetBigMoveCd();
 }
 
 void OilTank::Start(float oil, bool isUnlocked, double now) {
-  _oil = oil;
-  _isUnlocked = isUnlocked;
-  _gainedAt = now;
+  oilCount = oil;
+  isUnLockBigMove = isUnlocked;
+  maxOilCount = GlobalConfig::ValueOf(kOilCapRow);
+  currOilRecoveryTime = now;
 }
 
 bool OilTank::Recover(double now) {
-  if (!_isUnlocked || now - _gainedAt <= kRecoveryInterval) return false;
-  _gainedAt = now;
-  Add(_gain);
+  if (!isUnLockBigMove || now - currOilRecoveryTime <= kRecoveryInterval) return false;
+  currOilRecoveryTime = now;
+  Add(oilRecoveryCount);
   return true;
 }
 
-void OilTank::Add(float amount) { _oil = std::min(_oil + amount, static_cast<float>(MaxOilCount())); }
+void OilTank::Add(float amount) { oilCount = std::min(oilCount + amount, static_cast<float>(maxOilCount)); }
 
 void OilTank::Spend(double now) {
-  _oil -= _price;
-  _firedAt = now;
+  oilCount -= useOilCount;
+  currentBigMoveTime = now;
 }
 
 }  // namespace tarnwick

@@ -14,7 +14,7 @@ class OilTank {
  public:
   // Takes the car's gain, price and cool-down.
   void Fit(const PlayerEntity& car);
-  // Begins a run with that much oil; the next gain is a second from `now`.
+  // Begins a run with that much oil and the settings' cap; the next gain is a second from `now`.
   void Start(float oil, bool isUnlocked, double now);
 
   // Adds a gain if one is due at `now`; true if it did.
@@ -22,22 +22,25 @@ class OilTank {
   void Add(float amount);
   void Spend(double now);
 
-  bool CanAfford() const { return _oil >= _price; }
-  bool IsReady(double now) const { return _isUnlocked && now - _firedAt > _coolDown && CanAfford(); }
-  bool IsUnlocked() const { return _isUnlocked; }
-  float Oil() const { return _oil; }
-  float Price() const { return _price; }
+  bool CanAfford() const { return oilCount >= useOilCount; }
+  bool IsReady(double now) const {
+    return isUnLockBigMove && now - currentBigMoveTime > bigMoveCD && CanAfford();
+  }
+  bool IsUnlocked() const { return isUnLockBigMove; }
+  float Oil() const { return oilCount; }
+  float Price() const { return useOilCount; }
 
  private:
   static constexpr double kRecoveryInterval = 1;
 
-  bool _isUnlocked = false;
-  float _oil = 0;
-  float _gain = 0;
-  float _price = 0;
-  double _coolDown = 0;
-  double _gainedAt = 0;
-  double _firedAt = -std::numeric_limits<double>::infinity();
+  bool isUnLockBigMove = false;
+  float oilCount = 0;
+  float oilRecoveryCount = 0;
+  float useOilCount = 0;
+  double bigMoveCD = 0;
+  double currOilRecoveryTime = 0;
+  int maxOilCount = 0;
+  double currentBigMoveTime = -std::numeric_limits<double>::infinity();
 };
 
 }  // namespace tarnwick

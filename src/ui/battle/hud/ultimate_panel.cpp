@@ -50,7 +50,7 @@ UltimatePanel::UltimatePanel(ObjectHandle parent)
   UpdateBigMoveBtnState();
 }
 
-void UltimatePanel::Reset() {
+void UltimatePanel::UpdateUI() {
   if (const PlayerEntity* car = Car()) {
     _oil.Fit(*car);
     const std::string& icon = car->GetCarSkillAttributeConfig().GetData().Icon;

@@ -17,11 +17,11 @@ class QbButton;
 // the button that spends it. Oil and top-ups carry over from node to node.
 class UltimatePanel : public Object {
  public:
-  // Finds "BigMove" and "GasolineVolume" below `parent`. It shows locked until Reset.
+  // Finds "BigMove" and "GasolineVolume" below `parent`. It shows locked until UpdateUI.
   explicit UltimatePanel(ObjectHandle parent);
 
   // Begins a run with the present car: without oil, or with that of the saved run.
-  void Reset();
+  void UpdateUI();
   void RecoverOil();
   // Lights the button when the ultimate is ready and the car is in trouble.
   void UpdateHighlight();

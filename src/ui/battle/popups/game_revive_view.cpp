@@ -25,7 +25,7 @@ void GameReviveView::OnInit() {
 void GameReviveView::OnEnable(const WindowArgs&) {
   PauseBattle();
   ResetCountdown();
-  tweener = TweenNumber(DefaultCountdown, 0, DefaultCountdown, {this, &GameReviveView::UpdateCountdownVisual})
+  tweener = TweenNumber(maxTimeVal, 0, maxTimeVal, {this, &GameReviveView::UpdateCountdownVisual})
                 .Ease(Easing::Linear)
                 .Unscaled()
                 .OnComplete({Ctrl<GameReviveViewController>(), &GameReviveViewController::OnClose});
@@ -38,12 +38,12 @@ void GameReviveView::OnDisable() {
 
 void GameReviveView::ResetCountdown() {
   tweener.Kill();
-  UpdateCountdownVisual(DefaultCountdown);
+  UpdateCountdownVisual(maxTimeVal);
 }
 
 void GameReviveView::UpdateCountdownVisual(float secondsLeft) {
   countTxt->SetText(ToInt(std::ceil(secondsLeft)));
-  progressImg->SetFillAmount(secondsLeft / DefaultCountdown);
+  progressImg->SetFillAmount(secondsLeft / maxTimeVal);
 }
 
 void GameReviveViewController::OnEnable(const WindowArgs& args) {

@@ -32,6 +32,7 @@ class GameReviveView : public PopupView, public BattlePauser {
 
   Handle<Text> countTxt;
   Handle<Image> progressImg;
+  float maxTimeVal = DefaultCountdown;  // the countdown's length in seconds
   Tween tweener;
 };
 

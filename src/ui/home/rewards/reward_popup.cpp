@@ -16,8 +16,6 @@ namespace {
 constexpr int kGetText = 2042;
 constexpr int kColumns = 4;
 constexpr Vec2 kSource{0, 300};
-constexpr Vec2 kFirstPlace{-291, 426.5f};
-constexpr Vec2 kInterval{194, -231};
 constexpr float kFlyInDelay = 0.3f;
 constexpr float kFlyInSeconds = 0.4f;
 
@@ -31,14 +29,13 @@ ItemCounts OpenGifts(const ItemCounts& items) {
   return opened;
 }
 
-// Where the index-th item lies from the first place of the grid: rows of four from the left, a short last
-// row included, so that every cell keeps its place whatever the count.
-Vec2 GridOffset(int index) {
-  const int row = index / kColumns;
-  return kInterval * Vec2(static_cast<float>(index % kColumns), static_cast<float>(row));
-}
-
 }  // namespace
+
+Vec2 RewardPopup::GridOffset(int index) const {
+  const int column = index % kColumns;
+  const int row = index / kColumns;
+  return {static_cast<float>(_posXInterval * column), static_cast<float>(-_posYInterval * row)};
+}
 
 void RewardPopup::OnInit() {
   content = Require("Content");
@@ -55,7 +52,7 @@ void RewardPopup::OnEnable(const WindowArgs& args) {
   rewardHelp = help && !items.empty() ? *help : RewardHelp{};
   if (items.empty()) return CloseSelf();
   ClearCells();
-  ShowItems(kSource, kFirstPlace);
+  ShowItems(kSource);
 }
 
 // Cells of the last opening that never arrived are not below the content, hence the list.
@@ -63,11 +60,11 @@ void RewardPopup::ClearCells() {
   for (const ObjectHandle cell : std::exchange(ItemList, {})) cell->Destroy();
 }
 
-void RewardPopup::ShowItems(Vec2 source, Vec2 firstPlace) {
+void RewardPopup::ShowItems(Vec2 source) {
   const int total = static_cast<int>(m_ItemDic.size());
   int index = 0;
   for (const auto& [id, count] : m_ItemDic) {
-    AddCell(id, count, source, firstPlace + GridOffset(index));
+    AddCell(id, count, source, _startPos + GridOffset(index));
     ++index;
   }
   ShowSlots(total);
@@ -83,7 +80,7 @@ void RewardPopup::ShowSlots(int count) {
     int index = first;
     for (const ObjectHandle slot : row->Children()) {
       slot->SetActive(index < count);
-      slot->SetAnchoredPosition({kFirstPlace.x + GridOffset(index).x, 0});
+      slot->SetAnchoredPosition({_startPos.x + GridOffset(index).x, 0});
       ++index;
     }
     first += kColumns;

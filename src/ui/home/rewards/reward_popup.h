@@ -24,15 +24,22 @@ class RewardPopup : public BaseView {
   virtual void OnCellArrived() {}
 
   void ClearCells();
-  // Flies a cell for each item from the source into the grid that begins at the first place.
-  void ShowItems(Vec2 source, Vec2 firstPlace);
+  // Flies a cell for each item from the source into the grid.
+  void ShowItems(Vec2 source);
 
   // Both are emptied when the reward is taken.
   ItemCounts m_ItemDic;
   RewardHelp rewardHelp;
   Handle<QbButton> getBtn;
+  // The grid's first place, and the steps to the next column and down to the next row.
+  Vec2 _startPos{-291, 426.5f};
+  int _posXInterval = 194;
+  int _posYInterval = 231;
 
  private:
+  // Where the index-th item lies from the first place: rows of four from the left, a short last row
+  // included, so that every cell keeps its place whatever the count.
+  Vec2 GridOffset(int index) const;
   void ShowSlots(int count);
   void AddCell(int id, int count, Vec2 source, Vec2 place);
   void Get();

@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kOpeningSound = 24;
 constexpr double kOpeningSeconds = 0.5;
-constexpr Vec2 kFirstPlace{-291, 586.5f};
 
 }  // namespace
 
@@ -44,7 +43,7 @@ void BoxAnimView::PlayBox(ShopType boxType) {
 void BoxAnimView::GenItem(ShopType boxType) {
   if (m_ItemDic.empty()) return getBtn->SetLock(false);
   Require("Panel")->SetActive(true);
-  ShowItems(Box(boxType)->AnchoredPosition(), kFirstPlace);
+  ShowItems(Box(boxType)->AnchoredPosition());
 }
 
 void BoxAnimView::OnCellArrived() { getBtn->SetLock(false); }

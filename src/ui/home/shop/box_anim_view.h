@@ -8,6 +8,11 @@ namespace tarnwick {
 // A box of the shop bursts open and its items fly out. It is opened with an ItemCounts, the box's ShopType
 // and the RewardHelp that pays for it. Nothing can be taken before the first item has landed.
 class BoxAnimView : public BoxGachaView {
+ public:
+  // Its grid begins higher, above the box.
+  BoxAnimView() { _startPos = {-291, 586.5f}; }
+
+ private:
   void OnEnable(const WindowArgs& args) override;
   void OnCellArrived() override;
 
