@@ -167,6 +167,26 @@ TEST_F(MonsterTest, ABeamThatEndedEarlyIsNotTakenFromItsNextUser) {
   EXPECT_EQ(Shots(), std::vector{beam});
 }
 
+// An attack that is broken off never ends, so its beam waits for the end of the next one, which takes back
+// the oldest beam still out and leaves its own.
+TEST_F(MonsterTest, TheEndOfABeamAttackTakesBackOnlyTheOldestBeam) {
+  const Monster gazer = AddDummy({5, 4}, 10, kGazer);
+  gazer->SetSkillName("attack");
+  const auto shoot = [&] {
+    gazer->StartSkill();
+    gazer->getSkeletonAnimation()->Advance(0.55f);  // to its shot
+  };
+  shoot();
+  ASSERT_EQ(Shots().size(), 1u);
+  const ObjectHandle first = Shots().front();
+  shoot();
+  std::vector<ObjectHandle> later = Shots();
+  std::erase(later, first);
+  ASSERT_EQ(later.size(), 1u);
+  gazer->getSkeletonAnimation()->Advance(2);  // past its end
+  EXPECT_EQ(Shots(), later);
+}
+
 TEST_F(MonsterTest, AGrenadesArcEndsWithItsFlight) {
   AddMonster(kWaddler, {6, kGround});
   ASSERT_TRUE(RunUntil([] { return !Shots().empty(); }, 5));

@@ -23,7 +23,7 @@ void EquipSkill::SkillStart() {
   SkillInfo::SkillStart();
   equipEntityObject = _commonEntityObject.As<EquipEntityObject>();
   equipAnim = equipEntityObject->getSkeletonAnimation();
-  if (cir) cir->SetRadius(Stats().GetAtk_dis() / Host().WorldScale().x);
+  if (cir) cir->SetRadius(Stats().GetAtk_dis() / (_family.rangeIgnoresScale ? 1 : Host().WorldScale().x));
   if (_family.waitsAtStart) nextAttackTime = Time::Now() + Stats().GetCD();
   if (_family.bulletPoolName) BulletManager::Instance().InitPool(_family.bulletPoolName);
   if (_family.effectPoolName) BulletEffectManager::Instance().InitPool(_family.effectPoolName);

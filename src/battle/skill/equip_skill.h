@@ -14,6 +14,9 @@ struct WeaponFamily {
   const char* effectPoolName = nullptr;
   bool isEleAtk = false;
   bool waitsAtStart = false;  // its first attack comes one cooldown after the start
+  // Its range circle is given the attack distance as it stands, in the skill object's own units, where the
+  // others divide it by that object's scale.
+  bool rangeIgnoresScale = false;
 };
 
 // The skill of a piece on the car. A weapon decides in Tick when to attack, launches in AttackAction, which

@@ -101,6 +101,8 @@ class FlamethrowerSkillAttack final : public EquipSkill {
   void AttackAction() override {
     if (!Target()) return;
     mainFire->SetMainFire(true);
+    // The last pass after the target is lost puts the flame out even if that target lives on, out of reach
+    // or gone from the fight: no later event would, and the flame would burn on with nothing to burn.
     if ((isPlaying && Target()->IsAlive()) || _pendingStop.IsRunning()) return;
     const auto& flame = AllTabs().TbBulletConfig.Get(kFlameBulletRow);
     _pendingStop = CallAfter(flame.HitCd * static_cast<float>(flame.HitNum),

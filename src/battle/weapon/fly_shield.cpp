@@ -81,7 +81,8 @@ class FlyShieldHeadTrigger final : public Component, public ContactListener {
 // The shield thrower. Skills make its shields push monsters back, and mark them for every weapon on the car.
 class FlyShieldAttack final : public EquipSkill {
  public:
-  FlyShieldAttack() : EquipSkill({.bulletPoolName = "FlyShieldBullet", .waitsAtStart = true}) {}
+  FlyShieldAttack()
+      : EquipSkill({.bulletPoolName = "FlyShieldBullet", .waitsAtStart = true, .rangeIgnoresScale = true}) {}
 
  private:
   void Tick() override {

@@ -178,5 +178,24 @@ TEST_F(Elements, AFlamethrowerThatStopsLeavesAnotherPiecesThrowAlone) {
   EXPECT_GT(ball->Host().Position().y, start.y + 1);
 }
 
+// The last pass of the fire animation puts the flame out even when the target it leaves is alive, be it out
+// of reach or gone from the fight, since no later event would.
+TEST_F(Elements, TheFlameGoesOutWhenItsTargetIsLostAlive) {
+  const std::map<std::string, std::function<void(Monster)>> losses = {
+      {"out of reach",
+       [](Monster monster) { monster->Host().SetPosition(monster->Host().Position() + Vec2(40, 0)); }},
+      {"gone", [](Monster monster) { World().RemoveMonster(monster->entity()->GetId()); }}};
+  for (const auto& [name, lose] : losses) {
+    SCOPED_TRACE(name);
+    QuietFight({kFlamer});
+    const Monster target = AddDummy(Piece().Host().Position() + Vec2(3, -1.1f));
+    EXPECT_GT(AwaitHit(target), 0);
+    ASSERT_TRUE(IsLit("Main"));
+    lose(target);
+    EXPECT_NEAR(SecondsUntil([] { return !IsLit("Main"); }), 1, 0.15f);
+    EXPECT_FALSE(Piece().isFindTarget);
+  }
+}
+
 }  // namespace
 }  // namespace test

@@ -1,5 +1,6 @@
 #include "battle/skill/bullet_effect.h"
 #include "battle/weapon/weapon_test.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 
 namespace test {
@@ -86,6 +87,32 @@ TEST_P(EveryWeapon, LeavesNothingBehindWhenTheBattleIsLeftInMidAttack) {
   const int objects = leave();
   EXPECT_EQ(LoopsPlaying(), 0);
   EXPECT_EQ(leave(), objects);
+}
+
+// The skill is scaled once more than its piece, so that the two kinds differ whatever scale the art has.
+TEST_F(WeaponTest, SomeRangeCirclesTakeTheSkillsScaleAndSomeDoNot) {
+  const auto restartScaled = [] {
+    const ObjectHandle skill = Piece().Host().Require("Skill");
+    skill->SetLocalScale(2);
+    Piece().ChangeState(RoleStateType::Idle);
+    Piece().ChangeState(RoleStateType::Skill);
+    // The radius as a share of the attack distance, and the scale.
+    return std::pair(skill->Require<CircleCollider>(".")->Radius() / Piece().GetEntity()->GetAtk_dis(),
+                     skill->WorldScale().x);
+  };
+  // The gun's template stands in for the rotating shield's piece, which the game lacks.
+  AddAsset("Prefab/Equip/SkeletonWeapon/1100", Assets().Read("Prefab/Equip/RotatingShield"));
+  // The merge id, and whether the circle takes the scale.
+  const std::map<std::string, std::pair<int, bool>> pieces = {
+      {"Rotating shield", {kGun, false}}, {"Soldier", {kSoldier, true}}, {"Rocket", {kRocket, true}},
+      {"Cannon", {kCannon, true}},        {"Shield", {kShield, false}},  {"Tower", {kTower, false}}};
+  for (const auto& [name, piece] : pieces) {
+    SCOPED_TRACE(name);
+    QuietFight({piece.first});
+    const auto [radius, scale] = restartScaled();
+    ASSERT_NE(scale, 1);
+    EXPECT_FLOAT_EQ(radius, piece.second ? 1 / scale : 1);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Weapons, EveryWeapon,

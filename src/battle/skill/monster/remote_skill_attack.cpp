@@ -28,14 +28,20 @@ class RemoteSkillAttack : public CommonSkillAttack {
     if (type == BulletType::LaserBullet) laserShots.push_back(shot);
   }
 
-  void CloseWeapon() override {
-    while (!laserShots.empty()) RecycleNextLaser();
-  }
+  void CloseWeapon() override { RecycleNextLaser(); }
 
-  // A shot's weapon component is made anew for each use, so a beam that has already ended tests false.
+  // Takes back the oldest beam still out, so the beam of an attack that was broken off goes at the end of the
+  // next attack, whose own beam then lasts until another attack ends or its time is up. A shot's weapon
+  // component is made anew for each use, so a beam that has already ended tests false.
   void RecycleNextLaser() {
-    if (laserShots.front()) laserShots.front()->RecylePool();
-    laserShots.pop_front();
+    while (!laserShots.empty()) {
+      const Handle<MonsterWeapon> beam = laserShots.front();
+      laserShots.pop_front();
+      if (beam) {
+        beam->RecylePool();
+        return;
+      }
+    }
   }
 
   std::deque<Handle<MonsterWeapon>> laserShots;

@@ -15,7 +15,8 @@ class ElectricSkillAttack final : public EquipSkill {
   ElectricSkillAttack()
       : EquipSkill({.bulletPoolName = "Bullet_Electric",
                     .effectPoolName = "BulletEffect_Electric",
-                    .isEleAtk = true}) {}
+                    .isEleAtk = true,
+                    .rangeIgnoresScale = true}) {}
 
  private:
   using Monsters = EquipEntityObject::Monsters;

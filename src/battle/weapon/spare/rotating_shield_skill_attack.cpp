@@ -11,8 +11,9 @@ namespace {
 class RotatingShieldSkillAttack final : public EquipSkill {
  public:
   RotatingShieldSkillAttack()
-      : EquipSkill(
-            {.bulletPoolName = "Bullet_RotatingShield", .effectPoolName = "BulletEffect_RotatingShield"}) {}
+      : EquipSkill({.bulletPoolName = "Bullet_RotatingShield",
+                    .effectPoolName = "BulletEffect_RotatingShield",
+                    .rangeIgnoresScale = true}) {}
 
   // Its pools keep their idle objects until the next start, so the piece's own exit, which clears them, is
   // passed over on purpose.
