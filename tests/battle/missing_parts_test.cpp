@@ -106,5 +106,35 @@ TEST_F(MissingParts, AHealthBarWithoutItsPartsStillLetsTheMonsterBeHurt) {
               ElementsAre(HasSubstr("lacks healthBar/bg"), HasSubstr("lacks healthBar (HealthBar's")));
 }
 
+// Each sample comes on by its entrance, walks up, attacks, rests, dies and leaves the fight. What it lacks is
+// named once, however often a state asks for it.
+TEST_F(MissingParts, AMonsterThatCannotPlayItsAnimationsStillFightsAndLeaves) {
+  const struct {
+    const char* sample;
+    std::vector<std::string> reported;
+  } cases[] = {
+      {"Prefab/Samples/Skeletonless", {"lacks Animation (WorldSkeleton)"}},
+      {"Prefab/Samples/Unanimated",
+       {"no animation \"in\"", "no animation \"stand\"", "no animation \"death\""}},
+  };
+  for (const auto& [sample, reported] : cases) {
+    SCOPED_TRACE(sample);
+    UseTemplate(kGloop, sample);
+    Edit(AllTabs().TbMonster.Get(kGloop)).StartAnimation = 1;
+    QuietFight();
+    const Monster monster = AddMonster(kGloop, Vec2{8, kGround});
+    EXPECT_TRUE(RunUntil([&] { return monster->Host().Position().x < 6; }, 3)) << "it never came on";
+    RunFor(4);
+    Kill(monster);
+    EXPECT_TRUE(RunUntil([&] { return World().GetMonsterList().empty(); }, 6));
+    std::vector<testing::Matcher<const std::string&>> named;
+    named.reserve(reported.size());
+    for (const std::string& what : reported) named.push_back(HasSubstr(what));
+    EXPECT_THAT(TakeErrors(), testing::UnorderedElementsAreArray(named));
+    World().OnEnd();
+    Step(2);
+  }
+}
+
 }  // namespace
 }  // namespace test
