@@ -1,7 +1,10 @@
 #include <nlohmann/json.hpp>
 
 #include "config/chapter_tables.h"
+#include "config/task_tables.h"
+#include "data/hub_test.h"
 #include "data/hubs/equip_hub.h"
+#include "data/hubs/task_hub.h"
 #include "data/records/car_data.h"
 #include "data/records/equip_data.h"
 #include "engine/assets/package.h"
@@ -11,6 +14,7 @@
 #include "ui/home/equip/equip_info_view.h"
 #include "ui/home/garage/car_advance_view.h"
 #include "ui/home/levels/level_view.h"
+#include "ui/home/tasks/main_task_view.h"
 #include "ui/home/workshop_test.h"
 
 namespace test {
@@ -108,6 +112,24 @@ TEST_F(DamagedTablesTest, ACarOrPieceThatTheTablesLackOpensWithNothingToDo) {
   const auto errors = TakeErrors();
   EXPECT_THAT(errors, testing::Not(testing::IsEmpty()));
   EXPECT_THAT(errors, testing::Each(testing::HasSubstr(std::to_string(kNoRow))));
+}
+
+// The goal of a main task about a car or a piece that the tables lack goes without its name, which the log
+// reports.
+TEST_F(DamagedTablesTest, AMainTaskAboutACarOrPieceThatTheTablesLackSaysSo) {
+  constexpr int kNoRow = 987654;
+  for (const auto type : {TaskEventType::UseAssignCarPassLevel, TaskEventType::UseAssignEquipPassLevel}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    const auto& rows = AllTabs().TbTaskMain.DataList;
+    const auto row = std::ranges::find(rows, static_cast<int>(type), &cfg::taskmain::TaskMain::Type);
+    ASSERT_NE(row, rows.end());
+    HubTest::Edit(*row).Param1.at(0) = kNoRow;
+    TaskHub::Ins().TaskData().SetCurrMainTaskData(MainTaskData{.MainTaskID = row->ID, .TaskEventType = type});
+    UIManager::Ins().Show<MainTaskController>();
+    RunFor(0.4f);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(std::to_string(kNoRow))));
+    UIManager::Ins().ClearAllWindow();
+  }
 }
 
 }  // namespace
