@@ -32,6 +32,8 @@ TEST_F(MissingParts, AreNamedByTheContentCheck) {
   UseTemplate(kCapper, "Prefab/Samples/Backless");
   UseTemplate(kFlitter, "Prefab/Samples/Unarmed");
   UseTemplate(kRammer, "Prefab/Samples/Unfilled");
+  UseTemplate(kTallowhorn, "Prefab/Samples/Unanimated");
+  Edit(AllTabs().TbMonster.Get(kTallowhorn)).StartAnimation = 1;
   UsePieceTemplate(kGun, "Rigless");
   UsePieceTemplate(kSoldier, "Muzzleless");
   EXPECT_THAT(FindTemplatesMissingParts(AllTabs()),
@@ -40,6 +42,8 @@ TEST_F(MissingParts, AreNamedByTheContentCheck) {
                   "Prefab/Samples/Unarmed lacks WeaponPoint/Weapon (WeaponBase), "
                   "WeaponPoint/Weapon (BoxCollider)",
                   "Prefab/Samples/Unfilled lacks healthBar (HealthBar's root and healthBarFill)",
+                  "Prefab/Samples/Unanimated lacks Animation's \"in\", Animation's \"stand\", "
+                  "Animation's \"death\"",
                   PieceTemplate(kGun) + " lacks Animation (WorldSkeleton)",
                   PieceTemplate(kSoldier) + " lacks Animation/FirePoint"));
 }
