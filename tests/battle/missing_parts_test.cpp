@@ -32,6 +32,8 @@ TEST_F(MissingParts, AreNamedByTheContentCheck) {
   UseTemplate(kCapper, "Prefab/Samples/Backless");
   UseTemplate(kFlitter, "Prefab/Samples/Unarmed");
   UseTemplate(kRammer, "Prefab/Samples/Unfilled");
+  UseTemplate(kTallowhorn, "Prefab/Samples/Unanimated");
+  Edit(AllTabs().TbMonster.Get(kTallowhorn)).StartAnimation = 1;
   UsePieceTemplate(kGun, "Rigless");
   UsePieceTemplate(kSoldier, "Muzzleless");
   EXPECT_THAT(FindTemplatesMissingParts(AllTabs()),
@@ -40,6 +42,8 @@ TEST_F(MissingParts, AreNamedByTheContentCheck) {
                   "Prefab/Samples/Unarmed lacks WeaponPoint/Weapon (WeaponBase), "
                   "WeaponPoint/Weapon (BoxCollider)",
                   "Prefab/Samples/Unfilled lacks healthBar (HealthBar's root and healthBarFill)",
+                  "Prefab/Samples/Unanimated lacks Animation's \"in\", Animation's \"stand\", "
+                  "Animation's \"death\"",
                   PieceTemplate(kGun) + " lacks Animation (WorldSkeleton)",
                   PieceTemplate(kSoldier) + " lacks Animation/FirePoint"));
 }
@@ -104,6 +108,36 @@ TEST_F(MissingParts, AHealthBarWithoutItsPartsStillLetsTheMonsterBeHurt) {
   }
   EXPECT_THAT(TakeErrors(),
               ElementsAre(HasSubstr("lacks healthBar/bg"), HasSubstr("lacks healthBar (HealthBar's")));
+}
+
+// Each sample comes on by its entrance, walks up, attacks, rests, dies and leaves the fight. What it lacks is
+// named once, however often a state asks for it.
+TEST_F(MissingParts, AMonsterThatCannotPlayItsAnimationsStillFightsAndLeaves) {
+  const struct {
+    const char* sample;
+    std::vector<std::string> reported;
+  } cases[] = {
+      {"Prefab/Samples/Skeletonless", {"lacks Animation (WorldSkeleton)"}},
+      {"Prefab/Samples/Unanimated",
+       {"no animation \"in\"", "no animation \"stand\"", "no animation \"death\""}},
+  };
+  for (const auto& [sample, reported] : cases) {
+    SCOPED_TRACE(sample);
+    UseTemplate(kGloop, sample);
+    Edit(AllTabs().TbMonster.Get(kGloop)).StartAnimation = 1;
+    QuietFight();
+    const Monster monster = AddMonster(kGloop, Vec2{8, kGround});
+    EXPECT_TRUE(RunUntil([&] { return monster->Host().Position().x < 6; }, 3)) << "it never came on";
+    RunFor(4);
+    Kill(monster);
+    EXPECT_TRUE(RunUntil([&] { return World().GetMonsterList().empty(); }, 6));
+    std::vector<testing::Matcher<const std::string&>> named;
+    named.reserve(reported.size());
+    for (const std::string& what : reported) named.push_back(HasSubstr(what));
+    EXPECT_THAT(TakeErrors(), testing::UnorderedElementsAreArray(named));
+    World().OnEnd();
+    Step(2);
+  }
 }
 
 }  // namespace

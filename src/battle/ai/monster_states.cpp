@@ -57,7 +57,8 @@ void SkillState::OnEnter() {
 
 void DelayState::OnEnter() {
   _timer = 0;
-  Animation().Set(kRestTrack, CommonEntityObject::SKELETON_ANI_Stand, false);
+  if (CanPlay(CommonEntityObject::SKELETON_ANI_Stand))
+    Animation().Set(kRestTrack, CommonEntityObject::SKELETON_ANI_Stand, false);
 }
 
 void DelayState::OnUpdate() {
@@ -68,7 +69,8 @@ void DelayState::OnUpdate() {
 
 void ParalysisState::OnEnter() {
   tiems = 0;
-  if (Animation().NameOn(kTrack) == CommonEntityObject::SKELETON_ANI_MOVE) Animation().SetEmpty(kTrack);
+  if (HasSkeleton() && Animation().NameOn(kTrack) == CommonEntityObject::SKELETON_ANI_MOVE)
+    Animation().SetEmpty(kTrack);
 }
 
 void ParalysisState::OnUpdate() {
@@ -87,8 +89,9 @@ void DeadState::OnEnter() {
   Role().SetColliderOpen(false);
   Role().SetParalysisState(false, nullptr);
   AudioManager::Ins().PlayEffect(monster.DeadAudio);
-  // The rest's end on its own track would otherwise be taken for the end of the death.
-  Animation().ClearTracks();
+  // The rest's end on its own track would otherwise be taken for the end of the death. Without a death to
+  // play, the monster goes when its time is up.
+  if (HasSkeleton()) Animation().ClearTracks();
   SkeletonAnimationTools::Play(Role().getSkeletonAnimation(), kTrack, CommonEntityObject::SKELETON_ANI_DEAD,
                                "", false, {this, &DeadState::Remove}, {}, 1);
   GameWorldManager::Ins().SetIncreaseKillCount();

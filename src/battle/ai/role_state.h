@@ -17,11 +17,17 @@ class RoleState : public StateNode {
 
  protected:
   View& Role() const { return *_role; }
+  // Only for an owner with a skeleton.
   AnimationState& Animation() const { return Role().getSkeletonAnimation()->State(); }
+  bool HasSkeleton() const { return bool(Role().getSkeletonAnimation()); }
+  // Whether the owner's skeleton can play it. An owner without a skeleton said so when it was built, and a
+  // rig that lacks the animation says so the first time it is asked.
+  bool CanPlay(const char* animation) const { return HasSkeleton() && Animation().Knows(animation); }
 
   // Plays an animation, and changes to `next` at the rig's first completion unless this state was left by
-  // then.
+  // then. One that cannot be played is over at once.
   void PlayUntilComplete(int track, const char* animation, bool loop, RoleStateType next) {
+    if (!CanPlay(animation)) return Role().ChangeState(next);
     Animation().Set(track, animation, loop);
     Animation().onComplete.Add({this, [this, next] { Role().ChangeState(next); }});
     _listening = true;

@@ -2,11 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <map>
 #include <set>
 
 #include "battle/grid/bag_pool_hub.h"
 #include "battle/movement/move_base.h"
 #include "battle/skill/weapon_base.h"
+#include "battle/view/common_entity_object.h"
 #include "battle/view/health_bar.h"
 #include "config/monster_tables.h"
 #include "config/tables.h"
@@ -45,11 +47,25 @@ class PartList {
   std::vector<std::string> _missing;
 };
 
-void CheckTemplate(const std::string& path, std::vector<std::string> (*missingParts)(const SceneObject&),
-                   std::vector<std::string>& faults) {
+template <class MissingParts>
+void CheckTemplate(const std::string& path, MissingParts missingParts, std::vector<std::string>& faults) {
   if (!Assets().Contains(path)) return;  // the tables' own check reports a template that is not there
   const std::vector<std::string> missing = missingParts(Assets().Load<Template>(path)->Prototype());
   if (!missing.empty()) faults.push_back(DescribeMissingParts(path, missing));
+}
+
+// What the monster's states and its attack play: its entrance only when a row asks for one. A monster whose
+// rig lacks one of them stands through it.
+std::vector<std::string> MissingMonsterAnimations(const SceneObject& monster, bool hasEntrance) {
+  const auto skeleton = monster.Find<WorldSkeleton>("Animation");
+  if (!skeleton) return {};  // among the missing parts
+  PartList animations(monster);
+  for (const char* name : {CommonEntityObject::SKELETON_ANI_Chusheng, CommonEntityObject::SKELETON_ANI_Stand,
+                           CommonEntityObject::SKELETON_ANI_Attack, CommonEntityObject::SKELETON_ANI_DEAD}) {
+    const bool isWanted = hasEntrance || name != std::string_view(CommonEntityObject::SKELETON_ANI_Chusheng);
+    animations.Holds(!isWanted || skeleton->HasAnimation(name), fmt::format("Animation's \"{}\"", name));
+  }
+  return animations.Missing();
 }
 
 }  // namespace
@@ -86,9 +102,19 @@ std::string DescribeMissingParts(std::string_view what, const std::vector<std::s
 
 std::vector<std::string> FindTemplatesMissingParts(const cfg::Tables& tables) {
   std::vector<std::string> faults;
-  std::set<std::string> monsters;
-  for (const auto& monster : tables.TbMonster.DataList) monsters.insert(monster.Path);
-  for (const std::string& path : monsters) CheckTemplate(path, &MissingMonsterParts, faults);
+  std::map<std::string, bool> monsters;  // by template, whether a row gives it an entrance
+  for (const auto& monster : tables.TbMonster.DataList) monsters[monster.Path] |= monster.StartAnimation == 1;
+  for (const auto& [path, hasEntrance] : monsters) {
+    CheckTemplate(
+        path,
+        [hasEntrance](const SceneObject& monster) {
+          std::vector<std::string> missing = MissingMonsterParts(monster);
+          for (std::string& animation : MissingMonsterAnimations(monster, hasEntrance))
+            missing.push_back(std::move(animation));
+          return missing;
+        },
+        faults);
+  }
   std::set<int> pieces;
   for (const auto& merge : tables.TbWeaponMerge.DataList)
     pieces.insert(BagPoolHub::GetEquipResName(merge.ID));

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -46,15 +48,17 @@ void AnimationState::ClearOneShots() {
 
 void AnimationState::Reset(RigPtr rig) {
   ClearTracks();
+  if (rig != _rig) _reportedMissing.clear();
   _rig = std::move(rig);
   ++_version;
 }
 
 const RigAnimation* AnimationState::Find(std::string_view animation) const {
   const RigAnimation* found = _rig ? _rig->FindAnimation(animation) : nullptr;
-  if (!found)
-    LogError(fmt::format("{} has no animation \"{}\"", _rig ? _rig->path : "An empty skeleton", animation));
-  return found;
+  if (found || std::ranges::count(_reportedMissing, animation) > 0) return found;
+  _reportedMissing.emplace_back(animation);
+  LogError(fmt::format("{} has no animation \"{}\"", _rig ? _rig->path : "An empty skeleton", animation));
+  return nullptr;
 }
 
 AnimationState::Track& AnimationState::TrackAt(int index) {

@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "engine/animation/rig.h"
 
@@ -29,7 +31,7 @@ class AnimationState {
     float mixLeft = 0;  // seconds until `interrupted` has given way
   };
 
-  // An animation that the rig lacks is a logged error and changes nothing.
+  // An animation that the rig lacks changes nothing, and is a logged error the first time it is asked for.
   void Set(int track, std::string_view animation, bool loop);
   // Starts when the track's last animation ends (a looping one: its current loop), or now if it has.
   void Queue(int track, std::string_view animation, bool loop);
@@ -38,6 +40,8 @@ class AnimationState {
   void ClearTracks();
   // Empty for an empty track.
   std::string_view NameOn(int track) const;
+  // Whether the rig has it; one that it lacks is reported as Set reports it.
+  bool Knows(std::string_view animation) const { return Find(animation) != nullptr; }
 
   // Drops whatever waits in onNextEvent and onNextComplete.
   void ClearOneShots();
@@ -68,8 +72,9 @@ class AnimationState {
   bool WasReplaced(int index) const { return std::ranges::count(_replaced, index) > 0; }
 
   RigPtr _rig;
-  std::vector<Track> _tracks;  // lowest first; never removed
-  std::vector<int> _replaced;  // the tracks that handlers set during this advance
+  mutable std::vector<std::string> _reportedMissing;  // the animations asked for that the rig lacks
+  std::vector<Track> _tracks;                         // lowest first; never removed
+  std::vector<int> _replaced;                         // the tracks that handlers set during this advance
   bool _advancing = false;
   uint32_t _version = 0;
 };

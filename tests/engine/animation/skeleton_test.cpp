@@ -160,8 +160,13 @@ TEST_F(SkeletonTest, FaultsInARigAreNamed) {
     EXPECT_FALSE(Assets().TryLoad<Rig>("Skeleton/Bad/Bad_SkeletonData"));
     EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("Skeleton/Bad"), HasSubstr(complaint))));
   }
-  State().Set(0, "dance", true);
+  // A missing animation is named once however often it is asked for, and afresh for another rig.
+  for (int time = 0; time < 3; ++time) State().Set(0, "dance", true);
+  EXPECT_FALSE(State().Knows("dance"));
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no animation \"dance\"")));
+  skeleton->SetRig(Assets().Load<Rig>("Skeleton/Sample/Sample_SkeletonData"));
+  State().Queue(0, "dance", true);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Sample")));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "ui/battle/guide/game_guide_hub.h"
 
+#include <optional>
+
 #include "config/setting_tables.h"
 #include "data/db/data_name_define.h"
 #include "data/db/local_db_manager.h"
@@ -44,6 +46,20 @@ const Guide* FindGuide(GameGuideType type) {
 }
 
 const auto* RowOf(GameGuideType type) { return AllTabs().TbFunction.GetOrDefault(static_cast<int>(type)); }
+
+// A function's unlock rule is its kind and then the chapter that it opens after. They are read in turn, so a
+// guide open from the start needs no chapter; a rule that lacks what is read is a logged error.
+std::optional<int> UnlockKind(const cfg::function::Function& row) {
+  if (!row.Unlock.empty()) return row.Unlock[0];
+  Log::Error("function {0} has no unlock rule", row.ID);
+  return std::nullopt;
+}
+
+std::optional<int> UnlockChapter(const cfg::function::Function& row) {
+  if (row.Unlock.size() >= 2) return row.Unlock[1];
+  Log::Error("function {0} has no chapter to open after", row.ID);
+  return std::nullopt;
+}
 
 bool IsSwitchedOn() { return FuncConfig::Exists() && FuncConfig::Ins().IsOpenGameGuide; }
 
@@ -103,7 +119,10 @@ void GameGuideHub::InitGameGuideData() {
   unlockGuide.clear();
   for (const auto& row : AllTabs().TbFunction.DataList) {
     if (row.ID <= kLastHomeFunction) continue;
-    if (row.Unlock.at(0) == kOpenFromStart || row.Unlock.at(1) < LevelHub::Ins().GetCurrLevel())
+    const auto kind = UnlockKind(row);
+    if (!kind) continue;
+    const auto chapter = *kind == kOpenFromStart ? std::optional<int>() : UnlockChapter(row);
+    if (*kind == kOpenFromStart || (chapter && *chapter < LevelHub::Ins().GetCurrLevel()))
       unlockGuide.push_back(GameGuideType{row.ID});
   }
 }
@@ -124,8 +143,11 @@ bool GameGuideHub::IsBeyondLevel(GameGuideType type) const {
     return false;
   }
   const int level = LevelHub::Ins().GetCurrLevel();
-  if (row->Unlock.at(0) == kOpenFromStart) return level > 1;
-  return row->Unlock.at(0) == kOpenAfterChapter && row->Unlock.at(1) + 1 < level;
+  const auto kind = UnlockKind(*row);
+  if (kind == kOpenFromStart) return level > 1;
+  if (kind != kOpenAfterChapter) return false;
+  const auto chapter = UnlockChapter(*row);
+  return chapter && *chapter + 1 < level;
 }
 
 bool GameGuideHub::GuideIsEnd(GameGuideType type) {

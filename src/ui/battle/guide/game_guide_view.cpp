@@ -155,7 +155,7 @@ void GameGuideViewController::ShowInfo(int bIndex, int sIndex, ObjectHandle targ
 void GameGuideViewController::SetCheckPosAndSize(Vec2 pos, Vec2 size) {
   CheckPos = pos;
   CheckSize = size;
-  winView->SetCheckPosAndSize(pos, size);
+  if (winView) winView->SetCheckPosAndSize(pos, size);
 }
 
 void GameGuideViewController::SetMessageBoxPos(Vec2 pos, bool isReversal) {
@@ -163,6 +163,7 @@ void GameGuideViewController::SetMessageBoxPos(Vec2 pos, bool isReversal) {
 }
 
 void GameGuideViewController::SetHandAnim(Vec2 startPos, Vec2 endPos) {
+  if (!winView) return;
   SetHandPos(startPos + GameGuideView::kHandOffset);
   animList.push_back(TweenAnchoredPosition(winView->Hand, endPos + GameGuideView::kHandOffset, kHandSeconds)
                          .Loops(kEndless));

@@ -61,20 +61,27 @@ class GameGuideViewController : public WindowController<GameGuideView, WindowLay
  public:
   static constexpr float kHandSeconds = 1.2f;
 
-  // Before the view exists, the step is only noted.
+  // Without its view (before it is built, or once it is gone) these change nothing on screen: the step and
+  // the last place given to the hole are only noted.
   void ShowInfo(int bIndex, int sIndex);
   void ShowInfo(int bIndex, int sIndex, ObjectHandle target, Vec2 size);
-  void HideAllInfo() { winView->SetInfoActive(false, false, false, true); }
+  void HideAllInfo() {
+    if (winView) winView->SetInfoActive(false, false, false, true);
+  }
   void OnClickStep() { ClickStep(); }
 
-  void SetCheckSize(Vec2 size) { winView->SetCheckSize(size); }
+  void SetCheckSize(Vec2 size) {
+    if (winView) winView->SetCheckSize(size);
+  }
   void SetCheckPosAndSize(Vec2 pos, Vec2 size);
   void SetCheckPosAndSize(ObjectHandle trans, float expandRatio) {
-    winView->SetCheckPosAndSize(trans, expandRatio);
+    if (winView) winView->SetCheckPosAndSize(trans, expandRatio);
   }
   void SetMessageBoxPos(Vec2 pos, bool isReversal);
 
-  void SetHandPos(Vec2 pos) { winView->Hand->SetAnchoredPosition(pos); }
+  void SetHandPos(Vec2 pos) {
+    if (winView) winView->Hand->SetAnchoredPosition(pos);
+  }
   // The hand slides from one point to the other, over and over.
   void SetHandAnim(Vec2 startPos, Vec2 endPos);
   void KillAllAnim();

@@ -73,6 +73,7 @@ void EquipInfoView::OnInit() {
 void EquipInfoView::OnEnable(const WindowArgs& args) {
   if (args.Count() == 0) return;
   EquipData = args.Get<std::shared_ptr<tarnwick::EquipData>>(0);
+  if (!HasRow()) return Ctrl<EquipInfoViewController>()->IsLock(false, false);
   const bool isLocked = EquipData->Lock();
   Ctrl<EquipInfoViewController>()->IsLock(isLocked);
   Ctrl<EquipInfoViewController>()->RefrashLevel();
@@ -83,10 +84,16 @@ void EquipInfoView::OnEnable(const WindowArgs& args) {
   GameGuideEventDefine::OnLoad::SendEventMessage(GuideKey::UpgradeEquip, kDetailsStep);
 }
 
-const Weapon& EquipInfoView::Row() const { return AllTabs().TbWeapon.Get(EquipData->EquipID()); }
+const Weapon* EquipInfoView::Row() const {
+  return EquipData ? AllTabs().TbWeapon.GetOrDefault(EquipData->EquipID()) : nullptr;
+}
+
+// A piece that the tables lack shows nothing of itself; only its close button works.
+bool EquipInfoView::HasRow() const { return EquipData && FindRow(AllTabs().TbWeapon, EquipData->EquipID()); }
 
 void EquipInfoView::RefrashEquipIntro() {
-  const Weapon& row = Row();
+  if (!Row()) return;
+  const Weapon& row = *Row();
   EquipIntro->SetLanguage(row.Desc);
   const Weapon* next = AllTabs().TbWeapon.GetOrDefault(row.NextLevel);
   const bool showsGain = next && EquipHub::Ins().IsCanUpgrade(row.ID);
@@ -103,7 +110,7 @@ void EquipInfoView::AddSkillRow(const Weapon& level) {
   const auto* row = FindRow(AllTabs().TbSkill, level.UnlockSkill);
   if (!row) return;
   const auto& skill = *row;
-  const bool isAhead = !EquipData->Lock() && level.Level > Row().Level;
+  const bool isAhead = !EquipData->Lock() && Row() && level.Level > Row()->Level;
   std::string prefix;
   if (isAhead || EquipData->Lock()) prefix = Format(Int_Extension::GetLanguage(kSkillLevelText), level.Level);
   if (isAhead) prefix = "<color=#A11111>" + prefix + "</color>";
@@ -150,15 +157,20 @@ void EquipInfoViewController::OnFocus(bool isFocus) {
   if (!isFocus) m_EventGroup.RemoveAllListeners();
 }
 
-int EquipInfoViewController::EquipID() const { return View()->Row().ID; }
+int EquipInfoViewController::EquipID() const {
+  const auto& data = View()->EquipData;
+  return data ? data->EquipID() : 0;
+}
 
-void EquipInfoViewController::IsLock(bool islock) {
+void EquipInfoViewController::IsLock(bool islock, bool hasActions) {
   const auto view = View();
-  view->LeftBtn->Host().SetActive(!islock);
-  view->RightBtn->Host().SetActive(!islock);
-  view->Require("SafeArea/BG/Down/LeftBtnIcon")->SetActive(!islock);
+  const bool showsActions = hasActions && !islock;
+  view->LeftBtn->Host().SetActive(showsActions);
+  view->RightBtn->Host().SetActive(showsActions);
+  view->Require("SafeArea/BG/Down/LeftBtnIcon")->SetActive(showsActions);
   view->LockObj->SetActive(islock);
-  view->LockObj->Require<QbText>("Text")->SetLanguage(kUnlockChapterText, view->Row().NeedUnlock);
+  if (const Weapon* row = view->Row())
+    view->LockObj->Require<QbText>("Text")->SetLanguage(kUnlockChapterText, row->NeedUnlock);
 }
 
 void EquipInfoViewController::RefrashLevel() {
@@ -172,11 +184,13 @@ void EquipInfoViewController::RefrashEquipCell() { View()->EquipCell->Init(View(
 
 void EquipInfoViewController::RefrashEquipSkill() {
   ClearAllChild(View()->EquipSkillContent);
-  for (const Weapon* level : SkillLevelsOf(View()->Row())) View()->AddSkillRow(*level);
+  if (const Weapon* row = View()->Row())
+    for (const Weapon* level : SkillLevelsOf(*row)) View()->AddSkillRow(*level);
 }
 
 void EquipInfoViewController::RefrashLeftBtn() {
-  const Weapon& row = View()->Row();
+  if (!View()->Row()) return;
+  const Weapon& row = *View()->Row();
   View()->EquipName->SetLanguage(row.Name);
 
   SceneObject& button = View()->LeftBtn->Host();
@@ -217,6 +231,7 @@ void EquipInfoViewController::UnloadEquip() {
 
 void EquipInfoViewController::OnEquipLevelUp(const EquipEventDefine::EquipLevelUp& message) {
   View()->EquipData = message.EquipData;
+  if (!View()->HasRow()) return;
   RefrashLevel();
   View()->Require<Celebration>("SafeArea/BG/LevelUp")->Play();
   Log::Info("升级装备{0}", EquipID());

@@ -28,7 +28,9 @@ class EquipInfoView : public PopupView {
  private:
   friend class EquipInfoViewController;
 
-  const cfg::weapon::Weapon& Row() const;
+  // The piece's row, or null when the tables lack it; HasRow logs that.
+  const cfg::weapon::Weapon* Row() const;
+  bool HasRow() const;
   void AddSkillRow(const cfg::weapon::Weapon& level);
   void GreyOut(bool isLocked);
   void SetUpRightBtn();
@@ -48,7 +50,8 @@ class EquipInfoView : public PopupView {
 
 class EquipInfoViewController : public WindowController<EquipInfoView, WindowLayer::POP, CacheTime::ONCE> {
  public:
-  void IsLock(bool islock);
+  // A piece without a row in the tables has no actions, locked or not.
+  void IsLock(bool islock, bool hasActions = true);
   // Everything that changes with the piece's level.
   void RefrashLevel();
 

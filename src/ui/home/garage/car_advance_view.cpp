@@ -1,5 +1,7 @@
 #include "ui/home/garage/car_advance_view.h"
 
+#include <algorithm>
+
 #include "config/skill_tables.h"
 #include "data/hubs/garage_hub.h"
 #include "data/hubs/user_hub.h"
@@ -42,28 +44,33 @@ void CarAdvanceView::OnInit() {
 
 const CarData& CarAdvanceView::Car() const { return *Ctrl<CarAdvanceViewController>()->CarData; }
 
-const cfg::car::Car& CarAdvanceView::Row() const { return AllTabs().TbCar.Get(Car().CarID()); }
+const cfg::car::Car* CarAdvanceView::Row() const { return FindRow(AllTabs().TbCar, Car().CarID()); }
 
 void CarAdvanceView::SetLanguage() {
-  carNameText->SetLanguage(Row().Name);
-  carIcon->SetSprite(LoadSprite("ItemIcon", Row().Icon));
+  const auto* row = Row();
+  if (!row) return;
+  carNameText->SetLanguage(row->Name);
+  carIcon->SetSprite(LoadSprite("ItemIcon", row->Icon));
 }
 
 void CarAdvanceView::RefrashView() {
-  ShowProgress();
-  ShowSkills();
+  const auto* row = Row();
+  ShowProgress(row);
+  ShowSkills(row);
   ShowCarStars(*this, StarContent, Car().StarNum());
 }
 
-void CarAdvanceView::ShowProgress() {
+// A car that the tables lack has no star to buy, as at its last star.
+void CarAdvanceView::ShowProgress(const cfg::car::Car* row) {
   auto& hub = GarageHub::Ins();
-  const bool isMax = hub.IsAdvanceMax(Car().CarID());
+  const auto star = static_cast<size_t>(std::max(Car().StarNum(), 0));
+  const auto* next = row && star < row->StarUp.size() ? &row->StarUp[star] : nullptr;
+  const bool isMax = hub.IsAdvanceMax(Car().CarID()) || !next;
   const auto label = Slider->Host().Require<QbText>("Text");
   if (isMax) {
     ShowFullyGrown(*Slider, *label);
   } else {
-    const auto& next = Row().StarUp.at(Car().StarNum());
-    ShowFragmentProgress(*Slider, *label, UserHub::Ins().GetItemNum(next.StarNeedItem), next.StarNeedNum);
+    ShowFragmentProgress(*Slider, *label, UserHub::Ins().GetItemNum(next->StarNeedItem), next->StarNeedNum);
   }
   LeftBtn->SetLock(isMax);
   LeftBtn->SetRedPointActive(hub.CanAdvance(Car().CarID()));
@@ -75,10 +82,11 @@ void CarAdvanceView::ShowProgress() {
   Number->SetLanguage(kTimesLeftText, videosLeft);
 }
 
-void CarAdvanceView::ShowSkills() {
+void CarAdvanceView::ShowSkills(const cfg::car::Car* row) {
   SceneObject_Extension::ClearAllChild(WordContent);
+  if (!row) return;
   int number = 0;
-  for (const auto& star : Row().StarUp) {
+  for (const auto& star : row->StarUp) {
     const ObjectHandle cell = SceneObject_Extension::Instantiate(WordCell, WordContent);
     cell->Require("Mask")->SetActive(Car().StarNum() < star.StarNum);
     if (const auto* skill = FindRow(AllTabs().TbSkill, star.StarSkill)) {
@@ -108,8 +116,9 @@ void CarAdvanceViewController::OnAdvanced() {
 }
 
 void CarAdvanceViewController::GetFragByAd() {
-  if (!CarData) return;
-  EarnByVideo([view = View(), fragmentID = AllTabs().TbCar.Get(CarData->CarID()).ShardId] {
+  const auto* row = CarData ? FindRow(AllTabs().TbCar, CarData->CarID()) : nullptr;
+  if (!row) return;
+  EarnByVideo([view = View(), fragmentID = row->ShardId] {
     UserHub::Ins().AddItemNum(fragmentID, 1);
     auto& garage = GarageHub::Ins().GarageData();
     garage.SetCarFragAdTimes(garage.CarFragAdTimes() - 1);

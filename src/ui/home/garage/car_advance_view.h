@@ -27,9 +27,10 @@ class CarAdvanceView : public PopupView {
 
  private:
   const CarData& Car() const;
-  const cfg::car::Car& Row() const;
-  void ShowProgress();
-  void ShowSkills();
+  // The car's row, or null after a logged error when the tables lack it.
+  const cfg::car::Car* Row() const;
+  void ShowProgress(const cfg::car::Car* row);
+  void ShowSkills(const cfg::car::Car* row);
 
   AssetPtr<Template> WordCell;
   ObjectHandle StarContent;

@@ -52,7 +52,9 @@ void LevelView::RefreshView() {
 }
 
 void LevelView::RefreshLevelShow() {
-  const auto& chapter = winCtrl->Chapter();
+  const auto* row = winCtrl->Chapter();
+  if (!row) return;
+  const auto& chapter = *row;
   SetLanguage(m_LevelName, chapter.Name);
   RefreshPicture(chapter.Icon);
   RefreshBackdrop(chapter.Path);
@@ -133,7 +135,9 @@ void LevelView::SetRewardObj(int node, const ObjectHandle& panel) {
   const bool isOpen = node == CurrClickBox && panel->IsActive();
   CloseNodeInfo();
   if (isOpen) return;
-  const auto& chapter = winCtrl->Chapter();
+  const auto* row = winCtrl->Chapter();
+  if (!row) return;
+  const auto& chapter = *row;
   const RewardList& rewards =
       *std::array{&chapter.BoxReward1, &chapter.BoxReward2, &chapter.BoxReward3}[node - 1];
   ShowRewardPreview(*this, panel, rewards, "RewardBG");

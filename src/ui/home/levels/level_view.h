@@ -72,7 +72,8 @@ class LevelView : public BaseView {
 class LevelViewController : public WindowController<LevelView, WindowLayer::WINDOW, CacheTime::MAX> {
  public:
   int CurrLevel() const { return _currLevel; }
-  const cfg::chapter::Chapter& Chapter() const;
+  // The chapter shown, or null after a logged error when the tables lack it.
+  const cfg::chapter::Chapter* Chapter() const;
 
   // Whether pressing Start would begin a battle.
   bool CanStartGame() const;

@@ -70,21 +70,26 @@ void LevelViewController::OnEnable(const WindowArgs&) {
   m_EventGroup.Listen<SettingEventDefine::LanguageChanged>(View().Get(), &LevelView::RefreshLevelShow);
 }
 
-const cfg::chapter::Chapter& LevelViewController::Chapter() const { return AllTabs().TbChapter[_currLevel]; }
+const cfg::chapter::Chapter* LevelViewController::Chapter() const {
+  return FindRow(AllTabs().TbChapter, _currLevel);
+}
 
 void LevelViewController::SetCurrLevel(int level) {
   _currLevel = std::max(std::min(level, LevelHub::Ins().GetMaxLevelNum()), 1);
 }
 
 bool LevelViewController::CanStartGame() const {
-  return !View()->StartBtn->IsLocked() && EquipHub::Ins().IsEquipedFill() &&
-         UserHub::Ins().GetPowerNum() >= Chapter().CostAp;
+  const auto* chapter = Chapter();
+  return chapter && !View()->StartBtn->IsLocked() && EquipHub::Ins().IsEquipedFill() &&
+         UserHub::Ins().GetPowerNum() >= chapter->CostAp;
 }
 
 void LevelViewController::StartGame() {
+  const auto* chapter = Chapter();
+  if (!chapter) return;
   if (!EquipHub::Ins().IsEquipedFill()) return GuideToFillSlots();
-  if (RefuseWithoutPower(Chapter().CostAp)) return;
-  UserHub::Ins().SubPowerNum(Chapter().CostAp);
+  if (RefuseWithoutPower(chapter->CostAp)) return;
+  UserHub::Ins().SubPowerNum(chapter->CostAp);
   TaskEventDefine::CompleteTask::SendEventMessage(TaskEventType::PassLevel, 1);
   // This destroys the window, which stays usable until the frame ends.
   SceneEventDefine::ChangeToBattleScene::SendEventMessage(_currLevel, GameMode::Battle);
@@ -94,7 +99,9 @@ void LevelViewController::StartGame() {
 }
 
 void LevelViewController::PassBtn() {
-  const int cost = Chapter().ClearAp;
+  const auto* chapter = Chapter();
+  if (!chapter) return;
+  const int cost = chapter->ClearAp;
   if (RefuseWithoutPower(cost)) return;
   const auto pay = [cost, tab = Handle<LevelViewController>(this)] {
     LevelHub::Ins().AddClearNum(-1);
@@ -118,17 +125,21 @@ void LevelViewController::RefreshGameBtn() {
   LevelHub& levels = LevelHub::Ins();
   const int power = UserHub::Ins().GetPowerNum();
   const bool isPassed = _currLevel < levels.GetCurrLevel();
-  view.PassBtn->SetLock(!isPassed || power < Chapter().ClearAp || levels.LevelData().ClearNum() < 1);
+  // A chapter that the tables lack can be neither played nor swept.
+  const auto* chapter = Chapter();
+  view.PassBtn->SetLock(!chapter || !isPassed || power < chapter->ClearAp ||
+                        levels.LevelData().ClearNum() < 1);
   view.PassBtn->Host().SetActive(isPassed);
   view.PassNumber->Host().SetActive(isPassed);
 
   QbButton& start = *view.StartBtn;
-  start.SetLock(_currLevel > levels.GetCurrLevel());
+  start.SetLock(!chapter || _currLevel > levels.GetCurrLevel());
   start.Host().SetAnchoredPosition(isPassed ? kStartBesideSweep : kStartAlone);
-  start.Host().Require<QbText>("Cost/Text")->SetText(Chapter().CostAp);
+  if (!chapter) return start.Host().Require<QbText>("Cost/Text")->SetText("");
+  start.Host().Require<QbText>("Cost/Text")->SetText(chapter->CostAp);
   const Action offerPower{this, [] { UIManager::Ins().Show<GetPowerViewController>(); }};
-  start.ClearAddListener(power < Chapter().CostAp ? offerPower
-                                                  : Action{this, &LevelViewController::StartGame});
+  start.ClearAddListener(power < chapter->CostAp ? offerPower
+                                                 : Action{this, &LevelViewController::StartGame});
 }
 
 void LevelViewController::RefrashLevelCtrlBtn() {

@@ -32,8 +32,10 @@ bool HasSubjectAndTarget(const TaskMain& task) {
   return false;
 }
 
-// The goal of a task about one car or one piece.
+// The goal of a task about one car or one piece. One that the tables lack, which the content check refuses,
+// goes without its name, with a logged error.
 std::string GoalWith(const auto* subject, const TaskMain& task) {
+  if (!subject) Log::Error("main task {0} is about {1}, which the tables lack", task.ID, task.Param1[0]);
   return Format(ToLanguage(task.Desc2), subject ? ToLanguage(subject->Name) : "", task.Param1[1]);
 }
 

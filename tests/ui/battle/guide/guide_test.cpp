@@ -179,6 +179,46 @@ TEST_F(GuideTest, AGuideWindowThatCannotBeBuiltIsALoggedErrorAndBlocksNothing) {
   EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("GameGuideView")));
 }
 
+// Until its view is built, what a step asks of the window changes nothing but the step and the hole's last
+// place.
+TEST_F(GuideTest, TheGuideWindowWithoutItsViewTakesEveryStepQuietly) {
+  const auto window = MakeOwned<GameGuideViewController>();
+  ASSERT_FALSE(window->View());
+  const Vec2 hole{40, 60};
+  EXPECT_NO_THROW({
+    window->ShowInfo(1, 2);
+    window->HideAllInfo();
+    window->SetCheckSize(hole);
+    window->SetCheckPosAndSize({10, 20}, hole);
+    window->SetCheckPosAndSize(ObjectHandle(), 1.2f);
+    window->SetMessageBoxPos({0, 0}, true);
+    window->SetHandPos({0, 0});
+    window->SetHandAnim({0, 0}, {50, 50});
+  });
+  EXPECT_EQ(window->SIndex, 2);
+  EXPECT_EQ(window->CheckSize, hole);
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+// An unlock rule is read in turn, its kind and then its chapter: a guide open from the start needs no
+// chapter, and one whose rule lacks what is read stays shut and never counts as past its chapter, with a
+// logged error.
+TEST_F(GuideTest, AGuideWhoseUnlockRuleIsShortStaysShut) {
+  constexpr GameGuideType kGuide{102};
+  const struct {
+    std::vector<int> unlock;
+    bool unlocked;
+  } cases[] = {{{1}, true}, {{2}, false}, {{}, false}};
+  for (const auto& [unlock, unlocked] : cases) {
+    SCOPED_TRACE(testing::PrintToString(unlock));
+    HubTest::Edit(AllTabs().TbFunction[static_cast<int>(kGuide)]).Unlock = unlock;
+    Hub().InitGameGuideData();
+    EXPECT_EQ(Hub().IsUnlockGameGuide(kGuide), unlocked);
+    EXPECT_FALSE(Hub().IsBeyondLevel(kGuide));
+    EXPECT_EQ(TakeErrors().size(), unlocked ? 0u : 2u);
+  }
+}
+
 TEST_F(GuideTest, TheGuidedCoinRefreshIsFreeAndThenLocked) {
   tour.PlayUntilStep("1-3");
   const int coins = GameWorldManager::Ins().GetCoin();
