@@ -56,11 +56,11 @@ TEST_F(RewardPopupTest, FillsRowsOfFourOverTheirWellsEvenWhilePaused) {
     for (int i = 0; i < count; ++i) items[kGunParts + i] = 1;
     Offer(items);
     RunFor(1);
-    const auto cells = At("BoxGachaView/Content")->Children();
+    const auto cells = At("BoxGachaView/Board/Content")->Children();
     ASSERT_EQ(cells.size(), static_cast<size_t>(count));
     EXPECT_EQ(cells.back()->AnchoredPosition(), lastPlace) << count;
     std::vector<float> wells;
-    for (const auto& row : At("BoxGachaView/Panel")->Children()) {
+    for (const auto& row : At("BoxGachaView/Board/Panel")->Children()) {
       if (row->name != "Row" || !row->IsActive()) continue;
       for (const auto& slot : row->Children())
         if (slot->IsActive()) wells.push_back(slot->Position().x);
@@ -68,8 +68,8 @@ TEST_F(RewardPopupTest, FillsRowsOfFourOverTheirWellsEvenWhilePaused) {
     ASSERT_EQ(wells.size(), static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) EXPECT_NEAR(wells[i], cells[i]->Position().x, 0.01) << count;
   }
-  EXPECT_EQ(At("BoxGachaView/Content")->Children()[3]->AnchoredPosition(), Vec2(291, 426.5));
-  EXPECT_NEAR(At("BoxGachaView/Panel")->Size().y, 885.5, 1);
+  EXPECT_EQ(At("BoxGachaView/Board/Content")->Children()[3]->AnchoredPosition(), Vec2(291, 426.5));
+  EXPECT_NEAR(At("BoxGachaView/Board/Panel")->Size().y, 885.5, 1);
 }
 
 // Any item's name, in each language that the game shows, is set at full size in at most two lines of its
@@ -77,7 +77,7 @@ TEST_F(RewardPopupTest, FillsRowsOfFourOverTheirWellsEvenWhilePaused) {
 TEST_F(RewardPopupTest, EveryNameFitsItsCellInTwoLines) {
   Offer({{ItemID::Coin, 1}});
   RunFor(1);
-  const auto text = At("BoxGachaView/Content")->Children().front()->Require<Text>("Name/Text");
+  const auto text = At("BoxGachaView/Board/Content")->Children().front()->Require<Text>("Name/Text");
   const Vec2 room{text->Host().Size().x, 1000};
   int names = 0;
   for (const auto& item : AllTabs().TbItem.DataList) {

@@ -28,7 +28,7 @@ void BoxAnimView::OnEnable(const WindowArgs& args) {
   const auto* help = args.Find<RewardHelp>(2);
   rewardHelp = help ? *help : RewardHelp{};
   ClearCells();
-  Require("Panel")->SetActive(false);
+  Require("Board/Panel")->SetActive(false);
   getBtn->SetLock(true);
   PlayBox(boxType);
   CallAfter(kOpeningSeconds, {this, [this, boxType] { GenItem(boxType); }});
@@ -43,8 +43,10 @@ void BoxAnimView::PlayBox(ShopType boxType) {
 
 void BoxAnimView::GenItem(ShopType boxType) {
   if (m_ItemDic.empty()) return getBtn->SetLock(false);
-  Require("Panel")->SetActive(true);
-  ShowItems(Box(boxType)->AnchoredPosition(), kFirstPlace);
+  Require("Board/Panel")->SetActive(true);
+  // The box's place, in the frame that the cells fly in.
+  const Vec2 source = Board()->ToLocal(Box(boxType)->Position());
+  ShowItems(source, kFirstPlace);
 }
 
 void BoxAnimView::OnCellArrived() { getBtn->SetLock(false); }
