@@ -272,7 +272,7 @@ TEST_F(BattleWindowsTest, APauseTakenAsTheChoiceOpensOutlastsIt) {
 TEST_F(BattleWindowsTest, EverySkillsDescriptionFitsItsCard) {
   Fight();
   LevelUp();
-  const auto description = At(kFirstCard)->Require<RichText>("DesTxt");
+  const auto description = At(kFirstCard)->Require<RichText>("Words/DesTxt");
   for (const char* language : {"English", "ChineseSimplified", "ChineseTraditional", "Korean"}) {
     SettingHub::Ins().ChangeLanguage(language);
     for (const auto& row : AllTabs().TbSkillPool.DataList) {
@@ -328,7 +328,7 @@ TEST_F(BattleWindowsTest, ACardShowsTheSameAmountLargeInEveryLanguage) {
   LevelUp();
   const auto view = UIManager::Ins().GetWindow<BattleChooseViewController>()->View();
   const auto card = At("BattleChooseView/SafeArea/Middle/Grid/Card1")->Get<SkillChooseCell>();
-  const auto value = At(kFirstCard)->Require("Value");
+  const auto value = At(kFirstCard)->Require("Words/Value");
   std::map<int, std::string> english;
   for (const char* language : {"English", "ChineseSimplified", "ChineseTraditional", "Korean"}) {
     SettingHub::Ins().ChangeLanguage(language);

@@ -58,10 +58,10 @@ void SkillChooseCell::Init(const cfg::skill::Skill& skill, Handle<BattleChooseVi
   ShowSkillIcon(card, skill);
   ShowSkillName(card->Require<QbText>("Name"), skill);
   const std::string description = DisplayText(skill.Desc);
-  card->Require<RichText>("DesTxt")->SetText(HighlightAmounts(description));
+  card->Require<RichText>("Words/DesTxt")->SetText(HighlightAmounts(description));
   const std::string amount = MainAmount(description);
-  card->Require("Value")->SetActive(!amount.empty());
-  card->Require<QbText>("Value")->SetText(amount);
+  card->Require("Words/Value")->SetActive(!amount.empty());
+  card->Require<QbText>("Words/Value")->SetText(amount);
 }
 
 void SkillChooseCell::OnChoose() { battleChoose->ChooseSkillFunc(*_skill); }
