@@ -1,6 +1,7 @@
 #include "config/item_tables.h"
 #include "config/language_tables.h"
 #include "data/hubs/user_hub.h"
+#include "engine/core/application.h"
 #include "engine/core/random.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
@@ -21,6 +22,8 @@ using namespace tarnwick;
 
 constexpr int kGunParts = 2001;
 constexpr int kCarShards = 3002;
+constexpr int kGunKinds = 12;
+constexpr int kOthers[] = {ItemID::Coin, ItemID::Diamond, kCarShards, kCarShards + 1, kCarShards + 2};
 
 class RewardPopupTest : public GameTest {
  public:
@@ -70,6 +73,38 @@ TEST_F(RewardPopupTest, FillsRowsOfFourOverTheirWellsEvenWhilePaused) {
   }
   EXPECT_EQ(At("BoxGachaView/Board/Content")->Children()[3]->AnchoredPosition(), Vec2(291, 426.5));
   EXPECT_NEAR(At("BoxGachaView/Board/Panel")->Size().y, 885.5, 1);
+}
+
+// A tablet's width lets the grid and its panel grow, the cells keeping their places within it, as far as the
+// panel stays on the screen and clear of the Get button, so five rows leave it as it is; so does a phone.
+TEST_F(RewardPopupTest, GrowsIntoATabletsWidthButStaysClearOfGet) {
+  const struct {
+    Vec2 screen;
+    int count;
+    bool grows;
+  } cases[] = {
+      {{540, 960}, 4, false}, {{768, 1024}, 4, true}, {{768, 1024}, 9, true}, {{768, 1024}, 17, false}};
+  for (const auto& [screen, count, grows] : cases) {
+    SCOPED_TRACE(std::to_string(count) + " on " + std::to_string(screen.x));
+    App().screenSize = screen;
+    UIManager::Ins().ClearAllWindow();
+    ItemCounts items;
+    for (int i = 0; i < count; ++i) items[i < kGunKinds ? kGunParts + i : kOthers[i - kGunKinds]] = 1;
+    Offer(items);
+    RunFor(1);
+    const float scale = At("BoxGachaView/Board")->LocalScale().x;
+    EXPECT_EQ(scale > 1.01f, grows) << scale;
+    const auto cells = At("BoxGachaView/Board/Content")->Children();
+    ASSERT_EQ(cells.size(), static_cast<size_t>(count));
+    EXPECT_EQ(cells[count - 1]->AnchoredPosition(),
+              Vec2(-291 + 194 * ((count - 1) % 4), 426.5f - 231 * static_cast<float>((count - 1) / 4)));
+    const Rect panel = ScreenRectOf(*At("BoxGachaView/Board/Panel"));
+    const Rect get = ScreenRectOf(*At("BoxGachaView/GetBtn"));
+    EXPECT_GT(panel.min.y, get.max.y);
+    EXPECT_LT(panel.max.y, screen.y);
+    EXPECT_GE(panel.min.x, 0);
+    EXPECT_LE(panel.max.x, screen.x);
+  }
 }
 
 // Any item's name, in each language that the game shows, is set at full size in at most two lines of its
