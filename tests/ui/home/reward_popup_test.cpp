@@ -96,8 +96,9 @@ TEST_F(RewardPopupTest, GrowsIntoATabletsWidthButStaysClearOfGet) {
     EXPECT_EQ(scale > 1.01f, grows) << scale;
     const auto cells = At("BoxGachaView/Board/Content")->Children();
     ASSERT_EQ(cells.size(), static_cast<size_t>(count));
-    EXPECT_EQ(cells[count - 1]->AnchoredPosition(),
-              Vec2(-291 + 194 * ((count - 1) % 4), 426.5f - 231 * static_cast<float>((count - 1) / 4)));
+    const int last = count - 1, column = last % 4, row = last / 4;
+    EXPECT_EQ(cells[last]->AnchoredPosition(),
+              Vec2(-291 + 194 * column, 426.5f - 231 * static_cast<float>(row)));
     const Rect panel = ScreenRectOf(*At("BoxGachaView/Board/Panel"));
     const Rect get = ScreenRectOf(*At("BoxGachaView/GetBtn"));
     EXPECT_GT(panel.min.y, get.max.y);
