@@ -272,7 +272,7 @@ TEST_F(BattleWindowsTest, APauseTakenAsTheChoiceOpensOutlastsIt) {
 TEST_F(BattleWindowsTest, EverySkillsDescriptionFitsItsCard) {
   Fight();
   LevelUp();
-  const auto description = At(kFirstCard)->Require<RichText>("DesTxt");
+  const auto description = At(kFirstCard)->Require<RichText>("Words/DesTxt");
   for (const char* language : {"English", "ChineseSimplified", "ChineseTraditional", "Korean"}) {
     SettingHub::Ins().ChangeLanguage(language);
     for (const auto& row : AllTabs().TbSkillPool.DataList) {
@@ -280,6 +280,34 @@ TEST_F(BattleWindowsTest, EverySkillsDescriptionFitsItsCard) {
       EXPECT_FALSE(description->Overflows()) << description->GetText();
     }
   }
+}
+
+// A skill whose description has no figure shows it alone, in larger type than the others and still within its
+// card, in place of the description and the empty space of an amount.
+TEST_F(BattleWindowsTest, ASkillOfNoFigureSaysWhatItDoesLarger) {
+  Fight();
+  LevelUp();
+  const auto view = UIManager::Ins().GetWindow<BattleChooseViewController>()->View();
+  const auto card = At("BattleChooseView/SafeArea/Middle/Grid/Card1")->Get<SkillChooseCell>();
+  const auto words = At(kFirstCard)->Require("Words");
+  const auto alone = At(kFirstCard)->Require<RichText>("Alone");
+  int lone = 0;
+  for (const char* language : {"English", "ChineseSimplified", "ChineseTraditional", "Korean"}) {
+    SettingHub::Ins().ChangeLanguage(language);
+    for (const auto& row : AllTabs().TbSkillPool.DataList) {
+      const auto& skill = AllTabs().TbSkill.Get(row.SkillId);
+      card->Init(skill, view);
+      RunFor(0.05f);
+      SCOPED_TRACE(DisplayText(skill.Desc));
+      EXPECT_NE(words->IsActive(), alone->Host().IsActive());
+      if (!alone->Host().IsActive()) continue;
+      ++lone;
+      EXPECT_TRUE(words->Require<QbText>("Value")->GetText().empty());
+      EXPECT_FALSE(alone->Overflows());
+      EXPECT_GT(alone->Style().size, words->Require<RichText>("DesTxt")->Style().size);
+    }
+  }
+  EXPECT_GT(lone, 0);
 }
 
 // Each banner of the fight, the boss warning among them, says its word on one line within the screen, in
@@ -328,14 +356,14 @@ TEST_F(BattleWindowsTest, ACardShowsTheSameAmountLargeInEveryLanguage) {
   LevelUp();
   const auto view = UIManager::Ins().GetWindow<BattleChooseViewController>()->View();
   const auto card = At("BattleChooseView/SafeArea/Middle/Grid/Card1")->Get<SkillChooseCell>();
-  const auto value = At(kFirstCard)->Require("Value");
+  const auto value = At(kFirstCard)->Require("Words/Value");
   std::map<int, std::string> english;
   for (const char* language : {"English", "ChineseSimplified", "ChineseTraditional", "Korean"}) {
     SettingHub::Ins().ChangeLanguage(language);
     for (const auto& row : AllTabs().TbSkillPool.DataList) {
       const auto& skill = AllTabs().TbSkill.Get(row.SkillId);
       card->Init(skill, view);
-      const std::string shown = value->IsActive() ? value->Get<QbText>()->GetText() : "";
+      const std::string shown = value->IsActiveInHierarchy() ? value->Get<QbText>()->GetText() : "";
       if (english.emplace(skill.ID, shown).second) continue;
       EXPECT_EQ(shown, english[skill.ID]) << language << ": " << DisplayText(skill.Desc);
     }

@@ -1,6 +1,7 @@
 #include "config/item_tables.h"
 #include "config/language_tables.h"
 #include "data/hubs/user_hub.h"
+#include "engine/core/application.h"
 #include "engine/core/random.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
@@ -21,6 +22,8 @@ using namespace tarnwick;
 
 constexpr int kGunParts = 2001;
 constexpr int kCarShards = 3002;
+constexpr int kGunKinds = 12;
+constexpr int kOthers[] = {ItemID::Coin, ItemID::Diamond, kCarShards, kCarShards + 1, kCarShards + 2};
 
 class RewardPopupTest : public GameTest {
  public:
@@ -56,11 +59,11 @@ TEST_F(RewardPopupTest, FillsRowsOfFourOverTheirWellsEvenWhilePaused) {
     for (int i = 0; i < count; ++i) items[kGunParts + i] = 1;
     Offer(items);
     RunFor(1);
-    const auto cells = At("BoxGachaView/Content")->Children();
+    const auto cells = At("BoxGachaView/Board/Content")->Children();
     ASSERT_EQ(cells.size(), static_cast<size_t>(count));
     EXPECT_EQ(cells.back()->AnchoredPosition(), lastPlace) << count;
     std::vector<float> wells;
-    for (const auto& row : At("BoxGachaView/Panel")->Children()) {
+    for (const auto& row : At("BoxGachaView/Board/Panel")->Children()) {
       if (row->name != "Row" || !row->IsActive()) continue;
       for (const auto& slot : row->Children())
         if (slot->IsActive()) wells.push_back(slot->Position().x);
@@ -68,8 +71,41 @@ TEST_F(RewardPopupTest, FillsRowsOfFourOverTheirWellsEvenWhilePaused) {
     ASSERT_EQ(wells.size(), static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) EXPECT_NEAR(wells[i], cells[i]->Position().x, 0.01) << count;
   }
-  EXPECT_EQ(At("BoxGachaView/Content")->Children()[3]->AnchoredPosition(), Vec2(291, 426.5));
-  EXPECT_NEAR(At("BoxGachaView/Panel")->Size().y, 885.5, 1);
+  EXPECT_EQ(At("BoxGachaView/Board/Content")->Children()[3]->AnchoredPosition(), Vec2(291, 426.5));
+  EXPECT_NEAR(At("BoxGachaView/Board/Panel")->Size().y, 885.5, 1);
+}
+
+// A tablet's width lets the grid and its panel grow, the cells keeping their places within it, as far as the
+// panel stays on the screen and clear of the Get button, so five rows leave it as it is; so does a phone.
+TEST_F(RewardPopupTest, GrowsIntoATabletsWidthButStaysClearOfGet) {
+  const struct {
+    Vec2 screen;
+    int count;
+    bool grows;
+  } cases[] = {
+      {{540, 960}, 4, false}, {{768, 1024}, 4, true}, {{768, 1024}, 9, true}, {{768, 1024}, 17, false}};
+  for (const auto& [screen, count, grows] : cases) {
+    SCOPED_TRACE(std::to_string(count) + " on " + std::to_string(screen.x));
+    App().screenSize = screen;
+    UIManager::Ins().ClearAllWindow();
+    ItemCounts items;
+    for (int i = 0; i < count; ++i) items[i < kGunKinds ? kGunParts + i : kOthers[i - kGunKinds]] = 1;
+    Offer(items);
+    RunFor(1);
+    const float scale = At("BoxGachaView/Board")->LocalScale().x;
+    EXPECT_EQ(scale > 1.01f, grows) << scale;
+    const auto cells = At("BoxGachaView/Board/Content")->Children();
+    ASSERT_EQ(cells.size(), static_cast<size_t>(count));
+    const int last = count - 1, column = last % 4, row = last / 4;
+    EXPECT_EQ(cells[last]->AnchoredPosition(),
+              Vec2(-291 + 194 * column, 426.5f - 231 * static_cast<float>(row)));
+    const Rect panel = ScreenRectOf(*At("BoxGachaView/Board/Panel"));
+    const Rect get = ScreenRectOf(*At("BoxGachaView/GetBtn"));
+    EXPECT_GT(panel.min.y, get.max.y);
+    EXPECT_LT(panel.max.y, screen.y);
+    EXPECT_GE(panel.min.x, 0);
+    EXPECT_LE(panel.max.x, screen.x);
+  }
 }
 
 // Any item's name, in each language that the game shows, is set at full size in at most two lines of its
@@ -77,7 +113,7 @@ TEST_F(RewardPopupTest, FillsRowsOfFourOverTheirWellsEvenWhilePaused) {
 TEST_F(RewardPopupTest, EveryNameFitsItsCellInTwoLines) {
   Offer({{ItemID::Coin, 1}});
   RunFor(1);
-  const auto text = At("BoxGachaView/Content")->Children().front()->Require<Text>("Name/Text");
+  const auto text = At("BoxGachaView/Board/Content")->Children().front()->Require<Text>("Name/Text");
   const Vec2 room{text->Host().Size().x, 1000};
   int names = 0;
   for (const auto& item : AllTabs().TbItem.DataList) {

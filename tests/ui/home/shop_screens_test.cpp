@@ -50,7 +50,7 @@ TEST_F(ShopScreensTest, TheBigBoxIsFreeOnceAndThenPaidForWhenItsItemsAreTaken) {
   ASSERT_TRUE(IsShown<BoxAnimViewController>());
   EXPECT_FALSE(IsOn("BoxAnimView/SuperBoxAnim"));
   RunFor(0.3f);
-  EXPECT_EQ(play::RequirePath("BoxAnimView/Content/#4")->AnchoredPosition(), Vec2(-291, 355.5f));
+  EXPECT_EQ(play::RequirePath("BoxAnimView/Board/Content/#4")->AnchoredPosition(), Vec2(-291, 355.5f));
   Tap(kOpened);
   EXPECT_EQ(User().GetDiamondNum(), 100);
   Expect(kBigBox + "/Cost", "70");

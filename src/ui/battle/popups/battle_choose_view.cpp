@@ -75,10 +75,14 @@ void BattleChooseView::RangeFunc() {
   for (size_t slot = 0; slot < _deal.size(); ++slot) chooseCells[slot]->Init(*_deal[slot], this);
 }
 
-// Each part pops in as it is switched on. A card that was dealt nothing stays off. The world raises its level
-// just after it opens this window, so the title reads it a frame later.
+// Each part pops in as it is switched on. A card that was dealt nothing stays off, and the middle card's halo
+// comes with that card. The world raises its level just after it opens this window, so the title reads it a
+// frame later.
 Routine BattleChooseView::Reveal() {
   const ObjectHandle title = Require("SafeArea/Title");
+  const ObjectHandle halo = Require("SafeArea/Middle/Halo");
+  const ObjectHandle middle = chooseCells[chooseCells.size() / 2]->Host();
+  halo->SetActive(false);
   std::vector<ObjectHandle> parts;
   for (size_t slot = 0; slot < chooseCells.size(); ++slot) {
     chooseCells[slot]->Host().SetActive(false);
@@ -93,6 +97,7 @@ Routine BattleChooseView::Reveal() {
   title->SetActive(true);
   for (const ObjectHandle part : parts) {
     part->SetActive(true);
+    if (part == middle) halo->SetActive(true);
     co_await WaitRealSeconds(kRevealInterval);
   }
 }

@@ -57,11 +57,14 @@ void SkillChooseCell::Init(const cfg::skill::Skill& skill, Handle<BattleChooseVi
   const ObjectHandle card = Host().Require("Bg");
   ShowSkillIcon(card, skill);
   ShowSkillName(card->Require<QbText>("Name"), skill);
-  const std::string description = DisplayText(skill.Desc);
-  card->Require<RichText>("DesTxt")->SetText(HighlightAmounts(description));
-  const std::string amount = MainAmount(description);
-  card->Require("Value")->SetActive(!amount.empty());
-  card->Require<QbText>("Value")->SetText(amount);
+  const std::string description = HighlightAmounts(DisplayText(skill.Desc));
+  const std::string amount = MainAmount(DisplayText(skill.Desc));
+  const ObjectHandle words = card->Require("Words"), alone = card->Require("Alone");
+  words->SetActive(!amount.empty());
+  alone->SetActive(amount.empty());
+  words->Require<RichText>("DesTxt")->SetText(description);
+  words->Require<QbText>("Value")->SetText(amount);
+  alone->Require<RichText>(".")->SetText(description);
 }
 
 void SkillChooseCell::OnChoose() { battleChoose->ChooseSkillFunc(*_skill); }

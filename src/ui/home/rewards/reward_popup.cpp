@@ -38,7 +38,7 @@ Vec2 RewardPopup::GridOffset(int index) const {
 }
 
 void RewardPopup::OnInit() {
-  content = Require("Content");
+  content = Require("Board/Content");
   itemCell = LoadAsset<Template>(ItemCell::kTemplate);
   getBtn = BindButton("GetBtn", {this, &RewardPopup::Get});
   getBtn->SetBtnLanguage(kGetText);
@@ -74,7 +74,7 @@ void RewardPopup::ShowItems(Vec2 source) {
 // A well lies under each place that a cell flies to, and the panel is as tall as the rows that it shows.
 void RewardPopup::ShowSlots(int count) {
   int first = 0;
-  for (const ObjectHandle row : Require("Panel")->Children()) {
+  for (const ObjectHandle row : Require("Board/Panel")->Children()) {
     if (row->name != "Row") continue;
     row->SetActive(first == 0 || first < count);
     int index = first;
@@ -88,7 +88,7 @@ void RewardPopup::ShowSlots(int count) {
 }
 
 void RewardPopup::AddCell(int id, int count, Vec2 source, Vec2 place) {
-  const ObjectHandle cell = SceneObject_Extension::Instantiate(itemCell, Root());
+  const ObjectHandle cell = SceneObject_Extension::Instantiate(itemCell, Board());
   ItemList.push_back(cell);
   cell->Get<ItemCell>()->Init(id, count, false, 1);
   cell->SetAnchoredPosition(source);
@@ -102,6 +102,8 @@ void RewardPopup::AddCell(int id, int count, Vec2 source, Vec2 place) {
                      OnCellArrived();
                    }});
 }
+
+ObjectHandle RewardPopup::Board() const { return content->Parent(); }
 
 void RewardPopup::Get() {
   GrantAndFly(std::exchange(m_ItemDic, {}), ItemList);

@@ -26,6 +26,8 @@ class RewardPopup : public BaseView {
   void ClearCells();
   // Flies a cell for each item from the source into the grid.
   void ShowItems(Vec2 source);
+  // The frame of the panel, of the grid and of the cells' flight, which a wide screen scales up.
+  ObjectHandle Board() const;
 
   // Both are emptied when the reward is taken.
   ItemCounts m_ItemDic;

@@ -27,7 +27,7 @@ void BoxAnimView::OnEnable(const WindowArgs& args) {
   const auto* help = args.Find<RewardHelp>(2);
   rewardHelp = help ? *help : RewardHelp{};
   ClearCells();
-  Require("Panel")->SetActive(false);
+  Require("Board/Panel")->SetActive(false);
   getBtn->SetLock(true);
   PlayBox(boxType);
   CallAfter(kOpeningSeconds, {this, [this, boxType] { GenItem(boxType); }});
@@ -42,8 +42,9 @@ void BoxAnimView::PlayBox(ShopType boxType) {
 
 void BoxAnimView::GenItem(ShopType boxType) {
   if (m_ItemDic.empty()) return getBtn->SetLock(false);
-  Require("Panel")->SetActive(true);
-  ShowItems(Box(boxType)->AnchoredPosition());
+  Require("Board/Panel")->SetActive(true);
+  // The box's place, in the frame that the cells fly in.
+  ShowItems(Board()->ToLocal(Box(boxType)->Position()));
 }
 
 void BoxAnimView::OnCellArrived() { getBtn->SetLock(false); }
