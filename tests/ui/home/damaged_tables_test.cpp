@@ -13,6 +13,7 @@
 #include "support/edited_package.h"
 #include "ui/home/equip/equip_info_view.h"
 #include "ui/home/garage/car_advance_view.h"
+#include "ui/home/hub/main_view.h"
 #include "ui/home/levels/level_view.h"
 #include "ui/home/tasks/main_task_view.h"
 #include "ui/home/workshop_test.h"
@@ -130,6 +131,20 @@ TEST_F(DamagedTablesTest, AMainTaskAboutACarOrPieceThatTheTablesLackSaysSo) {
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(std::to_string(kNoRow))));
     UIManager::Ins().ClearAllWindow();
   }
+}
+
+// A tab whose unlock rule lacks its chapter stays shut, which the log reports, and every tab after it still
+// follows its own rule.
+TEST_F(DamagedTablesTest, ATabWhoseRuleLacksItsChapterStaysShutAndTheOthersFollowTheirs) {
+  constexpr int kEquipTab = 1;
+  BootWithEdited("Tables/function_tbfunction", kEquipTab, [](auto row, auto&) { (*row)["unlock"] = {2}; });
+  TakeErrors();
+  UIManager::Ins().GetWindow<MainViewController>()->RefreshBtnShow();
+  EXPECT_TRUE(IsLocked("MainView/SafeArea/DownInfo/Menu/Equip"));
+  EXPECT_FALSE(IsLocked("MainView/SafeArea/DownInfo/Menu/Garage"));
+  EXPECT_TRUE(IsLocked("MainView/SafeArea/DownInfo/Menu/Activity"));
+  EXPECT_FALSE(IsLocked("MainView/SafeArea/DownInfo/Menu/Level"));
+  EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("function 1 ")));
 }
 
 }  // namespace

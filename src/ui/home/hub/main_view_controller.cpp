@@ -51,6 +51,18 @@ void LockTab(Handle<QbButton> tab, int funcID, bool islock) {
                           }});
 }
 
+// The rule and its chapter are read in turn, so a function open from the start needs no chapter; a rule
+// that lacks what is read keeps the function shut, which the log reports.
+bool IsOpen(const cfg::function::Function& row) {
+  const auto& unlock = row.Unlock;
+  if (!unlock.empty() && unlock[0] == kOpenFromTheStart) return true;
+  if (unlock.size() < 2) {
+    Log::Error("function {0} has no chapter to open after", row.ID);
+    return false;
+  }
+  return unlock[1] < LevelHub::Ins().GetCurrLevel();
+}
+
 }  // namespace
 
 REGISTER_WINDOW(MainViewController);
@@ -75,11 +87,8 @@ void MainViewController::OnDisable() {
 }
 
 void MainViewController::RefreshBtnShow() {
-  for (const auto& row : AllTabs().TbFunction.DataList) {
-    const bool isOpen =
-        row.Unlock.at(0) == kOpenFromTheStart || row.Unlock.at(1) < LevelHub::Ins().GetCurrLevel();
-    SetLock(row.ID, !isOpen);
-  }
+  for (const auto& row : AllTabs().TbFunction.DataList) SetLock(row.ID, !IsOpen(row));
+  View()->levelBtn->SetLock(false);
 }
 
 void MainViewController::SetLock(int funcID, bool islock) {
