@@ -14,7 +14,11 @@ constexpr int kSide = DrawnRegions::kSide;
 // counts as sampling something everywhere it reaches.
 constexpr float kLeastPixelArea = 1e-3f;
 
-enum class Square : uint8_t { Untouched, Clear, Drawn };
+enum class Square : uint8_t { Untouched, Clear, Hidden, Drawn };
+
+// What a square is once two triangles have sampled it: a pixel that one of them leaves clear must not be
+// overwritten by the other's without blending.
+Square Join(Square was, Square now) { return was == Square::Untouched || was == now ? now : Square::Drawn; }
 
 struct Corner {
   Vec2 pixel;
@@ -24,13 +28,14 @@ struct Corner {
 // The squares that one triangle reaches, each noted as clear unless it samples something there.
 class SquareMap {
  public:
-  SquareMap(const PixelRect& viewport, const ClearCells& cells, float margin)
+  SquareMap(const PixelRect& viewport, const PictureCells& cells, float margin, bool atFullAlpha)
       : _viewport(viewport),
         _first(viewport.corner / kSide),
         _count((viewport.corner + viewport.size + (kSide - 1)) / kSide - _first),
         _squares(static_cast<size_t>(std::max(_count.x, 0)) * std::max(_count.y, 0), Square::Untouched),
         _cells(cells),
-        _margin(margin) {}
+        _margin(margin),
+        _atFullAlpha(atFullAlpha) {}
 
   void Add(const std::array<Corner, 3>& triangle);
   DrawnRegions Regions() const;
@@ -41,14 +46,21 @@ class SquareMap {
     return _squares[(square.y - _first.y) * _count.x + square.x - _first.x];
   }
   PixelRect PixelsOf(glm::ivec2 from, glm::ivec2 to) const;
+  Square Sampled(const Rect& uv) const;
 
   PixelRect _viewport;
   glm::ivec2 _first;
   glm::ivec2 _count;
   std::vector<Square> _squares;
-  const ClearCells& _cells;
+  const PictureCells& _cells;
   float _margin;
+  bool _atFullAlpha;
 };
+
+Square SquareMap::Sampled(const Rect& uv) const {
+  if (_cells.IsClear(uv, _margin)) return Square::Clear;
+  return _atFullAlpha && _cells.IsOpaque(uv, _margin) ? Square::Hidden : Square::Drawn;
+}
 
 void SquareMap::Add(const std::array<Corner, 3>& triangle) {
   const auto& [a, b, c] = triangle;
@@ -76,7 +88,7 @@ void SquareMap::Add(const std::array<Corner, 3>& triangle) {
         uv.min = glm::min(uv.min, texel);
         uv.max = glm::max(uv.max, texel);
       }
-      square = !isFlat && _cells.IsClear(uv, _margin) ? Square::Clear : Square::Drawn;
+      square = Join(square, isFlat ? Square::Drawn : Sampled(uv));
     }
   }
 }
@@ -87,15 +99,22 @@ PixelRect SquareMap::PixelsOf(glm::ivec2 from, glm::ivec2 to) const {
   return {low, high - low};
 }
 
-// Runs of drawn squares along each row, a run taken on into the next row while that has the same one.
+// Runs of drawn squares of one kind along each row, a run taken on into the next row while that has the same
+// one.
 DrawnRegions SquareMap::Regions() const {
   struct Run {
     glm::ivec2 from;
     glm::ivec2 to;
+    Square kind;
   };
   DrawnRegions regions;
   std::vector<Run> open, next;
-  const auto close = [&](const Run& run) { regions.drawn.push_back(PixelsOf(run.from, run.to)); };
+  const auto close = [&](const Run& run) {
+    PixelRect pixels = PixelsOf(run.from, run.to);
+    pixels.hides = run.kind == Square::Hidden;
+    if (pixels.hides) regions.hidingPixels += int64_t{pixels.size.x} * pixels.size.y;
+    regions.drawn.push_back(pixels);
+  };
   for (int y = _first.y; y < _first.y + _count.y; ++y) {
     next.clear();
     for (int x = _first.x; x < _first.x + _count.x; ++x) {
@@ -104,16 +123,16 @@ DrawnRegions SquareMap::Regions() const {
         const PixelRect pixels = PixelsOf({x, y}, {x, y});
         regions.skippedPixels += int64_t{pixels.size.x} * pixels.size.y;
       }
-      if (square != Square::Drawn) continue;
+      if (square != Square::Drawn && square != Square::Hidden) continue;
       const int start = x;
-      while (x + 1 < _first.x + _count.x && At({x + 1, y}) == Square::Drawn) ++x;
-      const auto same =
-          std::ranges::find_if(open, [&](const Run& run) { return run.from.x == start && run.to.x == x; });
+      while (x + 1 < _first.x + _count.x && At({x + 1, y}) == square) ++x;
+      const auto same = std::ranges::find_if(
+          open, [&](const Run& run) { return run.from.x == start && run.to.x == x && run.kind == square; });
       if (same != open.end()) {
-        next.push_back({same->from, {x, y}});
+        next.push_back({same->from, {x, y}, square});
         open.erase(same);
       } else {
-        next.push_back({{start, y}, {x, y}});
+        next.push_back({{start, y}, {x, y}, square});
       }
     }
     for (const Run& run : open) close(run);
@@ -125,9 +144,9 @@ DrawnRegions SquareMap::Regions() const {
 
 }  // namespace
 
-DrawnRegions FindDrawnRegions(const Batch& batch, const DrawCall& call, const ClearCells& cells, float margin,
-                              const PixelRect& viewport) {
-  SquareMap squares(viewport, cells, margin);
+DrawnRegions FindDrawnRegions(const Batch& batch, const DrawCall& call, const PictureCells& cells,
+                              float margin, const PixelRect& viewport, bool atFullAlpha) {
+  SquareMap squares(viewport, cells, margin, atFullAlpha);
   const Vec2 corner(viewport.corner);
   const Vec2 half = Vec2(viewport.size) / 2.0f;
   const auto vertices = batch.Vertices();

@@ -38,7 +38,7 @@ class GlTexture : public GpuTexture {
   uint64_t lastFrame = 0;
   glm::ivec2 size{0};    // as uploaded
   bool hasHalf = false;  // a copy at half size
-  ClearCells clear;      // of a picture, not of a distance field
+  PictureCells cells;    // of a picture, not of a distance field
 
  private:
   std::weak_ptr<std::vector<GlTexture*>> _list;
@@ -70,15 +70,15 @@ DrawPrices PricesOfDriver() {
 }
 
 // Its bands go straight to the driver, which keeps its own copy anyway; on the way, the squares that they
-// leave clear are noted.
-void UploadBands(const Texture& texture, ClearCells& clear) {
-  clear = ClearCells({texture.width, texture.height});
+// leave clear and those that they fill are noted.
+void UploadBands(const Texture& texture, PictureCells& cells) {
+  cells = PictureCells({texture.width, texture.height});
   ReadBands(texture, [&](const PixelBand& band) {
-    clear.Add(band);
+    cells.Add(band);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, band.firstRow, texture.width, band.rows, GL_RGBA, GL_UNSIGNED_BYTE,
                     band.bytes.data());
   });
-  clear.Finish();
+  cells.Finish();
 }
 
 // Draws all of one texture over a rectangle of another's, from their corners, as the driver's own work. What
@@ -99,7 +99,7 @@ void Blit(GLuint from, glm::ivec2 fromSize, GLuint to, glm::ivec2 toSize, GLenum
 
 // The driver shrinks a picture by drawing it smaller, at a small part of the price of unpacking it. Its copy
 // at full size lasts only while it does.
-void UploadShrunk(const Texture& texture, glm::ivec2 size, ClearCells& clear) {
+void UploadShrunk(const Texture& texture, glm::ivec2 size, PictureCells& cells) {
   GLint target = 0;
   glGetIntegerv(GL_TEXTURE_BINDING_2D, &target);
   GLuint whole = 0;
@@ -107,7 +107,7 @@ void UploadShrunk(const Texture& texture, glm::ivec2 size, ClearCells& clear) {
   glBindTexture(GL_TEXTURE_2D, whole);
   glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, texture.width, texture.height);
   try {
-    UploadBands(texture, clear);
+    UploadBands(texture, cells);
   } catch (...) {
     glDeleteTextures(1, &whole);
     glBindTexture(GL_TEXTURE_2D, target);
@@ -132,13 +132,13 @@ void MakeStorage(glm::ivec2 size, GLenum format, bool withHalf) {
 
 // A picture gets at most one copy at half size, for what is drawn that small; a further one would bleed
 // across an atlas.
-void FillBoundTexture(const Texture& texture, glm::ivec2 size, bool withHalf, ClearCells& clear) {
+void FillBoundTexture(const Texture& texture, glm::ivec2 size, bool withHalf, PictureCells& cells) {
   if (texture.IsDistanceField()) return MakeStorage(size, GL_R8, false);
   MakeStorage(size, GL_RGBA8, withHalf);
   if (size == glm::ivec2(texture.width, texture.height)) {
-    UploadBands(texture, clear);
+    UploadBands(texture, cells);
   } else {
-    UploadShrunk(texture, size, clear);
+    UploadShrunk(texture, size, cells);
   }
   if (withHalf) glGenerateMipmap(GL_TEXTURE_2D);
 }
@@ -146,8 +146,8 @@ void FillBoundTexture(const Texture& texture, glm::ivec2 size, bool withHalf, Cl
 void Fill(const Texture& texture, GlTexture& copy, glm::ivec2 size, bool withHalf) {
   copy.size = size;
   copy.hasHalf = withHalf;
-  copy.clear = {};
-  Guarded([&] { FillBoundTexture(texture, size, withHalf, copy.clear); });
+  copy.cells = {};
+  Guarded([&] { FillBoundTexture(texture, size, withHalf, copy.cells); });
 }
 
 // Whether a picture uploaded at `size` has texels drawn below half size, by the fewest pixels that one of the
@@ -179,6 +179,14 @@ float ReachOf(const Texture& texture, glm::ivec2 uploaded) {
   constexpr float kOwnTexels = 2;
   return kUploadedTexels * static_cast<float>(texture.width) / static_cast<float>(std::max(uploaded.x, 1)) +
          kOwnTexels;
+}
+
+// Whether each pixel's alpha is that of the texel it samples: no colour below full alpha, nothing added.
+bool IsAtFullAlpha(const Batch& batch, const DrawCall& call) {
+  constexpr uint8_t kFullAlpha = 255;
+  const auto triangles = batch.Indices().subspan(call.firstIndex, call.indexCount);
+  return std::ranges::all_of(triangles,
+                             [&](uint32_t index) { return batch.Vertices()[index].color[3] == kFullAlpha; });
 }
 
 void DrawTriangles(const DrawCall& call) {
@@ -260,22 +268,27 @@ void GraphicsDevice::DrawBatch(const Batch& batch) {
 }
 
 // Where a picture's clear squares leave parts of the screen untouched, the call is drawn only over the rest,
-// if the device's prices say that the pixels left out are worth the calls more.
+// and where it samples only opaque squares at full alpha, without blending, if the device's prices say that
+// the pixels left out or unblended are worth the calls more.
 void GraphicsDevice::DrawCut(const Batch& batch, const DrawCall& call) {
   const Texture* texture = call.textureCount == 1 ? call.textures[0] : nullptr;
   const auto* copy =
       texture && texture->uploaded ? static_cast<const GlTexture*>(texture->uploaded.get()) : nullptr;
   if (!copy || !copy->IsResident() || texture->IsDistanceField()) return DrawTriangles(call);
-  const DrawnRegions regions =
-      FindDrawnRegions(batch, call, copy->clear, ReachOf(*texture, copy->size), _viewport);
-  const auto screen = static_cast<float>(_viewport.size.x) * static_cast<float>(_viewport.size.y);
-  const float skipped = static_cast<float>(regions.skippedPixels) / screen;
+  const DrawnRegions regions = FindDrawnRegions(batch, call, copy->cells, ReachOf(*texture, copy->size),
+                                                _viewport, IsAtFullAlpha(batch, call));
   if (regions.drawn.empty()) return;
-  if (skipped <= _prices.call * static_cast<float>(regions.drawn.size() - 1)) return DrawTriangles(call);
+  const auto screen = static_cast<float>(_viewport.size.x) * static_cast<float>(_viewport.size.y);
+  const float saved = (static_cast<float>(regions.skippedPixels) +
+                       _prices.blending * static_cast<float>(regions.hidingPixels)) /
+                      screen;
+  if (saved <= _prices.call * static_cast<float>(regions.drawn.size() - 1)) return DrawTriangles(call);
   glEnable(GL_SCISSOR_TEST);
   for (const PixelRect& rect : regions.drawn) {
     glScissor(rect.corner.x, rect.corner.y, rect.size.x, rect.size.y);
+    if (rect.hides) SetBlending(false);
     DrawTriangles(call);
+    if (rect.hides) SetBlending(true);
   }
   glDisable(GL_SCISSOR_TEST);
 }

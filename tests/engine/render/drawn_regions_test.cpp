@@ -5,15 +5,16 @@
 namespace engine {
 namespace {
 
-// A picture of `size` texels, clear but for the texels that `isFilled` picks, which have one byte set.
-ClearCells CellsOf(glm::ivec2 size, const std::function<bool(int x, int y)>& isFilled, int byte = 3) {
-  std::vector<uint8_t> texels(size_t{4} * size.x * size.y, 0);
+using Texel = std::array<uint8_t, 4>;
+constexpr Texel kClear{}, kFaint{0, 0, 0, 1}, kHalf{64, 0, 0, 128}, kOpaque{0, 255, 0, 255};
+
+// A picture of `size` texels, each as `texelAt` says.
+PictureCells CellsOf(glm::ivec2 size, const std::function<Texel(int x, int y)>& texelAt) {
+  std::vector<uint8_t> texels;
   for (int y = 0; y < size.y; ++y) {
-    for (int x = 0; x < size.x; ++x) {
-      if (isFilled(x, y)) texels[(size_t{4} * (y * size.x + x)) + byte] = 1;
-    }
+    for (int x = 0; x < size.x; ++x) std::ranges::copy(texelAt(x, y), std::back_inserter(texels));
   }
-  ClearCells cells(size);
+  PictureCells cells(size);
   // In two bands, as a large picture comes.
   const int firstRows = size.y / 2;
   cells.Add({0, firstRows, std::span(texels).first(size_t{4} * size.x * firstRows)});
@@ -22,15 +23,24 @@ ClearCells CellsOf(glm::ivec2 size, const std::function<bool(int x, int y)>& isF
   return cells;
 }
 
-TEST(ClearCellsTest, IsClearOnlyWhereNoTexelWithinReachHoldsAByte) {
-  // 64 by 32 texels, one texel at (40, 20) holding only a colour byte, no alpha.
-  const ClearCells cells = CellsOf(
-      {64, 32}, [](int x, int y) { return x == 40 && y == 20; }, 0);
+// Clear but for the texels that `isFilled` picks, which have only their alpha set, to 1.
+PictureCells CellsOf(glm::ivec2 size, const std::function<bool(int x, int y)>& isFilled) {
+  return CellsOf(size, [&](int x, int y) { return isFilled(x, y) ? kFaint : kClear; });
+}
+
+TEST(PictureCellsTest, AreClearOrOpaqueOnlyWhereNoTexelWithinReachIsOtherwise) {
+  // 64 by 32 texels, clear but for one at (40, 20) that holds only a colour byte, no alpha; and opaque but
+  // for one there just below full alpha.
+  const auto isOdd = [](int x, int y) { return x == 40 && y == 20; };
+  const PictureCells clear = CellsOf({64, 32}, [&](int x, int y) { return isOdd(x, y) ? Texel{1} : kClear; });
+  const PictureCells opaque = CellsOf({64, 32}, [&](int x, int y) {
+    return isOdd(x, y) ? Texel{255, 255, 255, 254} : kOpaque;
+  });
   const auto uvOf = [](Vec2 from, Vec2 to) { return Rect{from / Vec2(64, 32), to / Vec2(64, 32)}; };
   struct Case {
     Rect uv;
     float margin;
-    bool isClear;
+    bool isSo;
   };
   const Case cases[] = {
       {uvOf({0, 0}, {31, 15}), 0, true},      // its own square is the next one along and down
@@ -43,18 +53,23 @@ TEST(ClearCellsTest, IsClearOnlyWhereNoTexelWithinReachHoldsAByte) {
       {{Vec2(NAN), Vec2(1)}, 0, false},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(cells.IsClear(c.uv, c.margin), c.isClear) << c.uv.min.x * 64 << ", " << c.uv.min.y * 32;
+    EXPECT_EQ(clear.IsClear(c.uv, c.margin), c.isSo) << c.uv.min.x * 64 << ", " << c.uv.min.y * 32;
+    EXPECT_EQ(opaque.IsOpaque(c.uv, c.margin), c.isSo) << c.uv.min.x * 64 << ", " << c.uv.min.y * 32;
+    EXPECT_FALSE(clear.IsOpaque(c.uv, c.margin));
+    EXPECT_FALSE(opaque.IsClear(c.uv, c.margin));
   }
-  EXPECT_FALSE(ClearCells().IsClear({{}, Vec2(1)}, 0)) << "without any bands nothing is known";
+  EXPECT_FALSE(PictureCells().IsClear({{}, Vec2(1)}, 0)) << "without any bands nothing is known";
+  EXPECT_FALSE(PictureCells().IsOpaque({{}, Vec2(1)}, 0));
 }
 
 // A screen of 256 by 128 pixels, four squares by two, filled by one picture of 256 by 128 texels.
 class DrawnRegionsTest : public testing::Test {
  protected:
-  DrawnRegions Find(const ClearCells& cells, const PixelRect& viewport = {{}, {256, 128}}) {
+  DrawnRegions Find(const PictureCells& cells, const PixelRect& viewport = {{}, {256, 128}},
+                    bool atFullAlpha = false) {
     batch.SetView({{}, Vec2(1)});
-    batch.AddQuad({{}, Vec2(1)}, {{}, Vec2(1)}, {}, {&picture});
-    return FindDrawnRegions(batch, batch.Calls().back(), cells, 2, viewport);
+    if (batch.Calls().empty()) batch.AddQuad({{}, Vec2(1)}, {{}, Vec2(1)}, {}, {&picture});
+    return FindDrawnRegions(batch, batch.Calls().back(), cells, 2, viewport, atFullAlpha);
   }
 
   Texture picture{.width = 256, .height = 128};
@@ -104,6 +119,35 @@ TEST_F(DrawnRegionsTest, CountsSquaresFromTheFramebuffersCornerAndCutsThemToTheV
       Find(CellsOf({256, 128}, [](int x, int) { return x < 10; }), {{40, 30}, {100, 50}});
   EXPECT_EQ(regions.drawn, (std::vector<PixelRect>{{{40, 30}, {24, 50}}}));
   EXPECT_EQ(regions.skippedPixels, 76 * 34 + 76 * 16);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(DrawnRegionsTest, HidesWithoutBlendingOnlyWhereEveryTriangleSamplesOnlyOpaqueTexelsAtFullAlpha) {
+  // Opaque at the left, half clear at the right.
+  const PictureCells halves = CellsOf({256, 128}, [](int x, int) { return x < 128 ? kOpaque : kHalf; });
+  const DrawnRegions atFullAlpha = Find(halves, {{}, {256, 128}}, true);
+  EXPECT_EQ(atFullAlpha.drawn,
+            (std::vector<PixelRect>{{{0, 0}, {64, 128}, true}, {{64, 0}, {192, 128}, false}}));
+  EXPECT_EQ(atFullAlpha.hidingPixels, 64 * 128);
+  const DrawnRegions faded = Find(halves, {{}, {256, 128}}, false);
+  EXPECT_EQ(faded.drawn, (std::vector<PixelRect>{{{0, 0}, {256, 128}}}));
+  EXPECT_EQ(faded.hidingPixels, 0);
+
+  // Over the whole screen the opaque left quarter of a picture, and over its left half, later in the same
+  // call, the clear right quarter: there the clear pixels must not overwrite the opaque ones.
+  batch.Clear();
+  batch.SetView({{}, Vec2(1)});
+  batch.AddQuad({{}, Vec2(1)}, {{}, {0.25f, 1}}, {}, {&picture});
+  batch.AddQuad({{}, {0.5f, 1}}, {{0.75f, 0}, Vec2(1)}, {}, {&picture});
+  const DrawnRegions overlaid = Find(
+      CellsOf({256, 128}, [](int x, int) { return x < 128 ? kOpaque : kClear; }), {{}, {256, 128}}, true);
+  EXPECT_EQ(overlaid.drawn,
+            (std::vector<PixelRect>{{{0, 0}, {128, 128}, false}, {{128, 0}, {128, 128}, true}}));
 }
 
 }  // namespace
