@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/drawn_regions.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
@@ -37,6 +38,7 @@ class GlTexture : public GpuTexture {
   uint64_t lastFrame = 0;
   glm::ivec2 size{0};    // as uploaded
   bool hasHalf = false;  // a copy at half size
+  PictureCells cells;    // of a picture, not of a distance field
 
  private:
   std::weak_ptr<std::vector<GlTexture*>> _list;
@@ -67,12 +69,16 @@ DrawPrices PricesOfDriver() {
   return name && IsSoftware(name) ? DrawPrices::Software() : DrawPrices{};
 }
 
-// Its bands go straight to the driver, which keeps its own copy anyway.
-void UploadBands(const Texture& texture) {
+// Its bands go straight to the driver, which keeps its own copy anyway; on the way, the squares that they
+// leave clear and those that they fill are noted.
+void UploadBands(const Texture& texture, PictureCells& cells) {
+  cells = PictureCells({texture.width, texture.height});
   ReadBands(texture, [&](const PixelBand& band) {
+    cells.Add(band);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, band.firstRow, texture.width, band.rows, GL_RGBA, GL_UNSIGNED_BYTE,
                     band.bytes.data());
   });
+  cells.Finish();
 }
 
 // Draws all of one texture over a rectangle of another's, from their corners, as the driver's own work. What
@@ -93,7 +99,7 @@ void Blit(GLuint from, glm::ivec2 fromSize, GLuint to, glm::ivec2 toSize, GLenum
 
 // The driver shrinks a picture by drawing it smaller, at a small part of the price of unpacking it. Its copy
 // at full size lasts only while it does.
-void UploadShrunk(const Texture& texture, glm::ivec2 size) {
+void UploadShrunk(const Texture& texture, glm::ivec2 size, PictureCells& cells) {
   GLint target = 0;
   glGetIntegerv(GL_TEXTURE_BINDING_2D, &target);
   GLuint whole = 0;
@@ -101,7 +107,7 @@ void UploadShrunk(const Texture& texture, glm::ivec2 size) {
   glBindTexture(GL_TEXTURE_2D, whole);
   glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, texture.width, texture.height);
   try {
-    UploadBands(texture);
+    UploadBands(texture, cells);
   } catch (...) {
     glDeleteTextures(1, &whole);
     glBindTexture(GL_TEXTURE_2D, target);
@@ -126,13 +132,13 @@ void MakeStorage(glm::ivec2 size, GLenum format, bool withHalf) {
 
 // A picture gets at most one copy at half size, for what is drawn that small; a further one would bleed
 // across an atlas.
-void FillBoundTexture(const Texture& texture, glm::ivec2 size, bool withHalf) {
+void FillBoundTexture(const Texture& texture, glm::ivec2 size, bool withHalf, PictureCells& cells) {
   if (texture.IsDistanceField()) return MakeStorage(size, GL_R8, false);
   MakeStorage(size, GL_RGBA8, withHalf);
   if (size == glm::ivec2(texture.width, texture.height)) {
-    UploadBands(texture);
+    UploadBands(texture, cells);
   } else {
-    UploadShrunk(texture, size);
+    UploadShrunk(texture, size, cells);
   }
   if (withHalf) glGenerateMipmap(GL_TEXTURE_2D);
 }
@@ -140,7 +146,8 @@ void FillBoundTexture(const Texture& texture, glm::ivec2 size, bool withHalf) {
 void Fill(const Texture& texture, GlTexture& copy, glm::ivec2 size, bool withHalf) {
   copy.size = size;
   copy.hasHalf = withHalf;
-  Guarded([&] { FillBoundTexture(texture, size, withHalf); });
+  copy.cells = {};
+  Guarded([&] { FillBoundTexture(texture, size, withHalf, copy.cells); });
 }
 
 // Whether a picture uploaded at `size` has texels drawn below half size, by the fewest pixels that one of the
@@ -163,6 +170,29 @@ void DescribeAttribute(GLuint location, int count, GLenum type, bool normalized,
 // What hides all beneath it is drawn without blending, so that a driver that draws in software can forget
 // what it covers, the clear too, and need not read back what it overwrites.
 void SetBlending(bool on) { on ? glEnable(GL_BLEND) : glDisable(GL_BLEND); }
+
+// How far beyond a sample's texture coordinates, in texels of the picture's own size, the driver may read: a
+// texel and its neighbour at the size uploaded, the texels of the half that those come from, and the texels
+// that a shrunk copy was filtered from.
+float ReachOf(const Texture& texture, glm::ivec2 uploaded) {
+  constexpr float kUploadedTexels = 4;
+  constexpr float kOwnTexels = 2;
+  return kUploadedTexels * static_cast<float>(texture.width) / static_cast<float>(std::max(uploaded.x, 1)) +
+         kOwnTexels;
+}
+
+// Whether each pixel's alpha is that of the texel it samples: no colour below full alpha, nothing added.
+bool IsAtFullAlpha(const Batch& batch, const DrawCall& call) {
+  constexpr uint8_t kFullAlpha = 255;
+  const auto triangles = batch.Indices().subspan(call.firstIndex, call.indexCount);
+  return std::ranges::all_of(triangles,
+                             [&](uint32_t index) { return batch.Vertices()[index].color[3] == kFullAlpha; });
+}
+
+void DrawTriangles(const DrawCall& call) {
+  glDrawElements(GL_TRIANGLES, call.indexCount, GL_UNSIGNED_INT,
+                 BufferPosition(call.firstIndex * sizeof(uint32_t)));
+}
 
 void ClearTo(const Color& color) {
   glClearColor(color.r, color.g, color.b, 1);
@@ -208,6 +238,7 @@ void GraphicsDevice::Draw(const Frame& frame, const Rect& viewport) {
   const glm::ivec2 corner(viewport.min);
   const glm::ivec2 size(viewport.Size());
   glViewport(corner.x, corner.y, size.x, size.y);
+  _viewport = {corner, size};
   // The bars beside a picture of another shape than the window's take the scene's own colour.
   ClearTo(frame.background);
   _screen = size;
@@ -231,10 +262,35 @@ void GraphicsDevice::DrawBatch(const Batch& batch) {
     }
     _shaders.Use(call);
     if (call.isOpaque == blending) SetBlending(blending = !call.isOpaque);
-    glDrawElements(GL_TRIANGLES, call.indexCount, GL_UNSIGNED_INT,
-                   BufferPosition(call.firstIndex * sizeof(uint32_t)));
+    DrawCut(batch, call);
   }
   SetBlending(true);
+}
+
+// Where a picture's clear squares leave parts of the screen untouched, the call is drawn only over the rest,
+// and where it samples only opaque squares at full alpha, without blending, if the device's prices say that
+// the pixels left out or unblended are worth the calls more.
+void GraphicsDevice::DrawCut(const Batch& batch, const DrawCall& call) {
+  const Texture* texture = call.textureCount == 1 ? call.textures[0] : nullptr;
+  const auto* copy =
+      texture && texture->uploaded ? static_cast<const GlTexture*>(texture->uploaded.get()) : nullptr;
+  if (!copy || !copy->IsResident() || texture->IsDistanceField()) return DrawTriangles(call);
+  const DrawnRegions regions = FindDrawnRegions(batch, call, copy->cells, ReachOf(*texture, copy->size),
+                                                _viewport, IsAtFullAlpha(batch, call));
+  if (regions.drawn.empty()) return;
+  const auto screen = static_cast<float>(_viewport.size.x) * static_cast<float>(_viewport.size.y);
+  const float saved = (static_cast<float>(regions.skippedPixels) +
+                       _prices.blending * static_cast<float>(regions.hidingPixels)) /
+                      screen;
+  if (saved <= _prices.call * static_cast<float>(regions.drawn.size() - 1)) return DrawTriangles(call);
+  glEnable(GL_SCISSOR_TEST);
+  for (const PixelRect& rect : regions.drawn) {
+    glScissor(rect.corner.x, rect.corner.y, rect.size.x, rect.size.y);
+    if (rect.hides) SetBlending(false);
+    DrawTriangles(call);
+    if (rect.hides) SetBlending(true);
+  }
+  glDisable(GL_SCISSOR_TEST);
 }
 
 // Over all of the frame's calls, so that a picture is fetched at the size and with the half that the whole

@@ -91,6 +91,41 @@ TEST_F(RendererTest, PicturesOverTheBudgetAreDroppedOldestFirstAndFetchedAgain) 
   EXPECT_EQ(fetched, "abcb");
 }
 
+// The test's driver draws in software, so the clear squares of a picture are left out of its calls, and its
+// opaque ones drawn without blending when it is at full alpha. These pictures are green from a column on and,
+// the first, along its top too, and clear elsewhere; they are drawn over red.
+TEST_F(RendererTest, APictureWithClearOrOpaquePartsDrawsAllThatItsOtherPartsCoverAndNoMore) {
+  constexpr int kSide = 200;  // texels, drawn at half size
+  for (const auto& [greenFrom, hasGreenTop] : {std::pair{160, true}, std::pair{100, false}}) {
+    PixelBytes pixels(kSide * kSide * 4, '\0');
+    for (int y = 0; y < kSide; ++y) {
+      for (int x = 0; x < kSide; ++x) {
+        if (x >= greenFrom || (hasGreenTop && y < 40)) {
+          pixels[(y * kSide + x) * 4 + 1] = pixels[(y * kSide + x) * 4 + 3] = '\xff';
+        }
+      }
+    }
+    Texture picture{kSide, kSide, [&] { return pixels; }};
+    for (const float tint : {1.0f, 0.5f}) {
+      const Picture shown = Capture([&](Batch& batch) {
+        batch.AddQuad({{}, Vec2(100)}, {{}, Vec2(1)}, {}, {nullptr, kRed});
+        batch.AddQuad({{}, Vec2(100)}, {{}, Vec2(1)}, {}, {&picture, kWhite.WithAlpha(tint)});
+      });
+      const Color over{1 - tint, tint, 0};
+      const int edge = greenFrom / 2;  // in pixels
+      for (int y = 0; y < (hasGreenTop ? 79 : 100); y += 6) {
+        EXPECT_THAT(shown.At(10, y), LooksLike(kRed)) << greenFrom << ", " << y;
+        EXPECT_THAT(shown.At(edge - 1, y), LooksLike(kRed)) << greenFrom << ", " << y;
+        EXPECT_THAT(shown.At(edge + 1, y), LooksLike(over)) << greenFrom << ", " << y;
+        EXPECT_THAT(shown.At(99, y), LooksLike(over)) << greenFrom << ", " << y;
+      }
+      if (hasGreenTop) {
+        for (int x = 0; x < 100; x += 7) EXPECT_THAT(shown.At(x, 90), LooksLike(over)) << x;
+      }
+    }
+  }
+}
+
 TEST_F(RendererTest, ACoverLeavesOutWhatItHidesAndFetchesItsPicturesAFewAFrameOnceSettled) {
   static constexpr int kSide = 1024;  // a new one a frame: two are over the share of a frame
   std::string fetched;
