@@ -1,5 +1,8 @@
 #include "engine/text/paragraph.h"
 
+#include <algorithm>
+#include <span>
+
 #include "engine/text/glyph_atlas.h"
 #include "engine/text/lexicon.h"
 #include "engine/text/typeface.h"
@@ -10,8 +13,14 @@ namespace {
 constexpr char32_t kFirstEastAsian = 0x2E80;
 constexpr std::u32string_view kNeverStartsLine = U"，。、！？：；）】》」』〉〕］｝…％～·ー々〜,.!?:;)]}%”’";
 constexpr std::u32string_view kNeverEndsLine = U"（【《「『〈〔［｛([{“‘+";
-// "Every" and "the nth" belong to what follows them, as in 每射击 and 第3章.
-constexpr std::u32string_view kLeadsOn = U"每第";
+// "Every", "the nth", "new" and "to" belong to what follows them, as in 每射击, 第3章, 新栏位 and 来刷新,
+// unless they end a known word, as 新 ends 刷新 and 来 ends 带来.
+constexpr std::u32string_view kLeadsOn = U"每第新来來";
+// Korean words that count or point at the word after them and keep to it, as in 한 웨이브 and 새 칸.
+constexpr std::u32string_view kKoreanDeterminers[] = {U"한", U"두", U"세", U"네", U"몇", U"각",  U"매",
+                                                      U"새", U"첫", U"이", U"그", U"저", U"모든"};
+// Korean nouns that only stand after another word and keep to it, as in 저장할 수.
+constexpr std::u32string_view kKoreanBoundNouns[] = {U"수", U"것", U"줄", U"뿐"};
 // Forgives rounding when a box was sized to fit its text exactly.
 constexpr float kSlack = 1e-3f;
 
@@ -20,6 +29,10 @@ bool IsAmong(char32_t code, std::u32string_view set) { return set.find(code) != 
 bool IsDigit(char32_t code) { return code >= '0' && code <= '9'; }
 bool IsLetter(char32_t code) {
   return (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z') || code >= 0xC0;
+}
+bool IsHangul(char32_t code) { return code >= 0xAC00 && code <= 0xD7A3; }
+bool IsOneOf(std::u32string_view word, std::span<const std::u32string_view> words) {
+  return std::ranges::find(words, word) != words.end();
 }
 
 // Korean is left out: it is written with spaces and reads best broken at them.
@@ -67,14 +80,32 @@ bool Paragraph::MayBreakBefore(size_t letter) const {
     // A number keeps to the word after it, as in "40 coins".
     size_t word = letter - 1;
     while (word > 0 && IsSpace(_letters[word - 1].code)) --word;
-    return word == 0 || !IsDigit(_letters[word - 1].code) || !IsLetter(after);
+    if (word == 0) return true;
+    if (IsDigit(_letters[word - 1].code) && IsLetter(after)) return false;
+    return !IsHangul(after) || !(IsOneOf(WordEndingAt(word), kKoreanDeterminers) ||
+                                 IsOneOf(WordStartingAt(letter), kKoreanBoundNouns));
   }
   if (IsSpace(after) || _letters[letter].inWord) return false;
-  if (IsAmong(after, kNeverStartsLine) || IsAmong(before, kNeverEndsLine) || IsAmong(before, kLeadsOn))
-    return false;
+  if (IsAmong(after, kNeverStartsLine) || IsAmong(before, kNeverEndsLine)) return false;
+  if (IsAmong(before, kLeadsOn) && !_letters[letter - 1].inWord) return false;
   // Nor is a number parted from its unit, as in "40金币".
   if (IsDigit(before) && IsIdeographic(after)) return false;
   return IsIdeographic(before) || IsIdeographic(after) || (before == '-' && after > '9');
+}
+
+std::u32string Paragraph::WordEndingAt(size_t end) const {
+  size_t first = end;
+  while (first > 0 && !IsSpace(_letters[first - 1].code) && _letters[first - 1].code != '\n') --first;
+  std::u32string word;
+  for (size_t i = first; i < end; ++i) word += _letters[i].code;
+  return word;
+}
+
+std::u32string Paragraph::WordStartingAt(size_t first) const {
+  std::u32string word;
+  for (size_t i = first; i < _letters.size() && !IsSpace(_letters[i].code) && _letters[i].code != '\n'; ++i)
+    word += _letters[i].code;
+  return word;
 }
 
 size_t Paragraph::Words(const Line& line) const {

@@ -55,6 +55,9 @@ class Paragraph {
   std::vector<Line> TakeLines(size_t& next, float width, bool& brokeWord) const;
   std::vector<Line> TakeBalancedLines(size_t& next, float width, bool& brokeWord) const;
   void JoinKnownWords();
+  // The letters of the word that ends just before `end` or begins at `first`, as far as a space.
+  std::u32string WordEndingAt(size_t end) const;
+  std::u32string WordStartingAt(size_t first) const;
 
   std::vector<Letter> _letters;
   float _linePitch;

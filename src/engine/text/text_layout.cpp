@@ -84,6 +84,17 @@ void TextLayout::AddTo(Mesh& mesh, Color color, const Material& material) const 
   }
 }
 
+std::vector<Rect> TextLayout::InkBoxes() const {
+  std::vector<Rect> boxes;
+  boxes.reserve(_glyphs.size());
+  for (const PlacedGlyph& placed : _glyphs) {
+    const Rect& cell = placed.glyph->cell;
+    boxes.push_back({placed.pen + (cell.min + GlyphAtlas::kReach) * _fontSize,
+                     placed.pen + (cell.max - GlyphAtlas::kReach) * _fontSize});
+  }
+  return boxes;
+}
+
 void TextLayout::AddGlyph(Mesh& mesh, const PlacedGlyph& placed, Color color, float outline,
                           float drop) const {
   const Rect& cell = placed.glyph->cell;

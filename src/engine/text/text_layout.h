@@ -42,6 +42,8 @@ class TextLayout {
   bool Overflows() const { return _overflows; }
   // The characters that no face of the font has, as UTF-8.
   const std::string& MissingGlyphs() const { return _missing; }
+  // The box of each letter's shape, in the space of the box that it was set in, without outline or drop.
+  std::vector<Rect> InkBoxes() const;
 
  private:
   struct PlacedGlyph {

@@ -63,6 +63,16 @@ TEST_F(PlayerTest, TheAuditFindsEachKindOfFault) {
            "/Left": {"pos": [-100, 0], "size": [200, 60], "/Name": {"inset": 0, "Text": {"text": "Left", "align": "Right"}}},
            "/Right": {"pos": [100, 0], "size": [200, 60], "/Name": {"inset": 0, "Text": {"text": "Right", "align": "Left"}}}})",
        "touches"},
+      // Text over text: one label stacked half over another, and a count over a label through a faint badge.
+      {R"({"size": [400, 100],
+           "/Best": {"pos": [0, 8], "size": [400, 60], "Text": {"text": "Best wave"}},
+           "/Wave": {"pos": [0, -8], "size": [400, 60], "Text": {"text": "Wave 12"}}})",
+       R"(\"Wave 12\" is drawn over \"Best wave\")"},
+      {R"({"size": [400, 100],
+           "/Parts": {"size": [400, 60], "Text": {"text": "504/240", "size": 60}},
+           "/Arrow": {"pos": [40, 36], "size": [120, 60], "Image": {"color": "#72D03860"},
+                      "/Count": {"inset": 0, "Text": {"text": "+1", "size": 60}}}})",
+       R"(\"+1\" is drawn over \"504/240\")"},
   };
   App().screenInsets.top = 60;
   for (const auto& [json, finding] : cases) {
@@ -79,7 +89,8 @@ TEST_F(PlayerTest, TheAuditFindsEachKindOfFault) {
   least->Destroy();
 }
 
-// A label beside its value is set so on purpose, and a text that a lock covers is not read.
+// A label beside its value is set so on purpose, and a text or the part of it that a lock or badge covers is
+// not read.
 TEST_F(PlayerTest, TheAuditLetsTextsTouchThatAreOneLabelOrCovered) {
   Spawn(R"({"size": [400, 60],
             "/Today": {"pos": [-100, 0], "size": [200, 60], "Text": {"text": "Today:", "align": "Right"}},
@@ -89,6 +100,12 @@ TEST_F(PlayerTest, TheAuditLetsTextsTouchThatAreOneLabelOrCovered) {
             "/Button": {"pos": [-100, 0], "size": [200, 60], "/Text": {"inset": 0, "Text": {"text": "60"}}},
             "/Lock": {"size": [400, 60], "Image": {"color": "#262558"},
                       "/Text": {"inset": 0, "Text": {"text": "Unlocks at star 1"}}}})",
+        RequirePath("PlayForm"));
+  // The opaque badge hides the part of the label that its count is drawn over.
+  Spawn(R"({"pos": [0, 80], "size": [400, 100],
+            "/Parts": {"size": [400, 60], "Text": {"text": "504/240", "size": 60}},
+            "/Arrow": {"pos": [40, 36], "size": [120, 60], "Image": {"color": "#72D038"},
+                       "/Count": {"inset": 0, "Text": {"text": "+1", "size": 60}}}})",
         RequirePath("PlayForm"));
   const Player::Reply reply = player.Run("audit");
   EXPECT_TRUE(reply.ok) << reply.json;

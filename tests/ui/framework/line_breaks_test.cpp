@@ -97,18 +97,30 @@ TEST_F(LineBreaks, KeepPunctuationNumbersAndNamesWhereTheyBelong) {
   }
 }
 
-// Everyday words that no entry of the texts spells on its own, which lines once split: the weapons of the
-// guide's last words before the first fight.
+// Words and phrases that no entry of the texts spells on its own, which lines once split: the weapons of the
+// guide's last words before the first fight and other everyday words of the guide, "new" and "to" parted from
+// what they lead to, and a Korean number or "new" parted from what it counts. A line broken at a space drops
+// it, so a phrase is sought without its spaces across the break.
 TEST_F(LineBreaks, KeepEverydayWordsWhole) {
+  using Language = std::string cfg::local::Language::*;
   struct Case {
     int id;
-    std::string cfg::local::Language::*language;
+    Language language;
     const char32_t* word;
   };
-  for (const Case& c :
-       {Case{2094, &cfg::local::Language::Tw, U"武器"}, Case{2094, &cfg::local::Language::Cn, U"武器"}}) {
+  const Language cn = &cfg::local::Language::Cn;
+  const Language tw = &cfg::local::Language::Tw;
+  const Language kr = &cfg::local::Language::Kr;
+  for (const Case& c : {Case{2094, tw, U"武器"}, Case{2094, cn, U"武器"}, Case{40023, cn, U"新栏位"},
+                        Case{40023, tw, U"新欄位"}, Case{40023, cn, U"新装备"}, Case{2093, cn, U"来刷新"},
+                        Case{2093, tw, U"來刷新"}, Case{40094, cn, U"来扩建"},
+                        Case{110001, kr, U"한 웨이브에서"}, Case{110301, kr, U"세 발마다"},
+                        Case{40023, kr, U"새 칸이"}, Case{54041, kr, U"달릴 수"}, Case{45206, cn, U"下一步"},
+                        Case{2091, cn, U"更多"}, Case{2090, cn, U"拖到"}, Case{56511, tw, U"兩次"}}) {
     const std::string& text = AllTabs().TbLanguage.Get(c.id).*c.language;
-    const std::u32string word = c.word;
+    std::u32string word = c.word;
+    ASSERT_NE(Decode(text).find(word), std::u32string::npos) << text;
+    std::erase(word, U' ');
     const Paragraph paragraph(text, Style());
     for (float width = 4; width <= 24; width += 0.25f) {
       const std::vector<Paragraph::Line>& lines = paragraph.Break(width).lines;

@@ -1,7 +1,10 @@
 #include <algorithm>
+#include <ranges>
+#include <unordered_set>
 
 #include "engine/core/application.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
@@ -132,12 +135,13 @@ void AuditTree(const SceneObject& object, const Roots& windows, bool inWindow, A
   for (const SceneObject* child : object.ChildList()) AuditTree(*child, windows, inWindow, findings);
 }
 
-// A text as it is set on the screen: the block of its lines in pixels, cut to what its clips let
-// through, and the size of its type there.
+// A text as it is set on the screen: the block of its lines in pixels and the boxes of its letters, cut to
+// what its clips let through, and the size of its type there.
 struct SetText {
   const SceneObject* object;
   const SceneObject* window;  // or the root of its scene
   Rect block;
+  std::vector<Rect> ink;
   float typeSize;
   size_t order;  // in drawing order
 };
@@ -148,10 +152,21 @@ struct Cover {
   size_t order;
 };
 
+// Screen pixels from the bottom left, through the camera of the object's canvas.
+Rect OnScreen(const SceneObject& object, const Camera& camera, const Rect& local) {
+  const Vec2 a = camera.WorldToScreen(object.ToWorld(local.min));
+  const Vec2 b = camera.WorldToScreen(object.ToWorld(local.max));
+  return {glm::min(a, b), glm::max(a, b)};
+}
+
+bool IsEmpty(const Rect& rect) { return rect.Size().x <= 0 || rect.Size().y <= 0; }
+
 std::optional<SetText> PlaceText(const SceneObject& object, Text& text, const SceneObject* window,
                                  const std::optional<Rect>& clip, size_t order) {
   const Rect box = object.LocalRect();
-  if (box.Size().x <= 0 || box.Size().y <= 0 || text.GetText().find_first_not_of(' ') == std::string::npos)
+  const auto canvas = object.GetInParents<Canvas>();
+  const Handle<Camera> camera = canvas ? canvas->WorldCamera() : Handle<Camera>();
+  if (IsEmpty(box) || !camera || text.GetText().find_first_not_of(' ') == std::string::npos)
     return std::nullopt;
   const TextLayout& layout = text.Layout();
   if (layout.LineCount() == 0) return std::nullopt;
@@ -163,13 +178,23 @@ std::optional<SetText> PlaceText(const SceneObject& object, Text& text, const Sc
   const float down = static_cast<float>(text.Style().verticalAlign) / 2;
   const Vec2 topLeft = screen.min + (box.Size() - layout.Size()) * Vec2(across, down) * scale;
   Rect block{topLeft, topLeft + layout.Size() * scale};
+  std::vector<Rect> ink;
+  for (const Rect& letter : layout.InkBoxes()) {
+    const Rect shown = OnScreen(object, *camera, letter);
+    if (!clip)
+      ink.push_back(shown);
+    else if (clip->Overlaps(shown))
+      ink.push_back(clip->Intersection(shown));
+  }
   if (clip) {
     if (!clip->Overlaps(block)) return std::nullopt;
     block = clip->Intersection(block);
   }
-  return SetText{&object, window, block, layout.FontSize() * scale.y, order};
+  return SetText{&object, window, block, std::move(ink), layout.FontSize() * scale.y, order};
 }
 
+// What is on the screen, in the order in which it is drawn: by camera, then by canvas as the renderer sorts
+// them, then down each canvas's tree.
 struct Page {
   const Roots& windows;
   std::vector<SetText> texts;
@@ -177,24 +202,69 @@ struct Page {
   size_t order = 0;
 };
 
-void CollectTexts(const SceneObject& object, const SceneObject* window, std::optional<Rect> clip,
-                  Page& page) {
-  if (std::ranges::find(page.windows, &object) != page.windows.end()) window = &object;
-  const auto group = object.Get<CanvasGroup>();
-  if (!object.IsActiveInHierarchy() || (group && group->alpha <= 0)) return;
+// What the objects around a graphic make of it.
+struct Surroundings {
+  const SceneObject* window;
+  std::optional<Rect> clip;
+  float alpha = 1;
+};
+
+void Surround(const SceneObject& object, const Roots& windows, Surroundings& around) {
+  if (std::ranges::find(windows, &object) != windows.end()) around.window = &object;
+  if (const auto group = object.Get<CanvasGroup>(); group && group->IsEnabled()) around.alpha *= group->alpha;
   if (object.Get<ClipRect>()) {
     const Rect rect = ScreenRectOf(object);
-    clip = clip ? clip->Intersection(rect) : rect;
+    around.clip = around.clip ? around.clip->Intersection(rect) : rect;
   }
+}
+
+// Those of a canvas, from the objects above it.
+Surroundings SurroundingsOf(const SceneObject& canvas, const Roots& windows) {
+  std::vector<const SceneObject*> above;
+  for (const SceneObject* step = canvas.Parent().Get(); step; step = step->Parent().Get())
+    above.push_back(step);
+  Surroundings around{above.empty() ? &canvas : above.back()};
+  for (const SceneObject* step : std::views::reverse(above)) Surround(*step, windows, around);
+  return around;
+}
+
+void CollectTexts(const SceneObject& object, Surroundings around, Page& page) {
+  if (!object.IsActiveInHierarchy()) return;
+  Surround(object, page.windows, around);
+  if (around.alpha <= 0) return;
   const size_t order = page.order++;
   const auto text = object.Get<Text>();
   if (text && text->IsEnabled() && text->color.a > 0) {
-    if (auto placed = PlaceText(object, *text, window, clip, order)) page.texts.push_back(*placed);
+    if (auto placed = PlaceText(object, *text, around.window, around.clip, order))
+      page.texts.push_back(std::move(*placed));
   }
+  // Dimmer than this, what lies beneath still reads.
   constexpr float kOpaque = 0.5f;
-  if (const auto image = object.Get<Image>(); image && image->IsEnabled() && image->color.a >= kOpaque)
-    page.covers.push_back({&object, ScreenRectOf(object), order});
-  for (const SceneObject* child : object.ChildList()) CollectTexts(*child, window, clip, page);
+  const auto image = object.Get<Image>();
+  if (image && image->IsEnabled() && image->FillAmount() >= 1 && image->color.a * around.alpha >= kOpaque) {
+    const Rect rect = ScreenRectOf(object);
+    if (!around.clip)
+      page.covers.push_back({&object, rect, order});
+    else if (around.clip->Overlaps(rect))
+      page.covers.push_back({&object, around.clip->Intersection(rect), order});
+  }
+  for (const SceneObject* child : object.ChildList()) {
+    if (!child->Get<Canvas>()) CollectTexts(*child, around, page);
+  }
+}
+
+Page ReadPage(const Roots& windows) {
+  Page page{windows};
+  Renderer& renderer = Service<Renderer>();
+  std::unordered_set<const Drawable*> seen;
+  for (const Camera* camera : renderer.CamerasInOrder()) {
+    for (const Drawable* drawable : renderer.DrawnBy(*camera)) {
+      if (!dynamic_cast<const Canvas*>(drawable) || !seen.insert(drawable).second) continue;
+      const SceneObject& host = drawable->Host();
+      CollectTexts(host, SurroundingsOf(host, windows), page);
+    }
+  }
+  return page;
 }
 
 bool IsWithin(const SceneObject& object, const SceneObject& ancestor) {
@@ -204,23 +274,26 @@ bool IsWithin(const SceneObject& object, const SceneObject& ancestor) {
   return false;
 }
 
-// Whether something drawn later hides the whole text, as a lock hides a slot.
-bool IsCovered(const SetText& text, const std::vector<Cover>& covers) {
+// Whether something drawn after the text hides all of a part of the screen that the text is drawn on, as a
+// lock hides a slot.
+bool IsCovered(const SetText& text, const Rect& part, const std::vector<Cover>& covers) {
   return std::ranges::any_of(covers, [&](const Cover& cover) {
     return cover.order > text.order && !IsWithin(*text.object, *cover.object) &&
-           cover.rect.Union(text.block) == cover.rect;
+           cover.rect.Union(part) == cover.rect;
   });
 }
+
+std::string Quote(const SetText& text) { return text.object->Get<Text>()->GetText(); }
 
 // Texts of one window side by side in a row, such as the names under a grid of items, must not run into each
 // other: closer than half the larger type's size, they read as one. Texts with one parent are set together on
 // purpose, as a label and its value are.
-void FindTouchingTexts(const Roots& windows, Answer& findings) {
+void FindTouchingTexts(const Page& page, Answer& findings) {
   constexpr float kReadableGap = 0.5f;
-  Page page{windows};
-  for (const SceneObject* root : CurrentScene().Roots()) CollectTexts(*root, root, std::nullopt, page);
-  std::erase_if(page.texts, [&](const SetText& text) { return IsCovered(text, page.covers); });
-  const std::vector<SetText>& texts = page.texts;
+  std::vector<SetText> texts;
+  for (const SetText& text : page.texts) {
+    if (!IsCovered(text, text.block, page.covers)) texts.push_back(text);
+  }
   for (size_t i = 0; i < texts.size(); ++i) {
     for (size_t j = i + 1; j < texts.size(); ++j) {
       const SetText& a = texts[i];
@@ -230,9 +303,50 @@ void FindTouchingTexts(const Roots& windows, Answer& findings) {
       if (shared < std::min(a.block.Size().y, b.block.Size().y) / 2) continue;
       const float gap = std::max(a.block.min.x, b.block.min.x) - std::min(a.block.max.x, b.block.max.x);
       if (gap >= kReadableGap * std::max(a.typeSize, b.typeSize)) continue;
-      findings.push_back(fmt::format("{}: \"{}\" {} \"{}\" of {}", a.object->Path(),
-                                     a.object->Get<Text>()->GetText(), gap < 0 ? "overlaps" : "touches",
-                                     b.object->Get<Text>()->GetText(), b.object->Path()));
+      findings.push_back(fmt::format("{}: \"{}\" {} \"{}\" of {}", a.object->Path(), Quote(a),
+                                     gap < 0 ? "overlaps" : "touches", Quote(b), b.object->Path()));
+    }
+  }
+}
+
+// Where the letters of one text are drawn over those of another, in any window, a player sees both at once,
+// unless something opaque drawn between them, or over both, hides that part of the one beneath.
+std::optional<Rect> SeenOverlap(const SetText& below, const SetText& above,
+                                const std::vector<Cover>& covers) {
+  for (const Rect& a : below.ink) {
+    for (const Rect& b : above.ink) {
+      const Rect shared = a.Intersection(b);
+      if (glm::all(glm::greaterThan(shared.Size(), Vec2(kPixelTolerance))) &&
+          !IsCovered(below, shared, covers))
+        return shared;
+    }
+  }
+  return std::nullopt;
+}
+
+void FindTextOverText(const Page& page, Answer& findings) {
+  const auto bounds = [](const std::vector<Rect>& boxes) {
+    Rect all = boxes.front();
+    for (const Rect& box : boxes) all = all.Union(box);
+    return all;
+  };
+  std::vector<const SetText*> inked;
+  std::vector<Rect> extents;
+  for (const SetText& text : page.texts) {
+    if (text.ink.empty()) continue;
+    inked.push_back(&text);
+    extents.push_back(bounds(text.ink));
+  }
+  for (size_t i = 0; i < inked.size(); ++i) {
+    for (size_t j = i + 1; j < inked.size(); ++j) {
+      if (!extents[i].Overlaps(extents[j])) continue;
+      const auto [below, above] =
+          std::minmax(inked[i], inked[j], [](auto* a, auto* b) { return a->order < b->order; });
+      const std::optional<Rect> shared = SeenOverlap(*below, *above, page.covers);
+      if (!shared) continue;
+      findings.push_back(fmt::format(
+          "{}: \"{}\" is drawn over \"{}\" of {} at {:.0f}, {:.0f}", above->object->Path(), Quote(*above),
+          Quote(*below), below->object->Path(), shared->Center().x, App().screenSize.y - shared->Center().y));
     }
   }
 }
@@ -241,7 +355,9 @@ void Audit(Player&, Arguments&, Answer& answer) {
   Answer& findings = answer["findings"] = Answer::array();
   const Roots windows = WindowRoots();
   for (const SceneObject* root : CurrentScene().Roots()) AuditTree(*root, windows, false, findings);
-  FindTouchingTexts(windows, findings);
+  const Page page = ReadPage(windows);
+  FindTouchingTexts(page, findings);
+  FindTextOverText(page, findings);
   if (!findings.empty()) Fail("the audit found {} fault(s)", findings.size());
 }
 
