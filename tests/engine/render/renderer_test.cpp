@@ -244,6 +244,44 @@ TEST_F(RendererTest, APageIsFetchedAgainOnlyWhenDrawnLargerThanItWasUploaded) {
   EXPECT_EQ(TakeErrors().size(), 1U);
 }
 
+// A page drawn small in one call and large in a later one of the same frame is fetched once, at the larger
+// size, so that the frame in which it first appears looks like every frame after it.
+TEST_F(RendererTest, APageDrawnSmallAndLargeInOneFrameIsFetchedOnceAndDrawnAlike) {
+  constexpr int kSide = 64;
+  const float density = 2 * std::max(100 / kArtCanvas.x, 100 / kArtCanvas.y);
+  int fetches = 0;
+  // Columns one texel wide, green and cyan by turns.
+  const Texture page{.width = kSide,
+                     .height = kSide,
+                     .readBands =
+                         [&](const BandSink& sink) {
+                           ++fetches;
+                           std::vector<uint8_t> row;
+                           for (int x = 0; x < kSide; ++x)
+                             row.insert(row.end(), {0, 255, static_cast<uint8_t>(x % 2 * 255), 255});
+                           for (int y = 0; y < kSide; ++y) sink({y, 1, row});
+                         },
+                     .pixelsPerUnit = density};
+  const Texture other{1, 1, [] { return PixelBytes{'\xff', 0, 0, '\xff'}; }};
+  // Drawn only at 33 pixels, the page would be fetched at half its size, which blends its columns alike. One
+  // texture a call, so that the small quad and the large one are drawn by calls of their own.
+  const auto draw = [&] {
+    return Capture([&](Batch& batch) {
+      batch.SetPrices(DrawPrices::Software());
+      batch.AddQuad({{}, Vec2(33)}, {{}, Vec2(1)}, {}, {&page, kWhite});
+      batch.AddQuad({{40, 0}, {50, 10}}, {}, {}, {&other, kWhite});
+      batch.AddQuad({{0, 36}, Vec2(100)}, {{}, Vec2(1)}, {}, {&page, kWhite});
+    });
+  };
+  const Picture first = draw();
+  EXPECT_EQ(fetches, 1);
+  const Picture next = draw();
+  for (int x = 0; x < 33; ++x) {
+    for (int y = 0; y < 33; y += 8) ASSERT_THAT(first.At(x, y), LooksLike(next.At(x, y))) << x << ", " << y;
+  }
+  EXPECT_EQ(fetches, 1);
+}
+
 TEST_F(RendererTest, AnOverlayCameraDrawsOnlyFromAStackAndOnTop) {
   const auto overlay = Spawn(R"({"Camera": {"isOverlay": true, "layers": ["UI"]}})")->Get<Camera>();
   AddSquare({}, kGreen)->Host().layer = kUiLayer;
