@@ -2,6 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <array>
+#include <functional>
+
 #include "engine/core/application.h"
 #include "engine/platform/offscreen_display.h"
 #include "engine/render/camera.h"
@@ -207,22 +210,28 @@ TEST_F(RendererTest, ACoverFetchesThePicturesAskedOfItAndLetsThemGoWithIt) {
   EXPECT_TRUE(asked.expired());
 }
 
+// A square page whose texel at column x is `texel(x)` in every row, counting how often it is fetched. On the
+// tests' screen its sprites at their own size take half its pixels.
+Texture CountedPage(int side, int& fetches, std::function<std::array<uint8_t, 4>(int)> texel) {
+  return {.width = side,
+          .height = side,
+          .readBands =
+              [side, &fetches, texel = std::move(texel)](const BandSink& sink) {
+                ++fetches;
+                std::vector<uint8_t> row;
+                for (int x = 0; x < side; ++x) std::ranges::copy(texel(x), std::back_inserter(row));
+                for (int y = 0; y < side; ++y) sink({y, 1, row});
+              },
+          .pixelsPerUnit = 2 * std::max(100 / kArtCanvas.x, 100 / kArtCanvas.y)};
+}
+
 TEST_F(RendererTest, APageIsFetchedAgainOnlyWhenDrawnLargerThanItWasUploaded) {
   constexpr int kSide = 64;
-  // On this screen the page's sprites at their own size take half its pixels.
-  const float density = 2 * std::max(100 / kArtCanvas.x, 100 / kArtCanvas.y);
   int fetches = 0;
-  const Texture page{.width = kSide,
-                     .height = kSide,
-                     .readBands =
-                         [&](const BandSink& sink) {
-                           ++fetches;
-                           const std::vector<uint8_t> green{0, 255, 0, 255};
-                           std::vector<uint8_t> row;
-                           for (int x = 0; x < kSide; ++x) row.insert(row.end(), green.begin(), green.end());
-                           for (int y = 0; y < kSide; ++y) sink({y, 1, row});
-                         },
-                     .pixelsPerUnit = density};
+  const Texture page = CountedPage(kSide, fetches, [](int) {
+    return std::array<uint8_t, 4>{0, 255, 0, 255};
+  });
+  const float density = page.pixelsPerUnit;
   for (const float side : {32.0f, 20.0f, 64.0f, 32.0f}) {
     const Picture picture = Capture([&](Batch& batch) {
       batch.AddQuad({{}, Vec2(side)}, {{}, Vec2(1)}, {}, {&page, kWhite});
@@ -247,21 +256,11 @@ TEST_F(RendererTest, APageIsFetchedAgainOnlyWhenDrawnLargerThanItWasUploaded) {
 // A page drawn small in one call and large in a later one of the same frame is fetched once, at the larger
 // size, so that the frame in which it first appears looks like every frame after it.
 TEST_F(RendererTest, APageDrawnSmallAndLargeInOneFrameIsFetchedOnceAndDrawnAlike) {
-  constexpr int kSide = 64;
-  const float density = 2 * std::max(100 / kArtCanvas.x, 100 / kArtCanvas.y);
   int fetches = 0;
   // Columns one texel wide, green and cyan by turns.
-  const Texture page{.width = kSide,
-                     .height = kSide,
-                     .readBands =
-                         [&](const BandSink& sink) {
-                           ++fetches;
-                           std::vector<uint8_t> row;
-                           for (int x = 0; x < kSide; ++x)
-                             row.insert(row.end(), {0, 255, static_cast<uint8_t>(x % 2 * 255), 255});
-                           for (int y = 0; y < kSide; ++y) sink({y, 1, row});
-                         },
-                     .pixelsPerUnit = density};
+  const Texture page = CountedPage(64, fetches, [](int x) {
+    return std::array<uint8_t, 4>{0, 255, static_cast<uint8_t>(x % 2 * 255), 255};
+  });
   const Texture other{1, 1, [] { return PixelBytes{'\xff', 0, 0, '\xff'}; }};
   // Drawn only at 33 pixels, the page would be fetched at half its size, which blends its columns alike. One
   // texture a call, so that the small quad and the large one are drawn by calls of their own.
