@@ -272,7 +272,7 @@ TEST_F(BattleWindowsTest, APauseTakenAsTheChoiceOpensOutlastsIt) {
 TEST_F(BattleWindowsTest, EverySkillsDescriptionFitsItsCard) {
   Fight();
   LevelUp();
-  const auto description = At(kFirstCard)->Require<RichText>("Words/DesTxt");
+  const auto description = At(kFirstCard)->Require<RichText>("DesTxt");
   for (const char* language : {"English", "ChineseSimplified", "ChineseTraditional", "Korean"}) {
     SettingHub::Ins().ChangeLanguage(language);
     for (const auto& row : AllTabs().TbSkillPool.DataList) {
@@ -289,7 +289,8 @@ TEST_F(BattleWindowsTest, ASkillOfNoFigureSaysWhatItDoesLarger) {
   LevelUp();
   const auto view = UIManager::Ins().GetWindow<BattleChooseViewController>()->View();
   const auto card = At("BattleChooseView/SafeArea/Middle/Grid/Card1")->Get<SkillChooseCell>();
-  const auto words = At(kFirstCard)->Require("Words");
+  const auto words = At(kFirstCard)->Require<RichText>("DesTxt");
+  const auto value = At(kFirstCard)->Require<QbText>("Value");
   const auto alone = At(kFirstCard)->Require<RichText>("Alone");
   int lone = 0;
   for (const char* language : {"English", "ChineseSimplified", "ChineseTraditional", "Korean"}) {
@@ -299,12 +300,13 @@ TEST_F(BattleWindowsTest, ASkillOfNoFigureSaysWhatItDoesLarger) {
       card->Init(skill, view);
       RunFor(0.05f);
       SCOPED_TRACE(DisplayText(skill.Desc));
-      EXPECT_NE(words->IsActive(), alone->Host().IsActive());
+      EXPECT_NE(words->Host().IsActive(), alone->Host().IsActive());
+      EXPECT_EQ(value->Host().IsActive(), words->Host().IsActive());
       if (!alone->Host().IsActive()) continue;
       ++lone;
-      EXPECT_TRUE(words->Require<QbText>("Value")->GetText().empty());
+      EXPECT_TRUE(value->GetText().empty());
       EXPECT_FALSE(alone->Overflows());
-      EXPECT_GT(alone->Style().size, words->Require<RichText>("DesTxt")->Style().size);
+      EXPECT_GT(alone->Style().size, words->Style().size);
     }
   }
   EXPECT_GT(lone, 0);
@@ -356,7 +358,7 @@ TEST_F(BattleWindowsTest, ACardShowsTheSameAmountLargeInEveryLanguage) {
   LevelUp();
   const auto view = UIManager::Ins().GetWindow<BattleChooseViewController>()->View();
   const auto card = At("BattleChooseView/SafeArea/Middle/Grid/Card1")->Get<SkillChooseCell>();
-  const auto value = At(kFirstCard)->Require("Words/Value");
+  const auto value = At(kFirstCard)->Require("Value");
   std::map<int, std::string> english;
   for (const char* language : {"English", "ChineseSimplified", "ChineseTraditional", "Korean"}) {
     SettingHub::Ins().ChangeLanguage(language);

@@ -59,12 +59,14 @@ void SkillChooseCell::Init(const cfg::skill::Skill& skill, Handle<BattleChooseVi
   ShowSkillName(card->Require<QbText>("Name"), skill);
   const std::string description = HighlightAmounts(DisplayText(skill.Desc));
   const std::string amount = MainAmount(DisplayText(skill.Desc));
-  const ObjectHandle words = card->Require("Words"), alone = card->Require("Alone");
-  words->SetActive(!amount.empty());
-  alone->SetActive(amount.empty());
-  words->Require<RichText>("DesTxt")->SetText(description);
-  words->Require<QbText>("Value")->SetText(amount);
-  alone->Require<RichText>(".")->SetText(description);
+  const auto words = card->Require<RichText>("DesTxt"), alone = card->Require<RichText>("Alone");
+  const auto value = card->Require<QbText>("Value");
+  words->Host().SetActive(!amount.empty());
+  value->Host().SetActive(!amount.empty());
+  alone->Host().SetActive(amount.empty());
+  words->SetText(description);
+  value->SetText(amount);
+  alone->SetText(description);
 }
 
 void SkillChooseCell::OnChoose() { battleChoose->ChooseSkillFunc(*_skill); }
