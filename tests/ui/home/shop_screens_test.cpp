@@ -99,6 +99,23 @@ TEST_F(ShopScreensTest, TheCountdownToTheDailyResetShowsEachUnitWithoutLeadingZe
   EXPECT_THAT(text->GetText(), testing::MatchesRegex("Resets in 3:[34]:[0-9]+"));
 }
 
+// The countdown aims a few seconds past midnight, so the seconds after the day's reset lie a whole day before
+// the next one.
+TEST_F(ShopScreensTest, TheCountdownReadsAWholeDayJustAfterTheReset) {
+  const engine::DateTime midnight = engine::DateTime::Now().Date().AddDays(1);
+  const struct {
+    int fromMidnight;
+    const char* shown;
+  } cases[] = {{-4, "Resets in 0:0:[789]"}, {1, "Resets in 24:0:[0-4]"}};
+  const auto text = play::RequirePath(kList + "Daily/Prompt/RefreshTime/Time")->Get<engine::Text>();
+  for (const auto& at : cases) {
+    engine::Service<engine::WallClock>().Advance(midnight.AddSeconds(at.fromMidnight) -
+                                                 engine::DateTime::Now());
+    RunFor(1.5f);
+    EXPECT_THAT(text->GetText(), testing::MatchesRegex(at.shown)) << at.fromMidnight << " s from midnight";
+  }
+}
+
 TEST_F(ShopScreensTest, AnEmptyBoxCanStillBeClosed) {
   int payments = 0;
   UIManager::Ins().Show<BoxAnimViewController>(

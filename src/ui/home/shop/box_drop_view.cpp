@@ -50,6 +50,7 @@ void BoxDropView::GenerateDropCell() {
 
 void BoxDropView::ShowDrops(ShopType boxType, ObjectHandle container) {
   SceneObject_Extension::ClearAllChild(container);
+  // The row that a purchase at this level opens: another of the same kind and level is never drawn from.
   const auto* box = ShopHub::FindBox(boxType, infoShowLevel);
   if (!box) return;
   for (const auto& drop : box->Gachachance) {

@@ -36,9 +36,10 @@ bool CanBuy(ShopType pack) {
   return row && Diamonds() >= row->Costnum;
 }
 
-// Each unit without leading zeros.
+// Each unit without leading zeros. Just after midnight the next reset is a whole day away, which counts as
+// hours rather than wrapping round to none.
 std::string UntilReset(TimeSpan gap) {
-  return Format("{0}:{1}:{2}", gap.Hours(), gap.Minutes(), gap.Seconds());
+  return Format("{0}:{1}:{2}", static_cast<int>(gap.TotalHours()), gap.Minutes(), gap.Seconds());
 }
 
 // Gives whether the cooldown still runs; only then is it shown.
