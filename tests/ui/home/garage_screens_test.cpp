@@ -1,3 +1,4 @@
+#include "data/hub_test.h"
 #include "data/hubs/garage_hub.h"
 #include "engine/ui/image.h"
 #include "shell/global_config.h"
@@ -58,6 +59,25 @@ TEST_F(GarageScreensTest, ACarIsUnlockedWithShardsAndDriven) {
   EXPECT_EQ(User().GetItemNum(kSecondCarShards), 20);
   OpenTab("Garage");
   Expect(kUp + "Name", "Hot Dog");
+}
+
+// A page button tells of a locked car beyond it by what its unlock takes, which need not be its shards.
+TEST_F(GarageScreensTest, APageButtonCountsWhatTheUnlockBeyondItTakes) {
+  constexpr int kSecondCar = 1002;
+  auto& price = HubTest::Edit(AllTabs().TbCar.Get(kSecondCar)).Unlock.at(0);
+  price.Id = kFirstCarShards;
+  const struct {
+    int held;
+    bool lit;
+  } cases[] = {{kFirstCarShards, true}, {kSecondCarShards, false}};
+  for (const auto& [held, lit] : cases) {
+    SCOPED_TRACE(held);
+    User().AddItemNum(held, price.Num);
+    OpenTab("Level");
+    OpenTab("Garage");
+    EXPECT_EQ(IsOn(kUp + "RightBtn/RedPoint"), lit);
+    User().SubItemNum(held, price.Num);
+  }
 }
 
 TEST_F(GarageScreensTest, ADoubleTapBuysOnlyWhatTheCoinsCover) {

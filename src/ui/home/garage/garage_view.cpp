@@ -48,9 +48,16 @@ bool IsAdvanceRedPoint(int carID) {
   return hub.GarageData().CarFragAdTimes() > 0 || (hub.CanAdvance(carID) && !hub.IsLock(carID));
 }
 
+// A locked car on another page is ready to unlock once the player holds the price that the hub takes.
+bool CanBeUnlocked(const CarRow& car) {
+  if (car.Unlock.empty()) return false;
+  const auto& price = car.Unlock.front();
+  return UserHub::Ins().ItemIsEnough(price.Id, price.Num);
+}
+
 bool HasSomethingToDo(const CarRow& car) {
   auto& hub = GarageHub::Ins();
-  if (hub.IsLock(car.ID)) return !car.Unlock.empty() && CanPayForUnlock(car);
+  if (hub.IsLock(car.ID)) return CanBeUnlocked(car);
   const auto& garage = hub.GarageData();
   const bool hasBasicVideo = garage.HealthADTimes() > 0 || garage.AtkADTimes() > 0;
   const bool hasUltimateVideo = garage.UltiSkillAtkADTimes() > 0 || garage.UltiSkillCDADTimes() > 0;
