@@ -352,6 +352,36 @@ TEST_F(BattleWindowsTest, EveryBannerFitsTheScreenInEveryLanguage) {
   }
 }
 
+// The middle card's glints are drawn over the cards, at its corners and edge, where they cover no word of a
+// card or a button and no card's ribbon.
+TEST_F(BattleWindowsTest, TheMiddleCardsGlintsCoverNoWordsOrRibbons) {
+  Fight();
+  LevelUp();
+  const ObjectHandle middle = At("BattleChooseView/SafeArea/Middle");
+  const auto order = middle->Children();
+  const auto place = [&](const char* name) {
+    return std::ranges::find_if(order, [&](ObjectHandle child) { return child->name == name; }) -
+           order.begin();
+  };
+  EXPECT_GT(place("Glints"), place("Grid"));
+  std::vector<std::pair<std::string, Rect>> kept;
+  for (const auto& text : middle->GetAllInChildren<engine::Text>()) {
+    if (text->Host().IsActiveInHierarchy()) kept.emplace_back(text->GetText(), ScreenRectOf(text->Host()));
+  }
+  for (const auto& image : middle->GetAllInChildren<engine::Image>()) {
+    if (image->Host().name == "Banner" && image->Host().IsActiveInHierarchy()) {
+      kept.emplace_back("a ribbon", ScreenRectOf(image->Host()));
+    }
+  }
+  ASSERT_GT(kept.size(), 10u);
+  const auto glints = At("BattleChooseView/SafeArea/Middle/Glints")->Children();
+  ASSERT_FALSE(glints.empty());
+  for (const ObjectHandle glint : glints) {
+    const Rect drawn = ScreenRectOf(*glint);
+    for (const auto& [what, box] : kept) EXPECT_FALSE(drawn.Overlaps(box)) << glint->name << " over " << what;
+  }
+}
+
 // The figure a card shows large is the one its skill is about, whatever order a language gives its figures.
 TEST_F(BattleWindowsTest, ACardShowsTheSameAmountLargeInEveryLanguage) {
   Fight();

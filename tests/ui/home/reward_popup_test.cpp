@@ -14,6 +14,7 @@
 #include "ui/home/rewards/fly_item.h"
 #include "ui/home/rewards/fly_manager.h"
 #include "ui/home/rewards/get_reward_view.h"
+#include "ui/home/shop/box_anim_view.h"
 
 namespace test {
 namespace {
@@ -105,6 +106,47 @@ TEST_F(RewardPopupTest, GrowsIntoATabletsWidthButStaysClearOfGet) {
     EXPECT_LT(panel.max.y, screen.y);
     EXPECT_GE(panel.min.x, 0);
     EXPECT_LE(panel.max.x, screen.x);
+  }
+}
+
+// The box opening's panel keeps its ribbon on the screen and grows downwards into a tablet's width: fully
+// with one or two rows, less with three, not at all with four, which reach the opened box already. Its cells
+// keep their places in it, and it stays clear of the box's lid and of Get.
+TEST_F(RewardPopupTest, TheBoxOpeningGrowsIntoATabletsWidthButStaysClearOfTheBox) {
+  const struct {
+    Vec2 screen;
+    int count;
+    float least, most;
+  } cases[] = {{{540, 960}, 6, 1, 1},
+               {{768, 1024}, 3, 1.3f, 1.3f},
+               {{768, 1024}, 6, 1.3f, 1.3f},
+               {{768, 1024}, 11, 1.1f, 1.25f},
+               {{768, 1024}, 16, 1, 1}};
+  for (const auto& [screen, count, least, most] : cases) {
+    SCOPED_TRACE(std::to_string(count) + " on " + std::to_string(screen.x) + "x" + std::to_string(screen.y));
+    App().screenSize = screen;
+    UIManager::Ins().ClearAllWindow();
+    ItemCounts items;
+    for (int i = 0; i < count; ++i) items[i < kGunKinds ? kGunParts + i : kOthers[i - kGunKinds]] = 1;
+    UIManager::Ins().Show<BoxAnimViewController>({items, ShopType::BigBox, RewardHelp{}});
+    RunFor(1.5f);
+    const float scale = At("BoxAnimView/Board")->LocalScale().x;
+    EXPECT_GE(scale, least - 0.01f);
+    EXPECT_LE(scale, most + 0.01f);
+    const auto cells = At("BoxAnimView/Board/Content")->Children();
+    ASSERT_EQ(cells.size(), static_cast<size_t>(count));
+    const int last = count - 1, column = last % 4, row = last / 4;
+    EXPECT_EQ(cells[last]->AnchoredPosition(),
+              Vec2(-291 + 194 * column, 586.5f - 231 * static_cast<float>(row)));
+    const Rect panel = ScreenRectOf(*At("BoxAnimView/Board/Panel"));
+    const Rect ribbon = ScreenRectOf(*At("BoxAnimView/Board/Panel/Title"));
+    EXPECT_LT(ribbon.max.y, screen.y);
+    EXPECT_GE(panel.min.x, 0);
+    EXPECT_LE(panel.max.x, screen.x);
+    EXPECT_GT(panel.min.y, ScreenRectOf(*At("BoxAnimView/GetBtn")).max.y);
+    if (scale > 1.01f) {
+      EXPECT_GT(panel.min.y, ScreenRectOf(*At("BoxAnimView/BoxRoom")).max.y);
+    }
   }
 }
 
