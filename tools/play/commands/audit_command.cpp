@@ -15,6 +15,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "play/player/command.h"
+#include "play/player/coverage.h"
 #include "play/player/gestures.h"
 #include "play/player/paths.h"
 #include "play/player/windows.h"
@@ -29,6 +30,8 @@ using namespace engine;
 using Faults = std::vector<std::string>;
 
 constexpr float kPixelTolerance = 1;
+// Where an image is less opaque than this, what lies beneath it still reads.
+constexpr float kOpaque = 0.5f;
 // What follows the id of a text that the tables lack.
 constexpr std::string_view kMissingTextMark = ":Null";
 
@@ -146,9 +149,10 @@ struct SetText {
   size_t order;  // in drawing order
 };
 
+// An image as it is drawn, and what it hides.
 struct Cover {
   const SceneObject* object;
-  Rect rect;
+  Coverage coverage;
   size_t order;
 };
 
@@ -238,15 +242,12 @@ void CollectTexts(const SceneObject& object, Surroundings around, Page& page) {
     if (auto placed = PlaceText(object, *text, around.window, around.clip, order))
       page.texts.push_back(std::move(*placed));
   }
-  // Dimmer than this, what lies beneath still reads.
-  constexpr float kOpaque = 0.5f;
   const auto image = object.Get<Image>();
-  if (image && image->IsEnabled() && image->FillAmount() >= 1 && image->color.a * around.alpha >= kOpaque) {
-    const Rect rect = ScreenRectOf(object);
-    if (!around.clip)
-      page.covers.push_back({&object, rect, order});
-    else if (around.clip->Overlaps(rect))
-      page.covers.push_back({&object, around.clip->Intersection(rect), order});
+  const auto canvas = object.GetInParents<Canvas>();
+  const Handle<Camera> camera = canvas ? canvas->WorldCamera() : Handle<Camera>();
+  if (image && image->IsEnabled() && camera && image->color.a * around.alpha >= kOpaque) {
+    Cover cover{&object, Coverage(*image, *camera, around.alpha, around.clip), order};
+    if (!IsEmpty(cover.coverage.Bounds())) page.covers.push_back(std::move(cover));
   }
   for (const SceneObject* child : object.ChildList()) {
     if (!child->Get<Canvas>()) CollectTexts(*child, around, page);
@@ -274,16 +275,56 @@ bool IsWithin(const SceneObject& object, const SceneObject& ancestor) {
   return false;
 }
 
-// Whether something drawn after the text hides all of a part of the screen that the text is drawn on, as a
-// lock hides a slot.
+using CoverList = std::vector<const Cover*>;
+
+// What is drawn after a text over some of that part of the screen, other than what the text is set on.
+CoverList CoversOver(const SetText& text, const Rect& part, const std::vector<Cover>& covers) {
+  CoverList over;
+  for (const Cover& cover : covers) {
+    if (cover.order > text.order && cover.coverage.Bounds().Overlaps(part) &&
+        !IsWithin(*text.object, *cover.object))
+      over.push_back(&cover);
+  }
+  return over;
+}
+
+bool IsHiddenAt(Vec2 point, const CoverList& over, const Cover* besides = nullptr) {
+  return std::ranges::any_of(
+      over, [&](const Cover* cover) { return cover != besides && cover->coverage.At(point) >= kOpaque; });
+}
+
+// Calls `visit` with points spread evenly over a part of the screen, one at each pixel's centre or, where
+// that would be many, fewer, and with the share of the part that each stands for.
+template <class Visit>
+void Sample(const Rect& part, Visit visit) {
+  constexpr float kMostAlongASide = 16;
+  const Vec2 steps = glm::ceil(glm::clamp(part.Size(), Vec2(1), Vec2(kMostAlongASide)));
+  const Vec2 step = part.Size() / steps;
+  for (float y = 0; y < steps.y; ++y) {
+    for (float x = 0; x < steps.x; ++x) visit(part.min + step * (Vec2(x, y) + 0.5f), 1 / (steps.x * steps.y));
+  }
+}
+
+// Whether what is drawn after the text hides all but a sliver of a part of the screen that the text is drawn
+// on, as a lock hides a slot, pixel by pixel: a round badge hides nothing at its clear corners.
 bool IsCovered(const SetText& text, const Rect& part, const std::vector<Cover>& covers) {
-  return std::ranges::any_of(covers, [&](const Cover& cover) {
-    return cover.order > text.order && !IsWithin(*text.object, *cover.object) &&
-           cover.rect.Union(part) == cover.rect;
+  constexpr float kSliver = 0.1f;
+  const CoverList over = CoversOver(text, part, covers);
+  if (over.empty()) return false;
+  float seen = 0;
+  Sample(part, [&](Vec2 point, float share) {
+    if (!IsHiddenAt(point, over)) seen += share;
   });
+  return seen <= kSliver;
 }
 
 std::string Quote(const SetText& text) { return text.object->Get<Text>()->GetText(); }
+
+Rect Extent(const std::vector<Rect>& boxes) {
+  Rect all = boxes.front();
+  for (const Rect& box : boxes) all = all.Union(box);
+  return all;
+}
 
 // Texts of one window side by side in a row, such as the names under a grid of items, must not run into each
 // other: closer than half the larger type's size, they read as one. Texts with one parent are set together on
@@ -325,17 +366,12 @@ std::optional<Rect> SeenOverlap(const SetText& below, const SetText& above,
 }
 
 void FindTextOverText(const Page& page, Answer& findings) {
-  const auto bounds = [](const std::vector<Rect>& boxes) {
-    Rect all = boxes.front();
-    for (const Rect& box : boxes) all = all.Union(box);
-    return all;
-  };
   std::vector<const SetText*> inked;
   std::vector<Rect> extents;
   for (const SetText& text : page.texts) {
     if (text.ink.empty()) continue;
     inked.push_back(&text);
-    extents.push_back(bounds(text.ink));
+    extents.push_back(Extent(text.ink));
   }
   for (size_t i = 0; i < inked.size(); ++i) {
     for (size_t j = i + 1; j < inked.size(); ++j) {
