@@ -152,6 +152,7 @@ struct SetText {
 // An image as it is drawn, and what it hides.
 struct Cover {
   const SceneObject* object;
+  const SceneObject* window;
   Coverage coverage;
   size_t order;
 };
@@ -246,7 +247,7 @@ void CollectTexts(const SceneObject& object, Surroundings around, Page& page) {
   const auto canvas = object.GetInParents<Canvas>();
   const Handle<Camera> camera = canvas ? canvas->WorldCamera() : Handle<Camera>();
   if (image && image->IsEnabled() && camera && image->color.a * around.alpha >= kOpaque) {
-    Cover cover{&object, Coverage(*image, *camera, around.alpha, around.clip), order};
+    Cover cover{&object, around.window, Coverage(*image, *camera, around.alpha, around.clip), order};
     if (!IsEmpty(cover.coverage.Bounds())) page.covers.push_back(std::move(cover));
   }
   for (const SceneObject* child : object.ChildList()) {
@@ -326,6 +327,8 @@ Rect Extent(const std::vector<Rect>& boxes) {
   return all;
 }
 
+float Area(const Rect& rect) { return IsEmpty(rect) ? 0 : rect.Size().x * rect.Size().y; }
+
 // Texts of one window side by side in a row, such as the names under a grid of items, must not run into each
 // other: closer than half the larger type's size, they read as one. Texts with one parent are set together on
 // purpose, as a label and its value are.
@@ -387,6 +390,53 @@ void FindTextOverText(const Page& page, Answer& findings) {
   }
 }
 
+// How much of a text's letters a picture drawn after it hides where a player would see them, in pixels: where
+// it is opaque enough and nothing else drawn after the text hides them already. Gives the middle of the
+// first letter that it hides.
+float HiddenLetters(const SetText& text, const Cover& picture, const CoverList& over, Vec2& where) {
+  float hidden = 0;
+  for (const Rect& letter : text.ink) {
+    const Rect part = letter.Intersection(picture.coverage.Bounds());
+    if (IsEmpty(part)) continue;
+    const float before = hidden;
+    Sample(part, [&](Vec2 point, float share) {
+      if (picture.coverage.At(point) >= kOpaque && !IsHiddenAt(point, over, &picture))
+        hidden += share * Area(part);
+    });
+    if (before == 0 && hidden > 0) where = letter.Center();
+  }
+  return hidden;
+}
+
+// An icon, badge or arrow of a window drawn over the letters of one of its texts hides them from a player.
+// A quarter of a letter is enough to turn an 8 into a 0 or a 5 into a 6, and to leave a name unread; less,
+// such as an outline's edge across a letter's corner, does not. A window's backdrop and panels are drawn
+// before its texts, so they do not count, nor does another window, which is meant to hide the one beneath;
+// what a window above hides of a text and a picture alike is not seen. A text hidden whole is not read.
+void FindPicturesOverText(const Page& page, Answer& findings) {
+  constexpr float kShareOfALetter = 0.25f;
+  for (const SetText& text : page.texts) {
+    if (text.ink.empty()) continue;
+    const Rect extent = Extent(text.ink);
+    const CoverList over = CoversOver(text, extent, page.covers);
+    const bool hasPicture =
+        std::ranges::any_of(over, [&](const Cover* c) { return c->window == text.window; });
+    if (!hasPicture || IsCovered(text, extent, page.covers)) continue;
+    float letters = 0;
+    for (const Rect& letter : text.ink) letters += Area(letter);
+    const float letter = letters / static_cast<float>(text.ink.size());
+    for (const Cover* picture : over) {
+      Vec2 where;
+      if (picture->window != text.window ||
+          HiddenLetters(text, *picture, over, where) < kShareOfALetter * letter)
+        continue;
+      findings.push_back(fmt::format("{}: a picture is drawn over \"{}\" of {} at {:.0f}, {:.0f}",
+                                     picture->object->Path(), Quote(text), text.object->Path(), where.x,
+                                     App().screenSize.y - where.y));
+    }
+  }
+}
+
 void Audit(Player&, Arguments&, Answer& answer) {
   Answer& findings = answer["findings"] = Answer::array();
   const Roots windows = WindowRoots();
@@ -394,6 +444,7 @@ void Audit(Player&, Arguments&, Answer& answer) {
   const Page page = ReadPage(windows);
   FindTouchingTexts(page, findings);
   FindTextOverText(page, findings);
+  FindPicturesOverText(page, findings);
   if (!findings.empty()) Fail("the audit found {} fault(s)", findings.size());
 }
 
