@@ -73,6 +73,17 @@ TEST_F(PlayerTest, TheAuditFindsEachKindOfFault) {
            "/Arrow": {"pos": [40, 36], "size": [120, 60], "Image": {"color": "#72D03860"},
                       "/Count": {"inset": 0, "Text": {"text": "+1", "size": 60}}}})",
        R"(\"+1\" is drawn over \"504/240\")"},
+      // ... and where they cross within a round badge's rectangle but outside its disc.
+      {R"({"size": [400, 100],
+           "/Low": {"size": [200, 80], "Text": {"text": "8", "size": 40}},
+           "/Badge": {"pos": [84, 64], "size": 160, "Image": {"sprite": "CommonAtlas/circle", "color": "#72D038"}},
+           "/High": {"pos": [18, -22], "size": [200, 80], "Text": {"text": "3", "size": 40}}})",
+       R"(\"3\" is drawn over \"8\")"},
+      // A picture over a text's letters: the upgrade arrow across a parts count.
+      {R"({"size": [400, 100],
+           "/Parts": {"size": [400, 60], "Text": {"text": "504/240", "size": 60}},
+           "/Arrow": {"pos": [60, 10], "size": 70, "Image": {"sprite": "CommonAtlas/arrow_up"}}})",
+       R"(Arrow: a picture is drawn over \"504/240\")"},
   };
   App().screenInsets.top = 60;
   for (const auto& [json, finding] : cases) {
@@ -89,26 +100,34 @@ TEST_F(PlayerTest, TheAuditFindsEachKindOfFault) {
   least->Destroy();
 }
 
-// A label beside its value is set so on purpose, and a text or the part of it that a lock or badge covers is
-// not read.
+// A label beside its value is set so on purpose, and a text that a lock or a panel hides is not read. A ring
+// round a count, or a badge whose clear corner crosses a label, hides none of it.
 TEST_F(PlayerTest, TheAuditLetsTextsTouchThatAreOneLabelOrCovered) {
-  Spawn(R"({"size": [400, 60],
-            "/Today": {"pos": [-100, 0], "size": [200, 60], "Text": {"text": "Today:", "align": "Right"}},
-            "/Left": {"pos": [100, 0], "size": [200, 60], "Text": {"text": "3 left", "align": "Left"}}})",
-        RequirePath("PlayForm"));
-  Spawn(R"({"size": [400, 60],
-            "/Button": {"pos": [-100, 0], "size": [200, 60], "/Text": {"inset": 0, "Text": {"text": "60"}}},
-            "/Lock": {"size": [400, 60], "Image": {"color": "#262558"},
-                      "/Text": {"inset": 0, "Text": {"text": "Unlocks at star 1"}}}})",
-        RequirePath("PlayForm"));
-  // The opaque badge hides the part of the label that its count is drawn over.
-  Spawn(R"({"pos": [0, 80], "size": [400, 100],
-            "/Parts": {"size": [400, 60], "Text": {"text": "504/240", "size": 60}},
-            "/Arrow": {"pos": [40, 36], "size": [120, 60], "Image": {"color": "#72D038"},
-                       "/Count": {"inset": 0, "Text": {"text": "+1", "size": 60}}}})",
-        RequirePath("PlayForm"));
-  const Player::Reply reply = player.Run("audit");
-  EXPECT_TRUE(reply.ok) << reply.json;
+  const char* cases[] = {
+      R"({"size": [400, 60],
+          "/Today": {"pos": [-100, 0], "size": [200, 60], "Text": {"text": "Today:", "align": "Right"}},
+          "/Left": {"pos": [100, 0], "size": [200, 60], "Text": {"text": "3 left", "align": "Left"}}})",
+      R"({"size": [400, 60],
+          "/Button": {"pos": [-100, 0], "size": [200, 60], "/Text": {"inset": 0, "Text": {"text": "60"}}},
+          "/Lock": {"size": [400, 60], "Image": {"color": "#262558"},
+                    "/Text": {"inset": 0, "Text": {"text": "Unlocks at star 1"}}}})",
+      R"({"size": [400, 100],
+          "/Best": {"pos": [0, 8], "size": [400, 60], "Text": {"text": "Best wave"}},
+          "/Panel": {"size": [520, 190], "Image": {"sprite": "CommonAtlas/panel"},
+                     "/Wave": {"pos": [0, -16], "size": [400, 60], "Text": {"text": "Wave 12"}}}})",
+      R"({"pos": [0, 30], "size": [400, 100],
+          "/Parts": {"size": [400, 60], "Text": {"text": "504/240", "size": 40}},
+          "/Ring": {"size": 220, "Image": {"sprite": "CommonAtlas/ring", "color": "#FFD23C"}}})",
+      R"({"size": [400, 100],
+          "/Low": {"size": [200, 80], "Text": {"text": "8", "size": 40}},
+          "/Badge": {"pos": [76, 72], "size": 160, "Image": {"sprite": "CommonAtlas/circle", "color": "#72D038"}}})",
+  };
+  for (const char* json : cases) {
+    const ObjectHandle shown = Spawn(json, RequirePath("PlayForm"));
+    const Player::Reply reply = player.Run("audit");
+    EXPECT_TRUE(reply.ok) << json << reply.json;
+    shown->Destroy();
+  }
 }
 
 TEST_F(PlayerTest, InTheBackgroundOnlyTheClockMoves) {

@@ -15,6 +15,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "play/player/command.h"
+#include "play/player/coverage.h"
 #include "play/player/gestures.h"
 #include "play/player/paths.h"
 #include "play/player/windows.h"
@@ -29,6 +30,8 @@ using namespace engine;
 using Faults = std::vector<std::string>;
 
 constexpr float kPixelTolerance = 1;
+// Where an image is less opaque than this, what lies beneath it still reads.
+constexpr float kOpaque = 0.5f;
 // What follows the id of a text that the tables lack.
 constexpr std::string_view kMissingTextMark = ":Null";
 
@@ -146,9 +149,11 @@ struct SetText {
   size_t order;  // in drawing order
 };
 
+// An image as it is drawn, and what it hides.
 struct Cover {
   const SceneObject* object;
-  Rect rect;
+  const SceneObject* window;
+  Coverage coverage;
   size_t order;
 };
 
@@ -238,15 +243,12 @@ void CollectTexts(const SceneObject& object, Surroundings around, Page& page) {
     if (auto placed = PlaceText(object, *text, around.window, around.clip, order))
       page.texts.push_back(std::move(*placed));
   }
-  // Dimmer than this, what lies beneath still reads.
-  constexpr float kOpaque = 0.5f;
   const auto image = object.Get<Image>();
-  if (image && image->IsEnabled() && image->FillAmount() >= 1 && image->color.a * around.alpha >= kOpaque) {
-    const Rect rect = ScreenRectOf(object);
-    if (!around.clip)
-      page.covers.push_back({&object, rect, order});
-    else if (around.clip->Overlaps(rect))
-      page.covers.push_back({&object, around.clip->Intersection(rect), order});
+  const auto canvas = object.GetInParents<Canvas>();
+  const Handle<Camera> camera = canvas ? canvas->WorldCamera() : Handle<Camera>();
+  if (image && image->IsEnabled() && camera && image->color.a * around.alpha >= kOpaque) {
+    Cover cover{&object, around.window, Coverage(*image, *camera, around.alpha, around.clip), order};
+    if (!IsEmpty(cover.coverage.Bounds())) page.covers.push_back(std::move(cover));
   }
   for (const SceneObject* child : object.ChildList()) {
     if (!child->Get<Canvas>()) CollectTexts(*child, around, page);
@@ -274,16 +276,58 @@ bool IsWithin(const SceneObject& object, const SceneObject& ancestor) {
   return false;
 }
 
-// Whether something drawn after the text hides all of a part of the screen that the text is drawn on, as a
-// lock hides a slot.
+using CoverList = std::vector<const Cover*>;
+
+// What is drawn after a text over some of that part of the screen, other than what the text is set on.
+CoverList CoversOver(const SetText& text, const Rect& part, const std::vector<Cover>& covers) {
+  CoverList over;
+  for (const Cover& cover : covers) {
+    if (cover.order > text.order && cover.coverage.Bounds().Overlaps(part) &&
+        !IsWithin(*text.object, *cover.object))
+      over.push_back(&cover);
+  }
+  return over;
+}
+
+bool IsHiddenAt(Vec2 point, const CoverList& over, const Cover* besides = nullptr) {
+  return std::ranges::any_of(
+      over, [&](const Cover* cover) { return cover != besides && cover->coverage.At(point) >= kOpaque; });
+}
+
+// Calls `visit` with points spread evenly over a part of the screen, one at each pixel's centre or, where
+// that would be many, fewer, and with the share of the part that each stands for.
+template <class Visit>
+void Sample(const Rect& part, Visit visit) {
+  constexpr float kMostAlongASide = 16;
+  const Vec2 steps = glm::ceil(glm::clamp(part.Size(), Vec2(1), Vec2(kMostAlongASide)));
+  const Vec2 step = part.Size() / steps;
+  for (float y = 0; y < steps.y; ++y) {
+    for (float x = 0; x < steps.x; ++x) visit(part.min + step * (Vec2(x, y) + 0.5f), 1 / (steps.x * steps.y));
+  }
+}
+
+// Whether what is drawn after the text hides all but a sliver of a part of the screen that the text is drawn
+// on, as a lock hides a slot, pixel by pixel: a round badge hides nothing at its clear corners.
 bool IsCovered(const SetText& text, const Rect& part, const std::vector<Cover>& covers) {
-  return std::ranges::any_of(covers, [&](const Cover& cover) {
-    return cover.order > text.order && !IsWithin(*text.object, *cover.object) &&
-           cover.rect.Union(part) == cover.rect;
+  constexpr float kSliver = 0.1f;
+  const CoverList over = CoversOver(text, part, covers);
+  if (over.empty()) return false;
+  float seen = 0;
+  Sample(part, [&](Vec2 point, float share) {
+    if (!IsHiddenAt(point, over)) seen += share;
   });
+  return seen <= kSliver;
 }
 
 std::string Quote(const SetText& text) { return text.object->Get<Text>()->GetText(); }
+
+Rect Extent(const std::vector<Rect>& boxes) {
+  Rect all = boxes.front();
+  for (const Rect& box : boxes) all = all.Union(box);
+  return all;
+}
+
+float Area(const Rect& rect) { return IsEmpty(rect) ? 0 : rect.Size().x * rect.Size().y; }
 
 // Texts of one window side by side in a row, such as the names under a grid of items, must not run into each
 // other: closer than half the larger type's size, they read as one. Texts with one parent are set together on
@@ -325,17 +369,12 @@ std::optional<Rect> SeenOverlap(const SetText& below, const SetText& above,
 }
 
 void FindTextOverText(const Page& page, Answer& findings) {
-  const auto bounds = [](const std::vector<Rect>& boxes) {
-    Rect all = boxes.front();
-    for (const Rect& box : boxes) all = all.Union(box);
-    return all;
-  };
   std::vector<const SetText*> inked;
   std::vector<Rect> extents;
   for (const SetText& text : page.texts) {
     if (text.ink.empty()) continue;
     inked.push_back(&text);
-    extents.push_back(bounds(text.ink));
+    extents.push_back(Extent(text.ink));
   }
   for (size_t i = 0; i < inked.size(); ++i) {
     for (size_t j = i + 1; j < inked.size(); ++j) {
@@ -351,6 +390,53 @@ void FindTextOverText(const Page& page, Answer& findings) {
   }
 }
 
+// How much of a text's letters a picture drawn after it hides where a player would see them, in pixels: where
+// it is opaque enough and nothing else drawn after the text hides them already. Gives the middle of the
+// first letter that it hides.
+float HiddenLetters(const SetText& text, const Cover& picture, const CoverList& over, Vec2& where) {
+  float hidden = 0;
+  for (const Rect& letter : text.ink) {
+    const Rect part = letter.Intersection(picture.coverage.Bounds());
+    if (IsEmpty(part)) continue;
+    const float before = hidden;
+    Sample(part, [&](Vec2 point, float share) {
+      if (picture.coverage.At(point) >= kOpaque && !IsHiddenAt(point, over, &picture))
+        hidden += share * Area(part);
+    });
+    if (before == 0 && hidden > 0) where = letter.Center();
+  }
+  return hidden;
+}
+
+// An icon, badge or arrow of a window drawn over the letters of one of its texts hides them from a player.
+// A quarter of a letter is enough to turn an 8 into a 0 or a 5 into a 6, and to leave a name unread; less,
+// such as an outline's edge across a letter's corner, does not. A window's backdrop and panels are drawn
+// before its texts, so they do not count, nor does another window, which is meant to hide the one beneath;
+// what a window above hides of a text and a picture alike is not seen. A text hidden whole is not read.
+void FindPicturesOverText(const Page& page, Answer& findings) {
+  constexpr float kShareOfALetter = 0.25f;
+  for (const SetText& text : page.texts) {
+    if (text.ink.empty()) continue;
+    const Rect extent = Extent(text.ink);
+    const CoverList over = CoversOver(text, extent, page.covers);
+    const bool hasPicture =
+        std::ranges::any_of(over, [&](const Cover* c) { return c->window == text.window; });
+    if (!hasPicture || IsCovered(text, extent, page.covers)) continue;
+    float letters = 0;
+    for (const Rect& letter : text.ink) letters += Area(letter);
+    const float letter = letters / static_cast<float>(text.ink.size());
+    for (const Cover* picture : over) {
+      Vec2 where;
+      if (picture->window != text.window ||
+          HiddenLetters(text, *picture, over, where) < kShareOfALetter * letter)
+        continue;
+      findings.push_back(fmt::format("{}: a picture is drawn over \"{}\" of {} at {:.0f}, {:.0f}",
+                                     picture->object->Path(), Quote(text), text.object->Path(), where.x,
+                                     App().screenSize.y - where.y));
+    }
+  }
+}
+
 void Audit(Player&, Arguments&, Answer& answer) {
   Answer& findings = answer["findings"] = Answer::array();
   const Roots windows = WindowRoots();
@@ -358,6 +444,7 @@ void Audit(Player&, Arguments&, Answer& answer) {
   const Page page = ReadPage(windows);
   FindTouchingTexts(page, findings);
   FindTextOverText(page, findings);
+  FindPicturesOverText(page, findings);
   if (!findings.empty()) Fail("the audit found {} fault(s)", findings.size());
 }
 
