@@ -2,6 +2,7 @@
 
 #include "battle/entity/skill_ids.h"
 #include "data/hubs/garage_hub.h"
+#include "data/hubs/setting_hub.h"
 #include "data/hubs/user_hub.h"
 #include "engine/audio/audio_system.h"
 #include "engine/input/pointer.h"
@@ -207,6 +208,29 @@ TEST_F(Preparation, TheSkillPanelNamesTheSkillsAndLeavesTheButtonsInReach) {
     Tap(closer);
     EXPECT_FALSE(panel->IsActive()) << closer;
     EXPECT_TRUE(offers->IsActive());
+  }
+}
+
+// Every skill that a fight can offer, listed in the panel in each language: what it does fits under its name
+// and keeps clear of the next skill's name.
+TEST_F(Preparation, EverySkillsEffectFitsItsRowOfTheSkillPanel) {
+  std::vector<int> ids;
+  for (const auto& row : AllTabs().TbSkillPool.DataList) ids.push_back(row.SkillId);
+  Saved().SetSkills(ids);
+  ResumeWith({kGun});
+  Tap("GameMainView/SafeArea/LeftCenter/BtnTeXing");
+  const ObjectHandle list = At("AttrContent");
+  ASSERT_EQ(list->ChildCount(), static_cast<int>(ids.size()));
+  for (const char* language : {"English", "ChineseSimplified", "ChineseTraditional", "Korean"}) {
+    SettingHub::Ins().ChangeLanguage(language);
+    Step();
+    for (int i = 0; i < list->ChildCount(); ++i) {
+      const auto info = list->Child(i)->Require<Text>("Info");
+      SCOPED_TRACE(info->GetText());
+      EXPECT_FALSE(info->Overflows());
+      for (int named = i; named <= std::min(i + 1, list->ChildCount() - 1); ++named)
+        EXPECT_FALSE(info->Host().WorldRect().Overlaps(list->Child(named)->Require("Name")->WorldRect()));
+    }
   }
 }
 
