@@ -184,7 +184,7 @@ TEST_F(Preparation, AResumedRunThatOwesAChoiceOffersItOnce) {
 }
 
 // The skill panel names each skill, closes by its own button or by any button beneath it, and leaves those
-// buttons in reach; a skill's details give its name and quality.
+// buttons in reach; a skill's details give its name and quality, and the row tapped for them keeps its size.
 TEST_F(Preparation, TheSkillPanelNamesTheSkillsAndLeavesTheButtonsInReach) {
   const auto& firepower = AllTabs().TbSkill.Get(200101);
   Saved().SetSkills({firepower.ID});
@@ -200,8 +200,10 @@ TEST_F(Preparation, TheSkillPanelNamesTheSkillsAndLeavesTheButtonsInReach) {
     const ObjectHandle row = At("AttrContent")->Child(0);
     EXPECT_EQ(row->Require<Text>("Name")->GetText(), DisplayText(firepower.Name));
     EXPECT_EQ(row->Require<Text>("Info")->GetText(), DisplayText(firepower.Desc));
+    const Rect shown = row->WorldRect();
     Tap(*row);
     Step();
+    EXPECT_EQ(row->WorldRect(), shown) << "a tap must leave the row as large as it was";
     EXPECT_EQ(TextAt("GameEquipInfoView/SafeArea/BG_2/Title/Text"), DisplayText(firepower.Name));
     EXPECT_EQ(TextAt("GameEquipInfoView/SafeArea/BG_2/Quality/Text"), DisplayText(53014));
     Tap("GameEquipInfoView/SafeArea/BG_2/CloseInfoBtn");
