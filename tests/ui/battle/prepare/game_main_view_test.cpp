@@ -2,6 +2,7 @@
 
 #include "battle/entity/skill_ids.h"
 #include "data/hubs/garage_hub.h"
+#include "data/hubs/setting_hub.h"
 #include "data/hubs/user_hub.h"
 #include "engine/audio/audio_system.h"
 #include "engine/input/pointer.h"
@@ -183,7 +184,7 @@ TEST_F(Preparation, AResumedRunThatOwesAChoiceOffersItOnce) {
 }
 
 // The skill panel names each skill, closes by its own button or by any button beneath it, and leaves those
-// buttons in reach; a skill's details give its name and quality.
+// buttons in reach; a skill's details give its name and quality, and the row tapped for them keeps its size.
 TEST_F(Preparation, TheSkillPanelNamesTheSkillsAndLeavesTheButtonsInReach) {
   const auto& firepower = AllTabs().TbSkill.Get(200101);
   Saved().SetSkills({firepower.ID});
@@ -199,14 +200,39 @@ TEST_F(Preparation, TheSkillPanelNamesTheSkillsAndLeavesTheButtonsInReach) {
     const ObjectHandle row = At("AttrContent")->Child(0);
     EXPECT_EQ(row->Require<Text>("Name")->GetText(), DisplayText(firepower.Name));
     EXPECT_EQ(row->Require<Text>("Info")->GetText(), DisplayText(firepower.Desc));
+    const Rect shown = row->WorldRect();
     Tap(*row);
     Step();
+    EXPECT_EQ(row->WorldRect(), shown) << "a tap must leave the row as large as it was";
     EXPECT_EQ(TextAt("GameEquipInfoView/SafeArea/BG_2/Title/Text"), DisplayText(firepower.Name));
     EXPECT_EQ(TextAt("GameEquipInfoView/SafeArea/BG_2/Quality/Text"), DisplayText(53014));
     Tap("GameEquipInfoView/SafeArea/BG_2/CloseInfoBtn");
     Tap(closer);
     EXPECT_FALSE(panel->IsActive()) << closer;
     EXPECT_TRUE(offers->IsActive());
+  }
+}
+
+// Every skill that a fight can offer, listed in the panel in each language: what it does fits under its name
+// and keeps clear of the next skill's name.
+TEST_F(Preparation, EverySkillsEffectFitsItsRowOfTheSkillPanel) {
+  std::vector<int> ids;
+  for (const auto& row : AllTabs().TbSkillPool.DataList) ids.push_back(row.SkillId);
+  Saved().SetSkills(ids);
+  ResumeWith({kGun});
+  Tap("GameMainView/SafeArea/LeftCenter/BtnTeXing");
+  const ObjectHandle list = At("AttrContent");
+  ASSERT_EQ(list->ChildCount(), static_cast<int>(ids.size()));
+  for (const char* language : {"English", "ChineseSimplified", "ChineseTraditional", "Korean"}) {
+    SettingHub::Ins().ChangeLanguage(language);
+    Step();
+    for (int i = 0; i < list->ChildCount(); ++i) {
+      const auto info = list->Child(i)->Require<Text>("Info");
+      SCOPED_TRACE(info->GetText());
+      EXPECT_FALSE(info->Overflows());
+      for (int named = i; named <= std::min(i + 1, list->ChildCount() - 1); ++named)
+        EXPECT_FALSE(info->Host().WorldRect().Overlaps(list->Child(named)->Require("Name")->WorldRect()));
+    }
   }
 }
 
