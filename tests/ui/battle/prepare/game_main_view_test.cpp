@@ -1,11 +1,15 @@
 #include "ui/battle/prepare/game_main_view.h"
 
+#include <fmt/format.h>
+
 #include "battle/entity/skill_ids.h"
 #include "data/hubs/garage_hub.h"
 #include "data/hubs/setting_hub.h"
 #include "data/hubs/user_hub.h"
 #include "engine/audio/audio_system.h"
+#include "engine/core/application.h"
 #include "engine/input/pointer.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "framework/language.h"
 #include "shell/table_manager.h"
@@ -403,6 +407,31 @@ TEST_F(Preparation, DetailsCloseOnlyByTheirButtons) {
     Tap(argument == 0 ? "GameEquipInfoView/SafeArea/BG/CloseBtn"
                       : "GameEquipInfoView/SafeArea/BG_2/CloseInfoBtn");
     EXPECT_FALSE(UIManager::Ins().GetWindow<GameEquipInfoController>());
+  }
+}
+
+// Either panel of the details takes most of a phone's width, grows into a tablet's and stays on the screen.
+// (A notched phone is as wide as a phone, and the root fits a screen's shape only once, as the game starts.)
+TEST_F(Preparation, DetailsFillTheScreensWidthAndStayOnIt) {
+  ResumeWith({kGun});
+  const Vec2 screens[] = {{540, 960}, {768, 1024}};
+  for (const auto& screen : screens) {
+    App().screenSize = screen;
+    for (const bool isSkill : {false, true}) {
+      SCOPED_TRACE(fmt::format("{} on {}x{}", isSkill ? "a skill" : "a piece", screen.x, screen.y));
+      if (!isSkill) GameEquipInfoView::OnStartView(AllTabs().TbWeaponMerge.Get(Entry(kGun).MergeWeaponID));
+      if (isSkill) GameEquipInfoView::OnStartAlertView(AllTabs().TbSkill.DataList.front().Desc);
+      Step(30);
+      const Rect shown =
+          ScreenRectOf(*At(isSkill ? "GameEquipInfoView/SafeArea/BG_2" : "GameEquipInfoView/SafeArea/BG"));
+      EXPECT_GT(shown.Size().x, 0.75f * screen.x);
+      EXPECT_GE(shown.min.x, 0);
+      EXPECT_LE(shown.max.x, screen.x);
+      EXPECT_GT(shown.min.y, 0);
+      EXPECT_LT(shown.max.y, screen.y);
+      UIManager::Ins().HideWindow<GameEquipInfoController>();
+      Step();
+    }
   }
 }
 
