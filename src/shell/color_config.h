@@ -7,9 +7,10 @@
 // The colours that code gives to texts and their outlines.
 namespace tarnwick::ColorConfig {
 
-// Of a locked text.
-inline constexpr Color TextGrayColor = Color::FromBytes(200, 200, 200);
-inline constexpr Color OutlineGrayColor = Color::FromBytes(90, 90, 90);
+// Of a locked text: the light of the steel ramp over the ink outline that labels have, so that it reads on a
+// locked button's steel face as well as anywhere else.
+inline constexpr Color LockedTextColor = Color::FromBytes(0xDF, 0xE4, 0xF0);
+inline constexpr Color LockedOutlineColor = Color::FromBytes(0x2E, 0x16, 0x20);
 
 inline constexpr Color OrangeColor = Color::FromBytes(185, 65, 0);
 inline constexpr Color GreenColor = Color::FromBytes(68, 95, 0);

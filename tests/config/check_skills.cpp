@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "config/table_check.h"
 
@@ -45,8 +46,29 @@ void CheckSpecialValues(const cfg::Tables& tables, const Skill& skill, const Row
   if (skill.ID == 111101) stat(cfg::attributetype::hp_add);
 }
 
+// Wherever a skill's description is shown, its name stands above it, so the description does not open with
+// the name again. It may name the piece where that piece is what it speaks of, as the English then does
+// further on
+// ("Pieces touching a Toolbox"), which a language that puts the object first begins with.
+void CheckDescriptionBelowName(const cfg::Tables& tables, const Skill& skill, const RowCheck& row) {
+  const auto* name = tables.TbLanguage.GetOrDefault(skill.Name);
+  const auto* words = tables.TbLanguage.GetOrDefault(skill.Desc);
+  if (skill.Name == 0 || !name || !words) return;
+  const bool speaksOfIt = words->En.find(name->En) != std::string::npos && !words->En.starts_with(name->En);
+  const std::pair<const std::string&, const std::string&> languages[] = {{name->En, words->En},
+                                                                         {name->Cn, words->Cn},
+                                                                         {name->Tw, words->Tw},
+                                                                         {name->Kr, words->Kr},
+                                                                         {name->Vn, words->Vn}};
+  for (const auto& [title, text] : languages) {
+    if (!row.Require(speaksOfIt || !text.starts_with(title), "Desc", "opens with the skill's name: " + text))
+      return;
+  }
+}
+
 void CheckSkill(const cfg::Tables& tables, const Skill& skill, const RowCheck& row) {
   row.Text("Desc", skill.Desc);
+  CheckDescriptionBelowName(tables, skill, row);
   row.Within("skill_quality", +skill.SkillQuality, 2, 4);
   if (skill.WeaponId > 0) row.Names("weapon_id", skill.WeaponId, tables.TbWeapon);
   CheckSpecialValues(tables, skill, row);

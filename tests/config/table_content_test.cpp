@@ -111,6 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{{"unlockplace_tbunlockplace", "/4/need_chapter", "0"}, "opens 5 slots for 4 pieces at level 1"},
         Fault{{"weapon_tbweapon", "/1/shape", "4"}, R"(row 10002, key "shape")"},
         Fault{{"local_tblanguage", "/0/Kr", R"("{7}")"}, R"(key "Kr": must have the placeholders)"},
+        // A skill named "Attack" whose description begins "Attack +5%" under that name.
+        Fault{{"skill_tbskill", "/0/Name", "2082"}, R"(skill_tbskill, row 110001, key "Desc": opens with)"},
         Fault{{"chapter_tbchapter", "/0/pass_reward", R"([{"id": 1, "num": 5}])"}, "the gun's first upgrade"},
         // Each car, piece and fragment must be had by play: cars for their shards, pieces by passing a
         // chapter that exists, and shards and fragments in the daily shop, which never runs dry.

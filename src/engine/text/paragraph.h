@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -35,31 +36,47 @@ class Paragraph {
   // The style must name its font.
   Paragraph(std::string_view text, const TextStyle& style);
 
-  // Lines no longer than `width`. Where the last line of a paragraph would be bare, the paragraph is set
-  // narrower if that keeps its number of lines and gives the last line company.
+  // Lines no longer than `width`, as few as will do. Of the settings with that many lines it takes the one
+  // whose lines are most even and whose breaks fall where a reader pauses, and it leaves no word alone on a
+  // last line where a setting no wider gives it company.
   Block Break(float width) const;
   // Whether a line may begin at the letter.
-  bool MayBreakBefore(size_t letter) const;
-  // The pieces that the line could be broken into: one more than the places where it could be broken.
-  size_t Words(const Line& line) const;
-  // Whether the line holds a single word: one piece, or in Chinese two characters that may be one word.
-  bool IsBare(const Line& line) const;
+  bool MayBreakBefore(size_t letter) const { return _breakCosts[letter] < kNever; }
 
   const std::vector<Letter>& Letters() const { return _letters; }
   float LinePitch() const { return _linePitch; }
   const std::string& Missing() const { return _missing; }
 
  private:
-  Line TakeLine(size_t& next, float width, bool& brokeWord) const;
-  // The lines from `next` up to and including the next hard break.
-  std::vector<Line> TakeLines(size_t& next, float width, bool& brokeWord) const;
-  std::vector<Line> TakeBalancedLines(size_t& next, float width, bool& brokeWord) const;
+  static constexpr float kNever = std::numeric_limits<float>::infinity();
+
   void JoinKnownWords();
-  // The letters of the word that ends just before `end` or begins at `first`, as far as a space.
-  std::u32string WordEndingAt(size_t end) const;
-  std::u32string WordStartingAt(size_t first) const;
+  // What a line beginning at the letter costs the setting, or kNever where no line may begin.
+  float BreakCost(size_t letter) const;
+  // Whether the letter is a word of its own between spaces.
+  bool StandsAlone(size_t letter) const;
+  // Whether it is a word of one letter or syllable that leans on the next: "a", 한 in 한 웨이브 and 새 in 새
+  // 칸, but not a counter after what counts it, as 번 in 두 번.
+  bool LeansOnNext(size_t letter) const;
+  bool IsBoundNoun(size_t letter) const;
+
+  // The lines of the letters from `first` up to `end`, which holds no hard break.
+  std::vector<Line> SetLines(size_t first, size_t end, float width, bool& brokeWord) const;
+  // As few lines as will do, and the cheapest of those settings, or none if a word is wider than the line.
+  // With `shunBareEnd`, how bare its last line is ranks a setting before its cost.
+  std::vector<Line> CheapestLines(size_t first, size_t end, float width, bool shunBareEnd) const;
+  std::vector<Line> GreedyLines(size_t first, size_t end, float width, bool& brokeWord) const;
+  // The line of the letters from `first` up to the break before `end`.
+  Line LineOf(size_t first, size_t end) const;
+  float LineCost(const Line& line, float width, bool last) const;
+  // 2 for a line of one word, 1 for two Chinese characters, which are most often one word, and 0 for more.
+  int Bareness(const Line& line) const;
+  // The pieces that the line could be broken into: one more than the places where it could be broken.
+  size_t Words(const Line& line) const;
 
   std::vector<Letter> _letters;
+  std::vector<float> _breakCosts;  // for each letter
+  std::vector<float> _pens;        // the advances and kernings of the letters before each, and of all
   float _linePitch;
   bool _wraps;
   std::string _missing;

@@ -13,7 +13,8 @@
 namespace tarnwick {
 namespace {
 
-// A named icon is shown larger, in a list with room for it and its text.
+// A named icon is shown larger, in a list with room for it and its text. It is made larger rather than
+// scaled, since a button takes its scale back to 1 when it is let go.
 constexpr float kNamedScale = 1.5f;
 
 void AddCell(ObjectHandle row, const cfg::skill::Skill& skill, bool named) {
@@ -21,7 +22,7 @@ void AddCell(ObjectHandle row, const cfg::skill::Skill& skill, bool named) {
       ResManager::Ins().RequireAsset<Template>("Prefab/UI/Cell/GameAttrCell")->Instantiate(row);
   ShowSkillIcon(cell, skill);
   if (named) {
-    cell->SetLocalScale(kNamedScale);
+    cell->SetSize(cell->Size() * kNamedScale);
     ShowSkillName(cell->Require<QbText>("Name"), skill);
     const auto info = cell->Require<QbText>("Info");
     info->Host().SetActive(true);

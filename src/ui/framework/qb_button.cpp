@@ -35,6 +35,7 @@ void GreyOut(const std::vector<Handle<Image>>& images, bool isLock) {
 void QbButton::Describe(Fields& fields) {
   fields("sound", m_AudioID);
   fields("pressScale", m_AnimScale);
+  fields("locked", m_LockedFace);
 }
 
 void QbButton::ClearAddListener(Action action) {
@@ -72,11 +73,27 @@ void QbButton::SetAnim(float animScale) {
   m_AnimScale = animScale >= kSmallestPressScale && animScale <= kLargestPressScale ? animScale : 1;
 }
 
+// The face is painted even when the state stays, since a lock of everything around it greys it.
 void QbButton::SetLock(bool isLock) {
-  if (std::exchange(m_Lock, isLock) == isLock) return;
-  GreyOut(Host().GetAllInChildren<Image>(), isLock);
-  for (const auto& text : GetComInChilds<QbText>(Host())) text->SetLock(isLock);
-  for (const auto& text : GetComInChilds<RichText>(Host())) RichText_Extension::SetLock(text, isLock);
+  if (std::exchange(m_Lock, isLock) != isLock) {
+    GreyOut(Host().GetAllInChildren<Image>(), isLock);
+    for (const auto& text : GetComInChilds<QbText>(Host())) text->SetLock(isLock);
+    for (const auto& text : GetComInChilds<RichText>(Host())) RichText_Extension::SetLock(text, isLock);
+  }
+  PaintFace();
+}
+
+void QbButton::PaintFace() {
+  const auto face = Host().Get<Image>();
+  if (!m_LockedFace || !face) return;
+  if (!m_Lock) {
+    if (m_OpenFace) face->SetSprite(*m_OpenFace);
+    m_OpenFace.reset();
+    return;
+  }
+  if (!m_OpenFace) m_OpenFace = face->GetSprite();
+  face->SetSprite(m_LockedFace);
+  face->material = {};
 }
 
 void QbButton::SetBtnColor(Color color) {
@@ -97,7 +114,13 @@ void QbButton::SetRedPointAnim(bool active) {
   Host().SetRotation(0);
 }
 
-void QbButton::ChangeImg(SpritePtr sprite) { Require<Image>(".")->SetSprite(std::move(sprite)); }
+void QbButton::ChangeImg(SpritePtr sprite) {
+  if (m_Lock && m_OpenFace) {
+    m_OpenFace = std::move(sprite);
+    return;
+  }
+  Require<Image>(".")->SetSprite(std::move(sprite));
+}
 
 void QbButton::SetBtnLanguage(int languageID) {
   if (const auto text = Host().Find<QbText>("Text")) text->SetLanguage(languageID);

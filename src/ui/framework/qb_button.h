@@ -1,12 +1,18 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/animation/tween.h"
 #include "ui/framework/base_cell.h"
 
 namespace tarnwick {
 
-// The game's button: it changes size while pressed, clicks audibly and can be locked, which greys it out. Its
-// own object carries an image; the children "Text" and "RedPoint" are optional.
+// The game's button: it changes size while pressed, clicks audibly and can be locked. Its own object carries
+// an image; the children "Text" and "RedPoint" are optional.
+//
+// Locked, every button looks the same: its face turns to the steel face that its style names as `locked`, its
+// icons turn grey and its texts take the locked colours, light over their ink outline. A button whose style
+// names no steel face is greyed all over instead.
 class QbButton : public BaseCell {
  public:
   // Listeners run newest first, each taken from the list as it stands when its turn comes, so one that clears
@@ -18,6 +24,8 @@ class QbButton : public BaseCell {
   void OnClick() override;
 
   bool IsLocked() const { return m_Lock; }
+  // The steel face that it shows while locked, if its style names one.
+  const SpritePtr& LockedFace() const { return m_LockedFace; }
   // Whether a tap would do anything beyond the click.
   bool HasListener() const { return !m_ActionList.IsEmpty(); }
   void SetLock(bool isLock);
@@ -30,6 +38,7 @@ class QbButton : public BaseCell {
   void SetRedPointActive(bool active);
   // Shakes the whole button for attention.
   void SetRedPointAnim(bool active);
+  // While locked the steel face stays, and this one comes back with the unlock.
   void ChangeImg(SpritePtr sprite);
   void SetBtnLanguage(int languageID);
 
@@ -41,8 +50,13 @@ class QbButton : public BaseCell {
   void Disable() override;
 
  private:
+  // Shows the steel face while locked and its own otherwise; without a steel face it does nothing.
+  void PaintFace();
+
   CallbackList<> m_ActionList;
   bool m_Lock = false;
+  SpritePtr m_LockedFace;               // from the style
+  std::optional<SpritePtr> m_OpenFace;  // kept while the steel one is shown
   int m_AudioID = kClickSound;
   float m_AnimScale = 1.2f;
   Tween m_ShakeAnim;
@@ -51,7 +65,8 @@ class QbButton : public BaseCell {
 
 namespace SceneObject_Extension {
 
-// Greys out, or restores, the images, plain texts and buttons below an object.
+// Locks, or unlocks, the images, plain texts and buttons below an object: each button as above, and the rest
+// greyed.
 void SetLock(ObjectHandle obj, bool isLock);
 
 }  // namespace SceneObject_Extension

@@ -93,7 +93,7 @@ void QbText::SetLock(bool isLock) {
 
 void QbText::Refresh() {
   const Color unlocked = tempColor == Color{} ? OwnColor() : tempColor;
-  color = m_IsLock ? ColorConfig::TextGrayColor : unlocked;
+  color = m_IsLock ? ColorConfig::LockedTextColor : unlocked;
   TextHelpler().Refresh();
 }
 

@@ -12,7 +12,7 @@ namespace tarnwick {
 class QbTextHelper;
 
 // The game's plain text. Given a language id, it follows the player's language, arguments and all, until it
-// is given a text instead. It can be locked, which greys it out.
+// is given a text instead. It can be locked, which gives it the locked colours.
 class QbText : public Text {
  public:
   // Written line breaks become real ones, and the arguments fill {0}, {1} and so on.

@@ -29,7 +29,7 @@ std::optional<int> QbTextHelper::fitOutlineWidth() const {
 void QbTextHelper::Refresh() {
   Material& material = Host().Require<QbText>(".")->material;
   if (const MaterialPtr& outline = UIGameUtil::Get().OutLineShader) material = *outline;
-  material.outlineColor = isLock ? ColorConfig::OutlineGrayColor : _outlineColor;
+  material.outlineColor = isLock ? ColorConfig::LockedOutlineColor : _outlineColor;
   material.outlineWidth = fitOutlineWidth();
 }
 

@@ -20,12 +20,16 @@ TEST_F(TextLayoutTest, BreaksLinesWhereEachScriptAllows) {
     const char* widestLine;
     int lines;
   };
-  // A lone last word or character takes one from the line above when that keeps the number of lines.
+  // A lone last word or character takes one from the line above when that keeps the number of lines. Of the
+  // settings with as few lines, the evenest wins unless it breaks after an adverb (也, 很) or where a comma
+  // gives a pause nearby.
   for (const Case& c :
        {Case{"wide road on", "wide road o", "road on", 2}, Case{"a\n\nbb", "bbbb", "bb", 3},
         Case{"well-made", "well-mad", "made", 2}, Case{"一二三四五", "一二三", "一二三", 2},
         Case{"一二三四", "一二三", "三四", 2}, Case{"一二三。", "一二三", "一二", 2},
-        Case{"가나 다라", "가나 다", "가나", 2}, Case{"Win 40 coins", "Win 40 co", "40 coins", 2}}) {
+        Case{"가나 다라", "가나 다", "가나", 2}, Case{"Win 40 coins", "Win 40 co", "40 coins", 2},
+        Case{"奖励也很丰厚", "奖励也很", "也很丰厚", 2},
+        Case{"甲乙，丙丁戊己庚", "甲乙，丙丁戊", "丙丁戊己庚", 2}}) {
     const TextLayout layout = Set(c.text, {WidthOf(c.room), 500});
     EXPECT_EQ(layout.LineCount(), c.lines) << c.text;
     EXPECT_NEAR(layout.Size().x, WidthOf(c.widestLine), 0.01f) << c.text;

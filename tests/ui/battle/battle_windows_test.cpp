@@ -352,6 +352,43 @@ TEST_F(BattleWindowsTest, EveryBannerFitsTheScreenInEveryLanguage) {
   }
 }
 
+// The three cards fill most of a phone's width and, with their buttons, grow into a tablet's. On both the
+// ribbons keep clear of the screen's edges, the tabs over the cards stay under the hint and the counts under
+// the buttons above its foot. (A notched phone is as wide as a phone, and the root fits a screen's shape only
+// once, as the game starts.)
+TEST_F(BattleWindowsTest, TheSkillChoiceFillsTheScreensWidthAndStaysOnIt) {
+  Fight();
+  LevelUp();
+  const Vec2 screens[] = {{540, 960}, {768, 1024}};
+  const auto rectsOf = [this](const char* name) {
+    std::vector<Rect> rects;
+    for (const auto& image : At("BattleChooseView/SafeArea/Middle")->GetAllInChildren<engine::Image>()) {
+      if (image->Host().name == name && image->Host().IsActiveInHierarchy())
+        rects.push_back(ScreenRectOf(image->Host()));
+    }
+    return rects;
+  };
+  for (const auto& screen : screens) {
+    SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
+    App().screenSize = screen;
+    RunFor(0.5f);
+    const Rect first = ScreenRectOf(*At("BattleChooseView/SafeArea/Middle/Grid/Card1"));
+    const Rect last = ScreenRectOf(*At("BattleChooseView/SafeArea/Middle/Grid/Card3"));
+    EXPECT_GT(last.max.x - first.min.x, 0.8f * screen.x);
+    const std::vector<Rect> ribbons = rectsOf("Banner"), tabs = rectsOf("Tab"), counts = rectsOf("CountBg");
+    ASSERT_EQ(ribbons.size(), 3u);
+    ASSERT_EQ(tabs.size(), 3u);
+    ASSERT_EQ(counts.size(), 2u);
+    for (const Rect& ribbon : ribbons) {
+      EXPECT_GT(ribbon.min.x, 0.02f * screen.x);
+      EXPECT_LT(ribbon.max.x, 0.98f * screen.x);
+    }
+    const float hint = ScreenRectOf(*At("BattleChooseView/SafeArea/Title/Hint")).min.y;
+    for (const Rect& tab : tabs) EXPECT_LT(tab.max.y, hint);
+    for (const Rect& count : counts) EXPECT_GT(count.min.y, 0);
+  }
+}
+
 // The middle card's glints are drawn over the cards, at its corners and edge, where they cover no word of a
 // card or a button and no card's ribbon.
 TEST_F(BattleWindowsTest, TheMiddleCardsGlintsCoverNoWordsOrRibbons) {

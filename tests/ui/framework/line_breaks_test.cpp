@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "config/language_tables.h"
+#include "engine/text/glyph_atlas.h"
 #include "engine/text/paragraph.h"
 #include "engine/text/utf8.h"
 #include "shell/res_manager.h"
@@ -16,6 +17,12 @@ using engine::Paragraph;
 // a card and a popup.
 class LineBreaks : public test::EngineTest {
  protected:
+  using Language = std::string cfg::local::Language::*;
+  static constexpr Language kEn = &cfg::local::Language::En;
+  static constexpr Language kCn = &cfg::local::Language::Cn;
+  static constexpr Language kTw = &cfg::local::Language::Tw;
+  static constexpr Language kKr = &cfg::local::Language::Kr;
+  static constexpr Language kVn = &cfg::local::Language::Vn;
   static constexpr float kWidths[] = {4.5f, 7, 10, 14};
 
   LineBreaks() {
@@ -102,21 +109,18 @@ TEST_F(LineBreaks, KeepPunctuationNumbersAndNamesWhereTheyBelong) {
 // what they lead to, and a Korean number or "new" parted from what it counts. A line broken at a space drops
 // it, so a phrase is sought without its spaces across the break.
 TEST_F(LineBreaks, KeepEverydayWordsWhole) {
-  using Language = std::string cfg::local::Language::*;
   struct Case {
     int id;
     Language language;
     const char32_t* word;
   };
-  const Language cn = &cfg::local::Language::Cn;
-  const Language tw = &cfg::local::Language::Tw;
-  const Language kr = &cfg::local::Language::Kr;
-  for (const Case& c : {Case{2094, tw, U"武器"}, Case{2094, cn, U"武器"}, Case{40023, cn, U"新栏位"},
-                        Case{40023, tw, U"新欄位"}, Case{40023, cn, U"新装备"}, Case{2093, cn, U"来刷新"},
-                        Case{2093, tw, U"來刷新"}, Case{40094, cn, U"来扩建"},
-                        Case{110001, kr, U"한 웨이브에서"}, Case{110301, kr, U"세 발마다"},
-                        Case{40023, kr, U"새 칸이"}, Case{54041, kr, U"달릴 수"}, Case{45206, cn, U"下一步"},
-                        Case{2091, cn, U"更多"}, Case{2090, cn, U"拖到"}, Case{56511, tw, U"兩次"}}) {
+  for (const Case& c :
+       {Case{2094, kTw, U"武器"}, Case{2094, kCn, U"武器"}, Case{40023, kCn, U"新栏位"},
+        Case{40023, kTw, U"新欄位"}, Case{40023, kCn, U"新装备"}, Case{2093, kCn, U"来刷新"},
+        Case{2093, kTw, U"來刷新"}, Case{40094, kCn, U"来扩建"}, Case{110001, kKr, U"한 웨이브에서"},
+        Case{110301, kKr, U"세 발마다"}, Case{40023, kKr, U"새 칸이"}, Case{54041, kKr, U"달릴 수"},
+        Case{45206, kCn, U"下一步"}, Case{2091, kCn, U"更多"}, Case{2090, kCn, U"拖到"},
+        Case{56511, kTw, U"兩次"}}) {
     const std::string& text = AllTabs().TbLanguage.Get(c.id).*c.language;
     std::u32string word = c.word;
     ASSERT_NE(Decode(text).find(word), std::u32string::npos) << text;
@@ -130,6 +134,60 @@ TEST_F(LineBreaks, KeepEverydayWordsWhole) {
         const size_t found = joined.find(word, at >= word.size() ? at - word.size() + 1 : 0);
         EXPECT_FALSE(found != joined.npos && found < at && found + word.size() > at)
             << "\"" << text << "\" at width " << width << " splits a word";
+      }
+    }
+  }
+}
+
+// Settings that the costs of the breaks mend, each with the number of lines of before: a break now falls at a
+// pause or between phrases rather than inside one, and not after a word that leans on the next, such as 也,
+// "It", 더 or a Korean number, nor inside a name.
+TEST_F(LineBreaks, BreakWhereAReaderPauses) {
+  struct Case {
+    int id;
+    Language language;
+    float width;
+    const char32_t* lines;
+  };
+  for (const Case& c : {
+           Case{45206, kCn, 7, U"主线任务会指引|下一步，奖励|也很丰厚。|点这里看看。"},
+           Case{54041, kCn, 7, U"怪物一波|接一波，|你能开多远？"},
+           Case{40068, kCn, 6, U"零件够|升级了，|点这里看看。"},
+           Case{2090, kCn, 4.5f, U"把装备|都拖到|战车的|货架上。"},
+           Case{45206, kTw, 7, U"主線任務會指引|下一步，獎勵|也很豐厚。|點這裡看看。"},
+           Case{54041, kTw, 7, U"怪物一波|接一波，|你能開多遠？"},
+           Case{40068, kTw, 6, U"零件夠|升級了，|點這裡看看。"},
+           Case{40070, kEn, 8, U"Tap Upgrade.|It stays stronger|in every battle."},
+           Case{10202, kEn, 10, U"Roasts everything|in a short cone.|Best at the front."},
+           Case{45206, kEn, 4.5f, U"Main|tasks|show|what to|do next,|and pay|well.|Tap here."},
+           Case{40094, kKr, 10, U"짐칸이 거의 찼어요.|더 넓혀 볼까요?"},
+           Case{2094, kKr, 6, U"준비 끝!|전투 버튼을|누르세요.|무기는 알아서|발사돼요."},
+           Case{40068, kKr, 8, U"강화할 부품이|모였어요.|여기를 누르세요."},
+           Case{2092, kKr, 7, U"같은 장비 위로|끌어다 놓으면|더 강한 장비로|합쳐져요."},
+           Case{2091, kVn, 10, U"Nhấn Làm mới để|có thêm trang bị.|Lần đầu miễn phí!"},
+           Case{2088, kVn, 6, U"Vẫn còn|ô trống.|Hãy lắp đủ|trước khi|lên đường!"},
+       }) {
+    const std::string& text = AllTabs().TbLanguage.Get(c.id).*c.language;
+    const Paragraph paragraph(text, Style());
+    std::u32string shown;
+    for (const Paragraph::Line& line : paragraph.Break(c.width).lines)
+      shown += (shown.empty() ? U"" : U"|") + Characters(paragraph, line);
+    EXPECT_TRUE(shown == c.lines) << "\"" << text << "\" at width " << c.width;
+  }
+}
+
+// 也 leans on what it qualifies: no line ends on it where it would fit at the start of the next.
+TEST_F(LineBreaks, KeepAnAdverbWithWhatItQualifies) {
+  for (const Language language : {kCn, kTw}) {
+    const std::string& text = AllTabs().TbLanguage.Get(45206).*language;
+    const Paragraph paragraph(text, Style());
+    for (float width = 4; width <= 24; width += 0.25f) {
+      const std::vector<Paragraph::Line>& lines = paragraph.Break(width).lines;
+      for (size_t i = 0; i + 1 < lines.size(); ++i) {
+        const Paragraph::Letter& last = paragraph.Letters()[lines[i].end - 1];
+        if (last.code != U'也') continue;
+        EXPECT_GT(lines[i + 1].width + last.glyph->advance, width)
+            << "\"" << text << "\" at width " << width << " ends a line on 也";
       }
     }
   }

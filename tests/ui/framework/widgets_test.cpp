@@ -92,14 +92,72 @@ TEST_F(WidgetsTest, ALockedButtonIsGreyAndDeafUntilUnlocked) {
   button->Invoke();
   EXPECT_EQ(heard, "");
   EXPECT_TRUE(root->Get<Image>()->material.grey && root->Find<Image>("Price")->material.grey);
-  EXPECT_EQ(price->color, ColorConfig::TextGrayColor);
-  EXPECT_EQ(price->material.outlineColor, ColorConfig::OutlineGrayColor);
+  EXPECT_EQ(price->color, ColorConfig::LockedTextColor);
+  EXPECT_EQ(price->material.outlineColor, ColorConfig::LockedOutlineColor);
   EXPECT_NE(label->material, orange);
 
   button->SetLock(false);
   EXPECT_FALSE(root->Get<Image>()->material.grey);
   EXPECT_EQ(price->color, (Color{1, 0, 0}));
   EXPECT_EQ(label->material, orange);
+}
+
+// The steel face outlasts a change of face and a lock of all around it, and the face last given comes back.
+TEST_F(WidgetsTest, ALockedButtonTurnsToItsSteelFaceWithGreyIconsAndLightText) {
+  const auto root = Add(R"({"size": 100, "Image": {"sprite": "CommonAtlas/button_gold"},
+      "QbButton": {"locked": "CommonAtlas/button_steel"}, "/Icon": {"Image": {"sprite": "CommonAtlas/coin"}},
+      "/Text": {"QbText": {"text": "Go", "color": "#FFF3A0"}, "QbTextHelper": {"outlineColor": "#17501F"}},
+      "/Count": {"RichText": {"text": "x1"}}})");
+  const auto button = root->Get<QbButton>();
+  const auto face = root->Get<Image>();
+  const auto label = root->Find<QbText>("Text");
+  const auto count = root->Find<RichText>("Count");
+  SetOutlineColor(count, OutLineColor::Green);
+  const auto faceName = [&] { return face->GetSprite()->name; };
+
+  button->SetLock(true);
+  EXPECT_EQ(faceName(), "button_steel");
+  EXPECT_FALSE(face->material.grey);
+  EXPECT_TRUE(root->Find<Image>("Icon")->material.grey);
+  EXPECT_EQ(label->color, ColorConfig::LockedTextColor);
+  EXPECT_EQ(label->material.outlineColor, ColorConfig::LockedOutlineColor);
+  EXPECT_TRUE(count->material.grey);
+  EXPECT_EQ(count->material.outlineColor, ColorConfig::LockedOutlineColor);
+
+  button->ChangeImg(button->LoadSprite("CommonAtlas", "button_green"));
+  SceneObject_Extension::SetLock(root, true);
+  EXPECT_EQ(faceName(), "button_steel");
+  EXPECT_FALSE(face->material.grey);
+
+  button->SetLock(false);
+  EXPECT_EQ(faceName(), "button_green");
+  EXPECT_EQ(label->color, Color::FromBytes(0xFF, 0xF3, 0xA0));
+  EXPECT_EQ(label->material.outlineColor, Color::FromBytes(0x17, 0x50, 0x1F));
+}
+
+// A coloured face is a button ramp's, a close button's or a shop button's. Each such button, in every
+// template, turns to a steel face of the same shape when locked, so that no window greys one on its own.
+TEST_F(WidgetsTest, EveryButtonWithAColouredFaceNamesASteelFaceOfItsShape) {
+  const auto isColoured = [](const std::string& name) {
+    return name.starts_with("button_") || name == "close" || name == "ultimate_ring" || name == "BlueBtn" ||
+           name == "GreenBtn" || name == "YellowBtn";
+  };
+  int checked = 0;
+  for (const std::string& path : Assets().Paths()) {
+    if (!path.starts_with("Prefab/")) continue;
+    const TemplatePtr prefab = Assets().Load<Template>(path);
+    for (const auto& button : prefab->Prototype().GetAllInChildren<QbButton>()) {
+      const auto face = button->Host().Get<Image>();
+      if (!face || !face->GetSprite() || !isColoured(face->GetSprite()->name)) continue;
+      ++checked;
+      const std::string where = path + " " + button->Host().name;
+      const SpritePtr& steel = button->LockedFace();
+      ASSERT_TRUE(steel) << where;
+      EXPECT_EQ(steel->border, face->GetSprite()->border) << where;
+      EXPECT_EQ(steel->Size(), face->GetSprite()->Size()) << where;
+    }
+  }
+  EXPECT_GT(checked, 50);
 }
 
 TEST_F(WidgetsTest, OnlyTextsThatHoldALanguageIdFollowALanguageChange) {

@@ -81,6 +81,24 @@ TEST_F(PrizeWheelViewTest, TheVideoSpinIsOnceADayAndMidnightRedrawsTheWheel) {
   EXPECT_NE(look(kFree), look(kPaid));
 }
 
+// A coupon pays for the daily spin in place of the video, and the button must not call that free.
+TEST_F(PrizeWheelViewTest, TheVideoSpinNamesTheCouponThatWillPayForIt) {
+  const std::string label = kFree + "/Text";
+  User().SetDiamondNum(0);
+  User().AddAdCoupon(1);
+  LeaveOneSlot();
+  Open();
+  RunFor(0.1f);
+  EXPECT_EQ(TextAt(label), "x1");
+  Press(kFree);
+  TakePrize();
+  EXPECT_EQ(User().GetAdCoupon(), 0);
+  EXPECT_EQ(TextAt(label), "Free spin");
+  User().AddAdCoupon(2);
+  RunFor(0.1f);
+  EXPECT_EQ(TextAt(label), "x1");
+}
+
 TEST_F(PrizeWheelViewTest, ASpinOverMidnightGivesYesterdaysPrizeAndLeavesTodaysWheelWhole) {
   User().AddAdCoupon(1);
   LeaveOneSlot();

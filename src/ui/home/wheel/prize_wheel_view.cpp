@@ -34,7 +34,6 @@ constexpr float kFullTurn = 360;
 constexpr int kFramesBeforeGathering = 3;
 constexpr float kGatherSeconds = 0.3f;
 constexpr float IntervalTime = 1;
-constexpr Color kLockedText = Color::FromBytes(0xF0, 0xF6, 0xFA);
 
 PrizeWheelHub& Hub() { return PrizeWheelHub::Ins(); }
 
@@ -63,8 +62,6 @@ void PrizeWheelView::OnInit() {
   rightBtn = BindButton("SafeArea/Down/RightBtn", {this, &PrizeWheelView::StartByAD});
   refreshBtn = BindButton("SafeArea/BG/RefreshBtn", {this, &PrizeWheelView::RefreshPrizeWheel});
   closeBtn = BindButton("SafeArea/BG/CloseBtn", {this, [this] { CloseSelf(); }});
-  for (const auto& button : {leftBtn, rightBtn, refreshBtn})
-    _openLooks[button.Get()] = button->Host().Get<Image>()->GetSprite();
 }
 
 void PrizeWheelView::OnEnable(const WindowArgs&) {
@@ -131,20 +128,10 @@ void PrizeWheelView::RefreshBtn() {
   const bool isSpinning = _state == State::Spinning;
   const bool hasVideoSpin = !Hub().PrizeWheelData().IsAD();
   closeBtn->SetLock(isSpinning);
-  SetLock(*leftBtn, isSpinning || !CanAffordSpin());
+  leftBtn->SetLock(isSpinning || !CanAffordSpin());
   leftBtn->Host().Require<Text>("Text")->SetText(GlobalConfig::PrizeWheelCost());
-  SetLock(*rightBtn, isSpinning || !hasVideoSpin);
+  rightBtn->SetLock(isSpinning || !hasVideoSpin);
   rightBtn->SetRedPointActive(hasVideoSpin && !isSpinning);
-}
-
-// Steel, with its text light on it, rather than each colour greyed to a shade of its own.
-void PrizeWheelView::SetLock(QbButton& button, bool isLock) {
-  button.SetLock(isLock);
-  const auto image = button.Host().Get<Image>();
-  image->SetSprite(isLock ? LoadSprite("CommonAtlas", "button_steel") : _openLooks.at(&button));
-  image->material = {};
-  if (!isLock) return;
-  for (const auto& text : button.Host().GetAllInChildren<QbText>()) text->color = kLockedText;
 }
 
 void PrizeWheelView::StartByCost() {
@@ -249,7 +236,7 @@ void PrizeWheelView::ShowCooldown() {
   refreshTime->Host().SetActive(isRefreshCD);
   if (isRefreshCD) refreshTime->SetText(CountdownText(refreshGap));
   for (const char* part : {"Text", "Icon"}) refreshBtn->Host().Require(part)->SetActive(!isRefreshCD);
-  SetLock(*refreshBtn, isRefreshCD);
+  refreshBtn->SetLock(isRefreshCD);
   refreshBtn->SetRedPointActive(!isRefreshCD);
 }
 

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <unordered_map>
 #include <vector>
 
 #include "data/item_data.h"
 #include "engine/core/date_time.h"
 #include "engine/core/routine.h"
-#include "engine/render/sprite.h"
 #include "ui/framework/base_controller.h"
 #include "ui/home/wheel/wheel_spin.h"
 
@@ -36,8 +34,6 @@ class PrizeWheelView : public PopupView {
   int SlotCount() const { return static_cast<int>(itemCellList.size()); }
 
   void RefreshBtn();
-  // Locks a button of the wheel and gives it the one locked look of them all, whatever its colour.
-  void SetLock(QbButton& button, bool isLock);
   void StartByCost();
   void StartByAD();
   // A video may end after the window was closed, or while another spin runs.
@@ -62,7 +58,6 @@ class PrizeWheelView : public PopupView {
   Handle<QbButton> rightBtn;
   Handle<QbButton> refreshBtn;
   Handle<QbButton> closeBtn;
-  std::unordered_map<const QbButton*, SpritePtr> _openLooks;
 
   State _state = State::Idle;
   float interval = 0;  // seconds from one lit slot to the next

@@ -20,6 +20,7 @@ struct GuideStep {
 
 constexpr const char* kEquipTab = "MainView/SafeArea/DownInfo/Menu/Equip";
 constexpr const char* kEquipTabFace = "MainView/SafeArea/DownInfo/Menu/Equip/bg";
+constexpr const char* kEquipTabBadge = "MainView/SafeArea/DownInfo/Menu/Equip/RedPoint";
 constexpr const char* kUpgradeButton = "EquipInfoView/SafeArea/BG/Down/LeftBtn";
 constexpr const char* kEquipButton = "EquipInfoView/SafeArea/BG/Down/RightBtn";
 constexpr const char* kCoupons = "GameTopView/SafeArea/Top/Ad/Bg";
@@ -33,7 +34,7 @@ constexpr GuideStep kSteps[] = {
     {"4-2", kCoupons},
     {"4-3", "GameMainView/SafeArea/Bottom/BtnAdGrid"},
     {"4-4"},
-    {"3-1", kEquipTab, kEquipTabFace},
+    {"3-1", kEquipTab, kEquipTabFace, kEquipTabBadge},
     {"3-2"},
     {"3-3", kUpgradeButton, kUpgradeButton, "EquipInfoView/SafeArea/BG/Down/LeftBtnIcon"},
     {"5-1", kCoupons},
@@ -66,8 +67,9 @@ class SlowGuideLooks : public LooksTest {
     }
     if (step.inside) {
       const Rect framed = ScreenRectOf(*hole);
-      const Rect inside = ScreenRectOf(*At(step.inside));
-      EXPECT_EQ(framed.Union(inside), framed) << step.inside;
+      const ObjectHandle shown = At(step.inside);
+      EXPECT_TRUE(shown->IsActiveInHierarchy()) << step.inside;
+      EXPECT_EQ(framed.Union(ScreenRectOf(*shown)), framed) << step.inside;
     }
     if (!bubble) return;
     EXPECT_EQ(App().SafeArea().Union(ScreenRectOf(*bubble)), App().SafeArea());

@@ -1,10 +1,15 @@
 #include "ui/battle/prepare/game_main_view.h"
 
+#include <fmt/format.h>
+
 #include "battle/entity/skill_ids.h"
 #include "data/hubs/garage_hub.h"
+#include "data/hubs/setting_hub.h"
 #include "data/hubs/user_hub.h"
 #include "engine/audio/audio_system.h"
+#include "engine/core/application.h"
 #include "engine/input/pointer.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "framework/language.h"
 #include "shell/table_manager.h"
@@ -183,7 +188,7 @@ TEST_F(Preparation, AResumedRunThatOwesAChoiceOffersItOnce) {
 }
 
 // The skill panel names each skill, closes by its own button or by any button beneath it, and leaves those
-// buttons in reach; a skill's details give its name and quality.
+// buttons in reach; a skill's details give its name and quality, and the row tapped for them keeps its size.
 TEST_F(Preparation, TheSkillPanelNamesTheSkillsAndLeavesTheButtonsInReach) {
   const auto& firepower = AllTabs().TbSkill.Get(200101);
   Saved().SetSkills({firepower.ID});
@@ -199,14 +204,39 @@ TEST_F(Preparation, TheSkillPanelNamesTheSkillsAndLeavesTheButtonsInReach) {
     const ObjectHandle row = At("AttrContent")->Child(0);
     EXPECT_EQ(row->Require<Text>("Name")->GetText(), DisplayText(firepower.Name));
     EXPECT_EQ(row->Require<Text>("Info")->GetText(), DisplayText(firepower.Desc));
+    const Rect shown = row->WorldRect();
     Tap(*row);
     Step();
+    EXPECT_EQ(row->WorldRect(), shown) << "a tap must leave the row as large as it was";
     EXPECT_EQ(TextAt("GameEquipInfoView/SafeArea/BG_2/Title/Text"), DisplayText(firepower.Name));
     EXPECT_EQ(TextAt("GameEquipInfoView/SafeArea/BG_2/Quality/Text"), DisplayText(53014));
     Tap("GameEquipInfoView/SafeArea/BG_2/CloseInfoBtn");
     Tap(closer);
     EXPECT_FALSE(panel->IsActive()) << closer;
     EXPECT_TRUE(offers->IsActive());
+  }
+}
+
+// Every skill that a fight can offer, listed in the panel in each language: what it does fits under its name
+// and keeps clear of the next skill's name.
+TEST_F(Preparation, EverySkillsEffectFitsItsRowOfTheSkillPanel) {
+  std::vector<int> ids;
+  for (const auto& row : AllTabs().TbSkillPool.DataList) ids.push_back(row.SkillId);
+  Saved().SetSkills(ids);
+  ResumeWith({kGun});
+  Tap("GameMainView/SafeArea/LeftCenter/BtnTeXing");
+  const ObjectHandle list = At("AttrContent");
+  ASSERT_EQ(list->ChildCount(), static_cast<int>(ids.size()));
+  for (const char* language : {"English", "ChineseSimplified", "ChineseTraditional", "Korean"}) {
+    SettingHub::Ins().ChangeLanguage(language);
+    Step();
+    for (int i = 0; i < list->ChildCount(); ++i) {
+      const auto info = list->Child(i)->Require<Text>("Info");
+      SCOPED_TRACE(info->GetText());
+      EXPECT_FALSE(info->Overflows());
+      for (int named = i; named <= std::min(i + 1, list->ChildCount() - 1); ++named)
+        EXPECT_FALSE(info->Host().WorldRect().Overlaps(list->Child(named)->Require("Name")->WorldRect()));
+    }
   }
 }
 
@@ -377,6 +407,31 @@ TEST_F(Preparation, DetailsCloseOnlyByTheirButtons) {
     Tap(argument == 0 ? "GameEquipInfoView/SafeArea/BG/CloseBtn"
                       : "GameEquipInfoView/SafeArea/BG_2/CloseInfoBtn");
     EXPECT_FALSE(UIManager::Ins().GetWindow<GameEquipInfoController>());
+  }
+}
+
+// Either panel of the details takes most of a phone's width, grows into a tablet's and stays on the screen.
+// (A notched phone is as wide as a phone, and the root fits a screen's shape only once, as the game starts.)
+TEST_F(Preparation, DetailsFillTheScreensWidthAndStayOnIt) {
+  ResumeWith({kGun});
+  const Vec2 screens[] = {{540, 960}, {768, 1024}};
+  for (const auto& screen : screens) {
+    App().screenSize = screen;
+    for (const bool isSkill : {false, true}) {
+      SCOPED_TRACE(fmt::format("{} on {}x{}", isSkill ? "a skill" : "a piece", screen.x, screen.y));
+      if (!isSkill) GameEquipInfoView::OnStartView(AllTabs().TbWeaponMerge.Get(Entry(kGun).MergeWeaponID));
+      if (isSkill) GameEquipInfoView::OnStartAlertView(AllTabs().TbSkill.DataList.front().Desc);
+      Step(30);
+      const Rect shown =
+          ScreenRectOf(*At(isSkill ? "GameEquipInfoView/SafeArea/BG_2" : "GameEquipInfoView/SafeArea/BG"));
+      EXPECT_GT(shown.Size().x, 0.75f * screen.x);
+      EXPECT_GE(shown.min.x, 0);
+      EXPECT_LE(shown.max.x, screen.x);
+      EXPECT_GT(shown.min.y, 0);
+      EXPECT_LT(shown.max.y, screen.y);
+      UIManager::Ins().HideWindow<GameEquipInfoController>();
+      Step();
+    }
   }
 }
 
