@@ -110,7 +110,8 @@ TEST_F(PackTest, BoxesKeepTheirUnitsAtAnyRasterAndPixelsArePremultiplied) {
   EXPECT_EQ(sky->uv.Size(), Vec2(1, 1));
 }
 
-// Sprites that a screen draws without the rest of their atlas go on a page of their own, no larger than they are.
+// Sprites that a screen draws without the rest of their atlas go on pages of their own, no larger than they
+// need.
 TEST_F(PackTest, SpritesOfANamedPageSharePagesOfTheirOwn) {
   Write("Atlas/Kit/kit.svg", R"(<svg raster="1">
     <rect id="board" box="400" x="-200" y="-200" width="400" height="400" fill="blue"/>

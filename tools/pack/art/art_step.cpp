@@ -44,18 +44,19 @@ Json DescribeSprite(const SpriteSource& sprite, const Raster& raster, std::size_
           {"slice", sprite.slice}};
 }
 
-// The sprites of each set of pages, by their places in the atlas: the main pages first, then the others in the
-// order in which their first sprites come.
+// The sprites of each set of pages, by their places in the atlas: the main pages first, then the others in
+// the order in which their first sprites come.
 std::vector<std::vector<std::size_t>> PageGroups(const AtlasSource& atlas) {
   std::vector<std::string> names{""};
   std::vector<std::vector<std::size_t>> groups(1);
   for (std::size_t i = 0; i < atlas.sprites.size(); ++i) {
-    const auto found = std::ranges::find(names, atlas.sprites[i].page);
+    const std::string& page = atlas.sprites[i].page;
+    auto found = std::ranges::find(names, page);
     if (found == names.end()) {
-      names.push_back(atlas.sprites[i].page);
       groups.emplace_back();
+      found = names.insert(names.end(), page);
     }
-    groups[std::distance(names.begin(), std::ranges::find(names, atlas.sprites[i].page))].push_back(i);
+    groups[std::distance(names.begin(), found)].push_back(i);
   }
   if (groups.front().empty()) groups.erase(groups.begin());
   return groups;
@@ -78,6 +79,7 @@ std::vector<Asset> MakeAtlas(const AtlasSource& atlas) {
       {"kind", atlas.picture ? "picture" : "atlas"}, {"pages", Json::array()}, {"sprites", Json::array()}};
   for (const std::vector<std::size_t>& group : PageGroups(atlas)) {
     std::vector<PixelRect> ofGroup;
+    ofGroup.reserve(group.size());
     for (const std::size_t i : group) ofGroup.push_back(cells[i]);
     for (const PageLayout& layout : LayOutPages(ofGroup)) {
       Bitmap page(layout.width, layout.height);
