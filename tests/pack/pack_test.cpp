@@ -110,6 +110,26 @@ TEST_F(PackTest, BoxesKeepTheirUnitsAtAnyRasterAndPixelsArePremultiplied) {
   EXPECT_EQ(sky->uv.Size(), Vec2(1, 1));
 }
 
+// Sprites that a screen draws without the rest of their atlas go on pages of their own, no larger than they
+// need.
+TEST_F(PackTest, SpritesOfANamedPageSharePagesOfTheirOwn) {
+  Write("Atlas/Kit/kit.svg", R"(<svg raster="1">
+    <rect id="board" box="400" x="-200" y="-200" width="400" height="400" fill="blue"/>
+    <rect id="frame_{n}" variants="red blue" box="40" page="frames" x="-20" y="-20" width="40" height="40" solid="red"/>
+    <rect id="chip" box="40" x="-20" y="-20" width="40" height="40" fill="red"/>
+  </svg>)");
+  Pack();
+  const auto board = Assets().Load<Sprite>("Kit/board"), chip = Assets().Load<Sprite>("Kit/chip");
+  const auto red = Assets().Load<Sprite>("Kit/frame_1"), blue = Assets().Load<Sprite>("Kit/frame_2");
+  EXPECT_EQ(board->texture, chip->texture);
+  EXPECT_EQ(red->texture, blue->texture);
+  EXPECT_NE(red->texture, board->texture);
+  EXPECT_LE(red->texture->width * red->texture->height, 2 * 44 * 44 * 2);
+  EXPECT_EQ(PixelAt(*red, {0, 0}), "ff0000ff");
+  EXPECT_EQ(PixelAt(*blue, {0, 0}), "0000ffff");
+  EXPECT_EQ(PixelAt(*chip, {0, 0}), "ff0000ff");
+}
+
 TEST_F(PackTest, ChangingASharedDrawingRepacksOnlyTheAtlasThatUsesIt) {
   Write("Art/dot.svg", R"(<svg><circle id="dot" r="9" fill="red"/></svg>)");
   Write("Atlas/User/a.svg", R"(<svg><use id="dot" href="#dot"/></svg>)");

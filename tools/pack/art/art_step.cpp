@@ -44,6 +44,24 @@ Json DescribeSprite(const SpriteSource& sprite, const Raster& raster, std::size_
           {"slice", sprite.slice}};
 }
 
+// The sprites of each set of pages, by their places in the atlas: the main pages first, then the others in
+// the order in which their first sprites come.
+std::vector<std::vector<std::size_t>> PageGroups(const AtlasSource& atlas) {
+  std::vector<std::string> names{""};
+  std::vector<std::vector<std::size_t>> groups(1);
+  for (std::size_t i = 0; i < atlas.sprites.size(); ++i) {
+    const std::string& page = atlas.sprites[i].page;
+    auto found = std::ranges::find(names, page);
+    if (found == names.end()) {
+      groups.emplace_back();
+      found = names.insert(names.end(), page);
+    }
+    groups[std::distance(names.begin(), found)].push_back(i);
+  }
+  if (groups.front().empty()) groups.erase(groups.begin());
+  return groups;
+}
+
 std::vector<Asset> MakeAtlas(const AtlasSource& atlas) {
   const int bleed = atlas.picture ? 0 : kBleed;
   std::vector<Raster> rasters(atlas.sprites.size());
@@ -59,15 +77,21 @@ std::vector<Asset> MakeAtlas(const AtlasSource& atlas) {
   std::vector<Asset> assets;
   Json description = {
       {"kind", atlas.picture ? "picture" : "atlas"}, {"pages", Json::array()}, {"sprites", Json::array()}};
-  for (const PageLayout& layout : LayOutPages(cells)) {
-    Bitmap page(layout.width, layout.height);
-    for (const auto& [i, x, y] : layout.cells) {
-      page.Stamp(rasters[i].bitmap, x + bleed, y + bleed, bleed);
-      description["sprites"].push_back(
-          DescribeSprite(atlas.sprites[i], rasters[i], assets.size(), x + bleed, y + bleed));
+  for (const std::vector<std::size_t>& group : PageGroups(atlas)) {
+    std::vector<PixelRect> ofGroup;
+    ofGroup.reserve(group.size());
+    for (const std::size_t i : group) ofGroup.push_back(cells[i]);
+    for (const PageLayout& layout : LayOutPages(ofGroup)) {
+      Bitmap page(layout.width, layout.height);
+      for (const auto& [cell, x, y] : layout.cells) {
+        const std::size_t i = group[cell];
+        page.Stamp(rasters[i].bitmap, x + bleed, y + bleed, bleed);
+        description["sprites"].push_back(
+            DescribeSprite(atlas.sprites[i], rasters[i], assets.size(), x + bleed, y + bleed));
+      }
+      description["pages"].push_back({layout.width, layout.height});
+      assets.push_back({engine::AtlasPagePath(atlas.path, static_cast<int>(assets.size())), page.ToRgba()});
     }
-    description["pages"].push_back({layout.width, layout.height});
-    assets.push_back({engine::AtlasPagePath(atlas.path, static_cast<int>(assets.size())), page.ToRgba()});
   }
   assets.push_back({atlas.path, description.dump()});
   return assets;
@@ -77,7 +101,7 @@ std::vector<Asset> MakeAtlas(const AtlasSource& atlas) {
 std::string Inputs(const AtlasSource& atlas) {
   std::string inputs = fmt::format("art {} {} {}", kRevision, atlas.path, atlas.picture);
   for (const SpriteSource& sprite : atlas.sprites)
-    inputs += sprite.name + engine::ContentHash(sprite.drawing);
+    inputs += sprite.name + sprite.page + engine::ContentHash(sprite.drawing);
   return inputs;
 }
 

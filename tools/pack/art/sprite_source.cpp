@@ -49,6 +49,7 @@ SpriteSource ReadSprite(const SvgElement& element, std::string name, std::string
   if (const pugi::xml_attribute fit = Setting(element, "fit"); fit && sprite.box)
     sprite.fit = fit.as_double();
   sprite.raster = Setting(element, "raster").as_double(kDefaultRaster);
+  sprite.page = Setting(element, "page").as_string();
   if (sprite.raster <= 0) throw Error(sprite.place, "the raster must be above 0");
   return sprite;
 }

@@ -24,6 +24,9 @@ struct SpriteSource {
   std::array<double, 4> slice{};
   // Pixels to a unit.
   double raster = 1;
+  // Sprites of an atlas with the same name here share pages of their own, so that a screen that draws only
+  // them need not hold the atlas's larger pages. Empty for the atlas's main pages.
+  std::string page;
 };
 
 // The sprites of an SVG file: one for each top-level element if they have ids, else one named for the file.
