@@ -61,7 +61,9 @@ Coverage::Coverage(Image& image, const Camera& camera, float alpha, std::optiona
   std::optional<Rect> all;
   for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
     Triangle triangle{{corners[mesh.indices[i]], corners[mesh.indices[i + 1]], corners[mesh.indices[i + 2]]}};
-    const auto& [a, b, c] = triangle.corners;
+    const Corner& a = triangle.corners[0];
+    const Corner& b = triangle.corners[1];
+    const Corner& c = triangle.corners[2];
     triangle.area = Cross(a.position, b.position, c.position);
     if (triangle.area == 0 || std::max({a.alpha, b.alpha, c.alpha}) <= 0) continue;
     triangle.bounds = {glm::min(a.position, glm::min(b.position, c.position)),
@@ -79,7 +81,9 @@ float Coverage::At(Vec2 point) const {
   float most = 0;
   for (const Triangle& triangle : _triangles) {
     if (!triangle.bounds.Contains(point)) continue;
-    const auto& [a, b, c] = triangle.corners;
+    const Corner& a = triangle.corners[0];
+    const Corner& b = triangle.corners[1];
+    const Corner& c = triangle.corners[2];
     // The weights of the corners, which are all of one sign inside the triangle.
     const float wa = Cross(b.position, c.position, point) / triangle.area;
     const float wb = Cross(c.position, a.position, point) / triangle.area;
