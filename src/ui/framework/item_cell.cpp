@@ -2,6 +2,7 @@
 
 #include "config/item_tables.h"
 #include "engine/scene/template.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/image.h"
 #include "framework/extensions/scene_object_extension.h"
 #include "framework/log.h"
@@ -16,10 +17,29 @@ namespace {
 constexpr const char* kAtlas = "ItemIcon";
 constexpr int kPlainestFrame = 1;
 constexpr int kRichestFrame = 5;
+// The clear room on either side of a name inside its plate, and the least that a word too long for that
+// keeps.
+constexpr float kNameMargin = 20;
+constexpr float kLeastNameMargin = 8;
+constexpr int kNameLines = 2;
 
 void ShowIcon(Handle<Image> image, SpritePtr icon, bool shown) {
   image->SetSprite(std::move(icon));
   image->Host().SetActive(shown);
+}
+
+bool NameFits(const Text& name, float width) {
+  const TextLayout layout(name.GetText(), name.Style(), Rect{{0, 0}, {width, name.Host().Size().y}});
+  return layout.LineCount() <= kNameLines && !layout.Overflows();
+}
+
+// A name that two lines hold with its margin is set that narrow, which wraps a long one; a longer word takes
+// nearly the plate's width.
+void FitName(Handle<RichText> name) {
+  const float plate = name->Host().Parent()->Size().x;
+  const float withMargin = plate - 2 * kNameMargin;
+  const float width = NameFits(*name, withMargin) ? withMargin : plate - 2 * kLeastNameMargin;
+  name->Host().SetSizeDelta({width, name->Host().Size().y});
 }
 
 }  // namespace
@@ -32,7 +52,9 @@ void ItemCell::Init(int itemID, int number, bool isRaw, float ratio) {
   const cfg::item::Item* row = AllTabs().TbItem.GetOrDefault(itemID);
   if (!row) return;
 
-  SetLanguage(Require<RichText>("Name/Text"), row->Name);
+  const auto name = Require<RichText>("Name/Text");
+  SetLanguage(name, row->Name);
+  if (!isRaw) FitName(name);
   Require("Name")->SetActive(!isRaw);
   Require<Image>("BG")->SetSprite(GetBGByEquipQuality(row->Quality));
   const SpritePtr icon = LoadSprite(kAtlas, row->Icon);

@@ -1,5 +1,9 @@
+#include <limits>
+#include <set>
+
 #include "config/item_tables.h"
 #include "config/language_tables.h"
+#include "data/hubs/setting_hub.h"
 #include "data/hubs/user_hub.h"
 #include "engine/core/application.h"
 #include "engine/core/random.h"
@@ -150,26 +154,82 @@ TEST_F(RewardPopupTest, TheBoxOpeningGrowsIntoATabletsWidthButStaysClearOfTheBox
   }
 }
 
-// Any item's name, in each language that the game shows, is set at full size in at most two lines of its
-// plate: it never shrinks, reaches past its cell towards the next name, or down onto the next row.
-TEST_F(RewardPopupTest, EveryNameFitsItsCellInTwoLines) {
+// Where the object's rectangle, or a rectangle in its space, lies in the space of another.
+Rect InSpaceOf(const SceneObject& space, const SceneObject& object, const Rect& local) {
+  const Vec2 a = space.ToLocal(object.ToWorld(local.min));
+  const Vec2 b = space.ToLocal(object.ToWorld(local.max));
+  return {glm::min(a, b), glm::max(a, b)};
+}
+
+Rect InkOf(Text& text) {
+  Rect ink{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  for (const Rect& letter : text.Layout().InkBoxes())
+    ink = {glm::min(ink.min, letter.min), glm::max(ink.max, letter.max)};
+  return ink;
+}
+
+// Any item's name, in each language that the game shows, is set at full size in at most two lines inside its
+// plate, with clear room on both sides: a name in Chinese or Korean wraps rather than fill its plate, and
+// only an English word too long for that comes closer to the edges.
+TEST_F(RewardPopupTest, EveryNameKeepsAMarginInsideItsPlate) {
   Offer({{ItemID::Coin, 1}});
   RunFor(1);
-  const auto text = At("BoxGachaView/Board/Content")->Children().front()->Require<Text>("Name/Text");
-  const Vec2 room{text->Host().Size().x, 1000};
+  const auto cell = At("BoxGachaView/Board/Content")->Children().front()->Get<ItemCell>();
+  const SceneObject& plate = *cell->Host().Require("Name");
+  const auto text = plate.Require<Text>("Text");
+  const Rect edges = plate.LocalRect();
   int names = 0;
-  for (const auto& item : AllTabs().TbItem.DataList) {
-    const auto* words = AllTabs().TbLanguage.GetOrDefault(item.Name);
-    if (!words) continue;
-    for (const std::string* name : {&words->En, &words->Cn, &words->Tw, &words->Kr}) {
-      const TextLayout layout(*name, text->Style(), Rect{{0, 0}, room});
-      EXPECT_LE(layout.LineCount(), 2) << *name;
-      EXPECT_FALSE(layout.Overflows()) << *name;
-      EXPECT_EQ(layout.FontSize(), text->Style().size) << *name;
+  for (const auto& [language, margin] : {std::pair{"English", 8.f},
+                                         {"ChineseSimplified", 20.f},
+                                         {"ChineseTraditional", 20.f},
+                                         {"Korean", 20.f}}) {
+    SettingHub::Ins().ChangeLanguage(language);
+    for (const auto& item : AllTabs().TbItem.DataList) {
+      if (!AllTabs().TbLanguage.GetOrDefault(item.Name)) continue;
+      cell->Init(item.ID, 1, false, 1);
+      const std::string& name = text->GetText();
+      const TextLayout& layout = text->Layout();
+      EXPECT_LE(layout.LineCount(), 2) << name;
+      EXPECT_FALSE(layout.Overflows()) << name;
+      EXPECT_EQ(layout.FontSize(), text->Style().size) << name;
+      const Rect ink = InSpaceOf(plate, text->Host(), InkOf(*text));
+      EXPECT_GE(ink.min.x - edges.min.x, margin) << name;
+      EXPECT_GE(edges.max.x - ink.max.x, margin) << name;
+      EXPECT_GT(ink.min.y, edges.min.y) << name;
+      EXPECT_LT(ink.max.y, edges.max.y) << name;
       ++names;
     }
   }
   EXPECT_GT(names, 100);
+}
+
+// Names of one line and of two stand on plates of one size in a row, each in the middle of its own, and
+// neighbouring plates keep apart.
+TEST_F(RewardPopupTest, ThePlatesOfARowLineUp) {
+  constexpr int kReserveDrum = 2012;
+  constexpr int kMoonHopper = 3005;
+  Offer({{ItemID::Coin, 1}, {kReserveDrum, 1}, {kGunParts, 1}, {kMoonHopper, 1}});
+  RunFor(1);
+  const SceneObject& content = *At("BoxGachaView/Board/Content");
+  const auto cells = content.Children();
+  ASSERT_EQ(cells.size(), 4u);
+  std::vector<Rect> plates;
+  std::set<int> lineCounts;
+  for (const auto& cell : cells) {
+    const SceneObject& plate = *cell->Require("Name");
+    const auto text = plate.Require<Text>("Text");
+    plates.push_back(InSpaceOf(content, plate, plate.LocalRect()));
+    lineCounts.insert(text->Layout().LineCount());
+    const Rect ink = InSpaceOf(content, text->Host(), InkOf(*text));
+    EXPECT_NEAR(ink.Center().x, plates.back().Center().x, 3) << text->GetText();
+    EXPECT_NEAR(ink.Center().y, plates.back().Center().y, 4) << text->GetText();
+  }
+  EXPECT_EQ(lineCounts, (std::set<int>{1, 2}));
+  for (size_t i = 1; i < plates.size(); ++i) {
+    EXPECT_NEAR(plates[i].min.y, plates[0].min.y, 0.01);
+    EXPECT_NEAR(plates[i].max.y, plates[0].max.y, 0.01);
+    EXPECT_GE(plates[i].min.x - plates[i - 1].max.x, 16);
+  }
 }
 
 TEST_F(RewardPopupTest, GrantsWhatAGiftBoxShowed) {
