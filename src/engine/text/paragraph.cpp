@@ -15,6 +15,7 @@ constexpr char32_t kFirstEastAsian = 0x2E80;
 constexpr std::u32string_view kNeverStartsLine = U"，。、！？：；）】》」』〉〕］｝…％～·ー々〜,.!?:;)]}%”’";
 constexpr std::u32string_view kNeverEndsLine = U"（【《「『〈〔［｛([{“‘+";
 constexpr std::u32string_view kStops = U"。！？.!?";
+constexpr std::u32string_view kPercent = U"%％";
 // "Every", "the nth", "new" and "to" belong to what follows them, as in 每射击, 第3章, 新栏位 and 来刷新,
 // unless they end a known word, as 新 ends 刷新 and 来 ends 带来.
 constexpr std::u32string_view kLeadsOn = U"每第新来來";
@@ -39,6 +40,9 @@ constexpr float kBesideWord = 3;    // between a known word and a character that
 constexpr float kAfterHyphen = 4;
 constexpr float kInsidePhrase = 6;  // inside a name, or between two characters that no known word claims
 constexpr float kLeaning = 10;
+// Between a word and the number that completes it, as 射击 and 5发 in 每射击5发: enough to move the break
+// past a short count.
+constexpr float kBeforeCount = 3;
 // A Chinese character alone on a line but for its punctuation reads as unfinished.
 constexpr float kLoneCharacter = 30;
 
@@ -156,17 +160,21 @@ float Paragraph::BreakCost(size_t letter) const {
     return before == '-' && after > '9' ? kAfterHyphen : kNever;
 
   if (IsAmong(before, kStops)) return kAtStop;
-  if (IsClosing(before) || IsOpening(after)) return kAtPause;
+  // A number and the character after it that says what it counts, as 5发 and 30%, make a word, whose percent
+  // sign is no pause; and the number leans on the word before it.
+  const bool afterCount = letter > 1 && IsDigit(_letters[letter - 2].code);
+  if ((IsClosing(before) && !(afterCount && IsAmong(before, kPercent))) || IsOpening(after)) return kAtPause;
+  const bool count = IsDigit(after);
   // A character that leans on one neighbour is still a word of its own on its other side.
   const bool endsWord = _letters[letter - 1].inWord;
   const bool startsWord = letter + 1 < _letters.size() && _letters[letter + 1].inWord;
   const bool adverb = IsAmong(before, kAdverbs) && !endsWord;
   const bool particle = IsAmong(after, kParticles) && !startsWord;
-  const bool wordEnds = endsWord || !IsIdeographic(before) || IsAmong(before, kParticles);
+  const bool wordEnds = endsWord || afterCount || !IsIdeographic(before) || IsAmong(before, kParticles);
   const bool wordBegins = startsWord || !IsIdeographic(after) || IsAmong(after, kAdverbs);
   const float cost =
       wordEnds && wordBegins ? kBetweenWords : (wordEnds || wordBegins ? kBesideWord : kInsidePhrase);
-  return cost + (adverb || particle ? kLeaning : 0);
+  return cost + (adverb || particle ? kLeaning : 0) + (count ? kBeforeCount : 0);
 }
 
 bool Paragraph::StandsAlone(size_t letter) const {

@@ -141,7 +141,9 @@ TEST_F(LineBreaks, KeepEverydayWordsWhole) {
 
 // Settings that the costs of the breaks mend, each with the number of lines of before: a break now falls at a
 // pause or between phrases rather than inside one, and not after a word that leans on the next, such as 也,
-// "It", 더 or a Korean number, nor inside a name.
+// "It", 더 or a Korean number, nor inside a name, nor between a word and the number that completes it, as
+// 射击 and 5发 in 每射击5发 on the skill card. A number's percent sign is no pause, or the break kept from
+// before 30% would move to before the 的 after it.
 TEST_F(LineBreaks, BreakWhereAReaderPauses) {
   struct Case {
     int id;
@@ -157,6 +159,11 @@ TEST_F(LineBreaks, BreakWhereAReaderPauses) {
            Case{45206, kTw, 7, U"主線任務會指引|下一步，獎勵|也很豐厚。|點這裡看看。"},
            Case{54041, kTw, 7, U"怪物一波|接一波，|你能開多遠？"},
            Case{40068, kTw, 6, U"零件夠|升級了，|點這裡看看。"},
+           Case{110001, kCn, 8, U"本波每射击5发|攻击+5%，|最多50%"},
+           Case{110001, kTw, 8, U"本波每射擊5發|攻擊+5%，|最多50%"},
+           Case{40097, kCn, 7, U"高级刷新|必出2级装备，|试试看！"},
+           Case{111103, kCn, 9, U"紧急抢修：生命|低于15%时，|备用油桶回复|翻倍4秒，每波一次"},
+           Case{200601, kCn, 7.5f, U"每波结束后|获得剩余金币|30%的利息，|最多100金币"},
            Case{40070, kEn, 8, U"Tap Upgrade.|It stays stronger|in every battle."},
            Case{10202, kEn, 10, U"Roasts everything|in a short cone.|Best at the front."},
            Case{45206, kEn, 4.5f, U"Main|tasks|show|what to|do next,|and pay|well.|Tap here."},
