@@ -27,10 +27,11 @@ constexpr double kMinimisedMilliseconds = 5000;
 constexpr double kDrawnMilliseconds = 4000;
 constexpr int kFightCrowd = 30;
 // Of process CPU a frame, at 540 x 960 and at 1080 x 1920: six tenths of what a frame cost when every call
-// sampled up to eight textures and every picture had a copy at half size (medians of three runs at load 35
-// to 80: 104 and 346 ms at home, 128 and 427 ms in the fight).
-constexpr std::pair kHomeBudgetMilliseconds{62.0, 208.0};
-constexpr std::pair kFightBudgetMilliseconds{77.0, 256.0};
+// sampled up to eight textures and every picture had a copy at half size. Those are the medians of nine runs
+// of that code at load 4 to 17, on two machines of this kind: 65.6 and 218 ms at home, 75.8 and 254 ms in the
+// fight.
+constexpr std::pair kHomeBudgetMilliseconds{39.4, 131.0};
+constexpr std::pair kFightBudgetMilliseconds{45.5, 152.0};
 
 // Starts as the program does, and runs until the loading cover is gone.
 std::unique_ptr<DesktopHost> Launch(Vec2 size = GameRun::kScreen) {
@@ -111,6 +112,13 @@ void Report(benchmark::State& state, const Drawn& drawn, std::pair<double, doubl
   }
 }
 
+// SDL's offscreen driver draws into memory and shows nothing, which would leave out what a window costs.
+bool IsOnADisplay(benchmark::State& state) {
+  if (std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen") return true;
+  state.SkipWithError("needs a display: run it with SDL_VIDEODRIVER=x11 under xvfb-run");
+  return false;
+}
+
 Vec2 PortraitOf(int64_t width) {
   const auto side = static_cast<float>(width);
   return {side, side * GameRun::kScreen.y / GameRun::kScreen.x};
@@ -119,6 +127,7 @@ Vec2 PortraitOf(int64_t width) {
 void VisibleHome(benchmark::State& state) {
   const GameRun run;
   const auto host = Launch(PortraitOf(state.range(0)));
+  if (!IsOnADisplay(state)) return;
   RunFor(*host, kSettlingMilliseconds);
   Drawn drawn;
   for (auto _ : state) drawn = MeasureDrawn(*host, [] {});
@@ -129,6 +138,7 @@ void VisibleHome(benchmark::State& state) {
 void VisibleFight(benchmark::State& state) {
   GameRun run;
   const auto host = Launch(PortraitOf(state.range(0)));
+  if (!IsOnADisplay(state)) return;
   run.Play({"battle 20", "wait 3", "tap GameMainView/SafeArea/Bottom/BtnStart", "wait 3"});
   Drawn drawn;
   for (auto _ : state) drawn = MeasureDrawn(*host, [] { TopUpCrowd(kFightCrowd, 1); });
@@ -139,6 +149,7 @@ void VisibleFight(benchmark::State& state) {
 void StillScreens(benchmark::State& state) {
   GameRun run;
   const auto host = Launch();
+  if (!IsOnADisplay(state)) return;
   RunFor(*host, kSettlingMilliseconds);
   Drawn home, preparation;
   for (auto _ : state) {

@@ -15,9 +15,9 @@ using namespace engine;
 
 constexpr int kTextureSide = 1024;
 constexpr int kBackdrops = 3;
-// Three backdrops, each a blended fill of the screen from one texture, at the software driver's price of
-// such a fill here, and a little for the small things.
-constexpr double kBudgetMilliseconds = 90;
+// A call for each texture costs 47 to 50 ms here, and the old calls of up to eight slots 130 to 142. Calls of
+// two slots, each pixel paying for both, took 63 ms in a scratch build, and four 113: this catches both.
+constexpr double kBudgetMilliseconds = 58;
 
 // A screen like the game's: a few backdrops that fill it, under small things from many atlases, some with
 // effects. Without a graphics card nearly all of its time is the shader's.
