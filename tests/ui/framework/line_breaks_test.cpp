@@ -13,6 +13,21 @@ namespace {
 
 using engine::Paragraph;
 
+std::string Utf8(std::u32string_view text) {
+  std::string bytes;
+  for (const char32_t code : text) {
+    if (code < 0x80) {
+      bytes += static_cast<char>(code);
+    } else if (code < 0x800) {
+      bytes += {static_cast<char>(0xC0 | code >> 6), static_cast<char>(0x80 | (code & 0x3F))};
+    } else {
+      bytes += {static_cast<char>(0xE0 | code >> 12), static_cast<char>(0x80 | (code >> 6 & 0x3F)),
+                static_cast<char>(0x80 | (code & 0x3F))};
+    }
+  }
+  return bytes;
+}
+
 // Every text of the game in all five languages, set as the screens set them, at the widths of a narrow label,
 // a card and a popup.
 class LineBreaks : public test::EngineTest {
@@ -179,7 +194,7 @@ TEST_F(LineBreaks, BreakWhereAReaderPauses) {
     std::u32string shown;
     for (const Paragraph::Line& line : paragraph.Break(c.width).lines)
       shown += (shown.empty() ? U"" : U"|") + Characters(paragraph, line);
-    EXPECT_TRUE(shown == c.lines) << "\"" << text << "\" at width " << c.width;
+    EXPECT_TRUE(shown == c.lines) << "\"" << text << "\" at width " << c.width << " reads " << Utf8(shown);
   }
 }
 
