@@ -11,20 +11,28 @@ namespace {
 constinit Runtime* current = nullptr;
 
 // Pictures are unpacked in small bands, so what is large is mostly the graphics driver's copy of a picture.
-// A block of 64 KB and more that the heap has no room for is mapped on its own and handed back to the system
+// A block of 128 KB and more that the heap has no room for is mapped on its own and handed back to the system
 // when it is freed: on the heap, a freed one stays resident as a gap between small blocks, and the gaps grow
 // with each screen of new pictures. Left to itself, the allocator would put them on the heap again as soon as
-// the first was freed. Kept on the heap, the blocks from 64 to 128 KB, among them the dozen that a software
-// driver makes and frees in each frame that it draws, left it with some 20 MB free at its highest; mapping
-// those costs the driver some 200 page faults a frame. The top of the heap is handed back only past a
-// megabyte, so that a frame's small blocks do not keep fetching fresh pages; with 4 MB kept there, runs side
-// by side peaked 0.7 to 5.9 MB higher.
+// the first was freed. The top of the heap is handed back only past a megabyte, so that a frame's small
+// blocks do not keep fetching fresh pages; with 4 MB kept there, runs side by side peaked 0.7 to 5.9 MB
+// higher.
+//
+// The blocks below that, among them the dozen of 68 KB that a software driver makes and frees in each frame
+// that it draws, stay on the heap: mapping those cost such a driver's frame a tenth more, in page faults and
+// in the stops of every thread of the process that each unmapping asks for. The gaps that they and their like
+// leave are handed back as they form (`TrimHeap`).
 void MapLargeBlocksApart() {
-  constexpr int kMappedBytes = 64 << 10;
+  constexpr int kMappedBytes = 128 << 10;
   constexpr int kKeptAtTopBytes = 1 << 20;
   mallopt(M_MMAP_THRESHOLD, kMappedBytes);
   mallopt(M_TRIM_THRESHOLD, kKeptAtTopBytes);
 }
+
+// Handing the heap's free pages back takes it a few tenths of a millisecond, so it is done about once a
+// second of play. Counting frames rather than the wall's seconds keeps a run on simulated time to the same
+// pace: the gaps come with what the frames do.
+constexpr int kFramesBetweenTrims = 60;
 
 }  // namespace
 
@@ -67,6 +75,13 @@ void Runtime::Step(float seconds) {
     App().Fail(error.what());
   }
   FreeRetired();
+  TrimHeap();
+}
+
+void Runtime::TrimHeap() {
+  if (++_framesSinceTrim < kFramesBetweenTrims) return;
+  _framesSinceTrim = 0;
+  malloc_trim(0);
 }
 
 void Runtime::RunPhases(float seconds) {

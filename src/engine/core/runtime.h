@@ -51,10 +51,13 @@ class Runtime {
  private:
   void RunPhases(float seconds);
   void FreeRetired();
+  // Hands the pages of the heap's gaps back to the system now and then.
+  void TrimHeap();
 
   std::array<CallbackList<>, static_cast<size_t>(Phase::Count)> _phases;
   std::vector<std::unique_ptr<Object>> _retired;
   std::vector<void (*)()> _serviceReleases;
+  int _framesSinceTrim = 0;
 };
 
 namespace detail {
