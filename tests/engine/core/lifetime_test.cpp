@@ -1,6 +1,9 @@
 #include <malloc.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
 
 #include "engine/core/routine.h"
 #include "engine/core/time.h"
@@ -169,15 +172,15 @@ TEST_F(Lifetime, OnlyScaledWaitsStandStillAtTimeScaleZero) {
   EXPECT_THAT(TakeErrors(), ElementsAre("42"));
 }
 
-// Blocks of 64 KB, such as a picture's rows in the driver, go straight back to the system when they are
+// Blocks of 128 KB, such as a picture's rows in the driver, go straight back to the system when they are
 // freed, rather than staying resident as gaps in the heap. Only those that the heap has no room for are
 // mapped.
-TEST_F(Lifetime, BlocksOf64KilobytesAreMappedApart) {
+TEST_F(Lifetime, BlocksOf128KilobytesAreMappedApart) {
 #ifdef __SANITIZE_ADDRESS__
   GTEST_SKIP() << "the sanitizer allocates in its own way";
 #else
-  constexpr size_t kBytes = 64 << 10;
-  constexpr size_t kBlocks = 256;
+  constexpr size_t kBytes = 128 << 10;
+  constexpr size_t kBlocks = 128;
   constexpr size_t kRoomOnTheHeap = 8 << 20;
   const size_t mapped = mallinfo2().hblkhd;
   std::vector<void*> blocks;
@@ -185,6 +188,35 @@ TEST_F(Lifetime, BlocksOf64KilobytesAreMappedApart) {
   EXPECT_GE(mallinfo2().hblkhd, mapped + kBlocks * kBytes - kRoomOnTheHeap);
   for (void* block : blocks) std::free(block);
   EXPECT_EQ(mallinfo2().hblkhd, mapped);
+#endif
+}
+
+size_t ResidentBytes() {
+  std::ifstream statm("/proc/self/statm");
+  size_t pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return resident * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+}
+
+// Smaller blocks stay on the heap. Those freed between blocks still in use leave gaps, whose pages the frames
+// hand back to the system within a second.
+TEST_F(Lifetime, TheHeapsGapsGoBackToTheSystemWithinASecond) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the sanitizer allocates in its own way";
+#else
+  // Every other block is freed, so that each gap lies between two blocks still in use.
+  constexpr size_t kBytes = 68 << 10;
+  constexpr size_t kBlocks = 256;
+  std::vector<void*> blocks;
+  for (size_t i = 0; i < kBlocks; ++i) {
+    blocks.push_back(std::malloc(kBytes));
+    std::memset(blocks.back(), 1, kBytes);
+  }
+  for (size_t i = 0; i < kBlocks; i += 2) std::free(std::exchange(blocks[i], nullptr));
+  const size_t resident = ResidentBytes();
+  Step(60);
+  EXPECT_LT(ResidentBytes() + kBlocks / 2 * kBytes * 3 / 4, resident);
+  for (void* block : blocks) std::free(block);
 #endif
 }
 
