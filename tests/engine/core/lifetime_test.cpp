@@ -191,19 +191,18 @@ TEST_F(Lifetime, BlocksOf128KilobytesAreMappedApart) {
 #endif
 }
 
-size_t ResidentBytes() {
-  std::ifstream statm("/proc/self/statm");
-  size_t pages = 0, resident = 0;
-  statm >> pages >> resident;
-  return resident * static_cast<size_t>(sysconf(_SC_PAGESIZE));
-}
-
 // Smaller blocks stay on the heap. Those freed between blocks still in use leave gaps, whose pages the frames
 // hand back to the system within a second.
 TEST_F(Lifetime, TheHeapsGapsGoBackToTheSystemWithinASecond) {
 #ifdef __SANITIZE_ADDRESS__
   GTEST_SKIP() << "the sanitizer allocates in its own way";
 #else
+  const auto residentBytes = [] {
+    std::ifstream statm("/proc/self/statm");
+    size_t pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  };
   // Every other block is freed, so that each gap lies between two blocks still in use.
   constexpr size_t kBytes = 68 << 10;
   constexpr size_t kBlocks = 256;
@@ -213,9 +212,9 @@ TEST_F(Lifetime, TheHeapsGapsGoBackToTheSystemWithinASecond) {
     std::memset(blocks.back(), 1, kBytes);
   }
   for (size_t i = 0; i < kBlocks; i += 2) std::free(std::exchange(blocks[i], nullptr));
-  const size_t resident = ResidentBytes();
+  const size_t resident = residentBytes();
   Step(60);
-  EXPECT_LT(ResidentBytes() + kBlocks / 2 * kBytes * 3 / 4, resident);
+  EXPECT_LT(residentBytes() + kBlocks / 2 * kBytes * 3 / 4, resident);
   for (void* block : blocks) std::free(block);
 #endif
 }
