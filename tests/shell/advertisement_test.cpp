@@ -68,10 +68,10 @@ TEST_F(Videos, OnlyAFilmSeenToItsEndEarnsTheRewardEvenWhilePaused) {
 }
 
 TEST_F(Videos, ACouponOrTheDevelopmentSwitchReplacesTheFilm) {
+  UserHub::Ins().AddAdCoupon(1);
   int refreshes = 0;
   EventManager::Ins().AddEvent(EventNameDefine::CHANGEADIMG,
                                {this, [&](const IEventMessage*) { ++refreshes; }});
-  UserHub::Ins().AddAdCoupon(1);
   Request();
   EXPECT_EQ(UserHub::Ins().GetAdCoupon(), 0);
   Settings::Get().development = true;

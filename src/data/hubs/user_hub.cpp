@@ -4,8 +4,10 @@
 #include "data/db/db_extension.h"
 #include "data/db/local_db_manager.h"
 #include "data/weighted_pick.h"
+#include "framework/event_manager.h"
 #include "framework/frame_helper.h"
 #include "framework/messages/equip_event_define.h"
+#include "framework/messages/event_name_define.h"
 #include "framework/messages/red_point_event_define.h"
 #include "framework/messages/task_event_define.h"
 #include "framework/messages/user_event_define.h"
@@ -102,9 +104,12 @@ void UserHub::SubDiamondNum(int num) {
   TaskEventDefine::CompleteTask::SendEventMessage(TaskEventType::ConsumedDiamond, num);
 }
 
+// A coupon gained while a video button is shown, as the guide hands one out for the button it points at,
+// turns that button's badge to the coupon that will now pay.
 void UserHub::AddAdCoupon(int num) {
   UserData().SetADCouponNum(SaturatingAdd(GetAdCoupon(), num));
   AnnounceChange();
+  EventManager::Ins().SendEvent(EventNameDefine::CHANGEADIMG);
 }
 
 void UserHub::SubAdCoupon(int num) {

@@ -10,6 +10,7 @@
 #include "engine/core/application.h"
 #include "engine/input/pointer.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/language.h"
 #include "shell/table_manager.h"
@@ -56,6 +57,19 @@ TEST_F(Preparation, TheCoinRefreshIsFreeOnceThenPaidThenOffersAVideo) {
   EXPECT_EQ(promised, Format("+{0}", 44 - 14)) << "the popup must promise what the video pays";
   EXPECT_EQ(Pieces().Offers(), offers);
   EXPECT_EQ(Saved().CoinCount(), 2);
+}
+
+// A coupon gained on the screen, as from the guide, pays for the next video, and the buttons say so at once.
+TEST_F(Preparation, TheVideoButtonsShowTheCouponThatWillPayForThem) {
+  ResumeWith({kGun});
+  const auto badge = [this](const char* button) {
+    return At(std::string("GameMainView/SafeArea/Bottom/") + button + "/Image")->Get<Image>()->GetSprite();
+  };
+  ASSERT_NE(badge("BtnAdRefresh"), UserHub::Ins().GetCouponSpite(false));
+  UserHub::Ins().AddAdCoupon(1);
+  const SpritePtr coupon = UserHub::Ins().GetCouponSpite(true);
+  EXPECT_EQ(badge("BtnAdRefresh"), coupon);
+  EXPECT_EQ(badge("BtnAdGrid"), coupon);
 }
 
 TEST_F(Preparation, TheVideoButtonsRunOutAndComeBackAtTheNextNode) {
