@@ -8,6 +8,7 @@
 #include "engine/core/application.h"
 #include "engine/core/random.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "shell/game_test.h"
 #include "shell/table_manager.h"
@@ -54,7 +55,8 @@ class RewardPopupTest : public GameTest {
   int actions = 0;
 };
 
-// Rows hold four from the left, a short last row too; a well lies under every cell and under nothing else.
+// Rows hold four from the left, a short last row too; a well lies under every cell, and beyond the cells only
+// the first row's empty places show, faint.
 TEST_F(RewardPopupTest, FillsRowsOfFourOverTheirWellsEvenWhilePaused) {
   Time::SetScale(0);
   for (const auto& [count, lastPlace] :
@@ -67,22 +69,31 @@ TEST_F(RewardPopupTest, FillsRowsOfFourOverTheirWellsEvenWhilePaused) {
     const auto cells = At("BoxGachaView/Board/Content")->Children();
     ASSERT_EQ(cells.size(), static_cast<size_t>(count));
     EXPECT_EQ(cells.back()->AnchoredPosition(), lastPlace) << count;
-    std::vector<float> wells;
+    std::vector<ObjectHandle> wells;
     for (const auto& row : At("BoxGachaView/Board/Panel")->Children()) {
       if (row->name != "Row" || !row->IsActive()) continue;
       for (const auto& slot : row->Children())
-        if (slot->IsActive()) wells.push_back(slot->Position().x);
+        if (slot->IsActive()) wells.push_back(slot);
     }
-    ASSERT_EQ(wells.size(), static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) EXPECT_NEAR(wells[i], cells[i]->Position().x, 0.01) << count;
+    ASSERT_EQ(wells.size(), static_cast<size_t>(std::max(count, 4))) << count;
+    for (int i = 0; i < count; ++i) {
+      EXPECT_NEAR(wells[i]->Position().x, cells[i]->Position().x, 0.01) << count;
+      EXPECT_EQ(wells[i]->Get<Image>()->color.a, 1) << count;
+    }
+    for (size_t i = count; i < wells.size(); ++i) {
+      EXPECT_NEAR(wells[i]->Position().y, wells[0]->Position().y, 0.01) << count;
+      EXPECT_LT(wells[i]->Get<Image>()->color.a, 0.6f) << count;
+    }
   }
   EXPECT_EQ(At("BoxGachaView/Board/Content")->Children()[3]->AnchoredPosition(), Vec2(291, 426.5));
   EXPECT_NEAR(At("BoxGachaView/Board/Panel")->Size().y, 885.5, 1);
 }
 
 // A tablet's width lets the grid and its panel grow, the cells keeping their places within it, as far as the
-// panel stays on the screen and clear of the Get button, so five rows leave it as it is; so does a phone.
+// panel stays clear of the Get button and its ribbon well below the screen's top, so five rows leave it as it
+// is; so does a phone.
 TEST_F(RewardPopupTest, GrowsIntoATabletsWidthButStaysClearOfGet) {
+  constexpr float kRibbonRoom = 20;
   const struct {
     Vec2 screen;
     int count;
@@ -108,6 +119,7 @@ TEST_F(RewardPopupTest, GrowsIntoATabletsWidthButStaysClearOfGet) {
     const Rect get = ScreenRectOf(*At("BoxGachaView/GetBtn"));
     EXPECT_GT(panel.min.y, get.max.y);
     EXPECT_LT(panel.max.y, screen.y);
+    EXPECT_LT(ScreenRectOf(*At("BoxGachaView/Board/Panel/Title")).max.y, screen.y - kRibbonRoom);
     EXPECT_GE(panel.min.x, 0);
     EXPECT_LE(panel.max.x, screen.x);
   }

@@ -5,6 +5,7 @@
 #include "data/hubs/user_hub.h"
 #include "data/saturate.h"
 #include "engine/scene/template.h"
+#include "engine/ui/image.h"
 #include "framework/extensions/scene_object_extension.h"
 #include "ui/framework/item_cell.h"
 #include "ui/framework/qb_button.h"
@@ -18,6 +19,7 @@ constexpr int kColumns = 4;
 constexpr Vec2 kSource{0, 300};
 constexpr float kFlyInDelay = 0.3f;
 constexpr float kFlyInSeconds = 0.4f;
+constexpr float kEmptyWellAlpha = 0.45f;
 
 ItemCounts OpenGifts(const ItemCounts& items) {
   ItemCounts opened;
@@ -72,6 +74,8 @@ void RewardPopup::ShowItems(Vec2 source) {
 }
 
 // A well lies under each place that a cell flies to, and the panel is as tall as the rows that it shows.
+// The first row always shows its four places, the empty ones faint, so that a prize or two that sit at its
+// left read as the start of a row rather than as lost in the panel.
 void RewardPopup::ShowSlots(int count) {
   int first = 0;
   for (const ObjectHandle row : Require("Board/Panel")->Children()) {
@@ -79,7 +83,9 @@ void RewardPopup::ShowSlots(int count) {
     row->SetActive(first == 0 || first < count);
     int index = first;
     for (const ObjectHandle slot : row->Children()) {
-      slot->SetActive(index < count);
+      const bool filled = index < count;
+      slot->SetActive(filled || first == 0);
+      slot->Get<Image>()->color.a = filled ? 1 : kEmptyWellAlpha;
       slot->SetAnchoredPosition({_startPos.x + GridOffset(index).x, 0});
       ++index;
     }
