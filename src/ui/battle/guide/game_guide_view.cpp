@@ -58,7 +58,16 @@ void GameGuideView::OnInit() {
   Mask = Require("Mask");
   maskCheck = Require("Mask/Check");
   MessageBox = Require("MessageBox");
-  _textIndent = MessageBox->Require("Text")->AnchoredPosition().x;
+  for (const auto& [name, mirrors] :
+       {std::pair("Bubble", false), {"Tail", true}, {"Fox", true}, {"Text", false}}) {
+    const ObjectHandle part = MessageBox->Require(name);
+    _speaker.push_back({part, part->AnchoredPosition(), mirrors});
+  }
+  const auto extent = [this](const char* name) {
+    const ObjectHandle part = MessageBox->Require(name);
+    return Rect::Around(part->AnchoredPosition(), part->Size());
+  };
+  _speakerRect = extent("Bubble").Union(extent("Fox"));
   Hand = Require("Hand");
   CheckBtn = Require("CheckBtn");
   const auto winCtrl = Ctrl<GameGuideViewController>();
@@ -125,23 +134,34 @@ void GameGuideView::SetCheckPosAndSize(ObjectHandle trans, float expandRatio) {
   SetCheckPosAndSize(GameGuideUtil::GetRectByCanvas(trans).Center(), trans->Size() * expandRatio);
 }
 
-// The bubble slides along its tail, which stays by the target, as far as it must to fit the screen.
+// Turned over with the box, each part is turned back upright and mirrored from left to right only: the band
+// that the parts fill keeps them in the same order from top to bottom.
 void GameGuideView::SetMessageBoxPos(Vec2 pos, bool isReversal) {
-  const ObjectHandle bubble = MessageBox->Require("Bubble");
-  const ObjectHandle text = MessageBox->Require("Text");
   MessageBox->SetLocalRotation(isReversal ? kHalfTurn : 0);
   MessageBox->SetAnchoredPosition(pos);
-  const float play = std::max(0.f, (Root()->Size().x - bubble->Size().x) / 2 - kScreenMargin);
-  const float slide = std::clamp(pos.x, -play, play) - pos.x;
-  for (const auto& [part, x] : {std::pair(bubble, slide), std::pair(text, slide + _textIndent)}) {
-    part->SetLocalRotation(isReversal ? -kHalfTurn : 0);
-    part->SetAnchoredPosition({isReversal ? -x : x, part->AnchoredPosition().y});
+  const float slide = SlideOnScreen(pos.x, isReversal);
+  const float band = _speakerRect.min.y + _speakerRect.max.y;
+  for (const SpeakerPart& part : _speaker) {
+    const Vec2 rest = part.rest;
+    part.object->SetLocalRotation(isReversal ? -kHalfTurn : 0);
+    part.object->SetAnchoredPosition(isReversal ? Vec2(rest.x - slide, band - rest.y)
+                                                : rest + Vec2(slide, 0));
+    if (part.mirrors) part.object->SetLocalScale({isReversal ? -1.f : 1.f, 1.f});
   }
+}
+
+float GameGuideView::SlideOnScreen(float x, bool isReversal) const {
+  const float left = ScreenToLocal(*Root(), App().SafeArea().min).x + kScreenMargin;
+  const float right = ScreenToLocal(*Root(), App().SafeArea().max).x - kScreenMargin;
+  const float from = x + (isReversal ? -_speakerRect.max.x : _speakerRect.min.x);
+  const float to = x + (isReversal ? -_speakerRect.min.x : _speakerRect.max.x);
+  if (to - from > right - left) return (left + right - from - to) / 2;
+  return std::max(0.f, left - from) - std::max(0.f, to - right);
 }
 
 bool GameGuideView::HasRoomForBubble(Vec2 pos) const {
   const float top = ScreenToLocal(*Root(), App().SafeArea().max).y;
-  return pos.y + MessageBox->Require("Bubble")->Size().y + kScreenMargin <= top;
+  return pos.y + _speakerRect.max.y + kScreenMargin <= top;
 }
 
 void GameGuideViewController::ShowInfo(int bIndex, int sIndex) { ShowInfo(bIndex, sIndex, {}, {}); }

@@ -32,9 +32,10 @@ class GameGuideView : public BaseView {
   // The hole closes in from twice its size, and until it has, nothing can be pressed.
   void SetCheckPosAndSize(Vec2 pos, Vec2 size);
   void SetCheckPosAndSize(ObjectHandle trans, float expandRatio);
-  // `pos` is the root of the bubble's tail. Reversed, the bubble hangs below it.
+  // The bubble and the fox stand on `pos`, the fox on the left; reversed, they hang below it, the fox on the
+  // right. They slide sideways as far as they must to stay within the safe area.
   void SetMessageBoxPos(Vec2 pos, bool isReversal);
-  // Whether an upright bubble there would stay below the top of the safe area.
+  // Whether an upright bubble and fox there would stay below the top of the safe area.
   bool HasRoomForBubble(Vec2 pos) const;
 
   ObjectHandle Mask;
@@ -52,9 +53,19 @@ class GameGuideView : public BaseView {
   // By guide key and step.
   static const std::map<std::pair<int, int>, GuideInfo> _guideInfoDic;
 
+  // A part of the message box that stays upright when the box is turned over, and where the layout puts it.
+  struct SpeakerPart {
+    ObjectHandle object;
+    Vec2 rest;
+    bool mirrors;  // faces the other way when the fox speaks from the right
+  };
+  // How far the parts, on a box at x, must move sideways to keep within the safe area.
+  float SlideOnScreen(float x, bool isReversal) const;
+
   ObjectHandle _target;
   Tween _shrink;
-  float _textIndent = 0;  // from the bubble's middle, to leave room for the fox
+  std::vector<SpeakerPart> _speaker;
+  Rect _speakerRect;  // what the bubble and the fox cover upright, from the box's point
 };
 
 class GameGuideViewController : public WindowController<GameGuideView, WindowLayer::GUIDE, CacheTime::ONCE> {

@@ -72,8 +72,11 @@ class SlowGuideLooks : public LooksTest {
       EXPECT_EQ(framed.Union(ScreenRectOf(*shown)), framed) << step.inside;
     }
     if (!bubble) return;
-    EXPECT_EQ(App().SafeArea().Union(ScreenRectOf(*bubble)), App().SafeArea());
-    EXPECT_FALSE(hole && ScreenRectOf(*hole).Overlaps(ScreenRectOf(*bubble)));
+    // The fox who speaks it, beside the bubble, as much as the bubble itself.
+    for (const ObjectHandle& speaker : {bubble, play::FindPath("GameGuideView/MessageBox/Fox")}) {
+      EXPECT_EQ(App().SafeArea().Union(ScreenRectOf(*speaker)), App().SafeArea()) << speaker->name;
+      EXPECT_FALSE(hole && ScreenRectOf(*hole).Overlaps(ScreenRectOf(*speaker))) << speaker->name;
+    }
   }
 };
 
