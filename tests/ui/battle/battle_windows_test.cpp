@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "battle/battle_test.h"
 #include "battle/entity/skill_ids.h"
 #include "data/hubs/level_hub.h"
@@ -39,6 +41,10 @@ constexpr auto kOil = "GameBattleView/SafeArea/Bottom/GasolineVolume/Text";
 constexpr auto kUltimate = "GameBattleView/SafeArea/Bottom/BigMove";
 constexpr auto kCountdown = "GameReviveView/SafeArea/Panel/Timer/Fore/Text";
 constexpr auto kGet = "GameSettlementView/SafeArea/List/Btn/BtnGet";
+constexpr const char* kCardLanguages[] = {"English", "ChineseSimplified", "ChineseTraditional", "Korean"};
+// What a card's paper may show, top to bottom: the words before the amount, the amount, the words after it,
+// or the words of a skill of no figure.
+constexpr const char* kCardWords[] = {"DesTxt", "Value", "DesTail", "Alone"};
 
 // The whole game in the first chapter, where no monster comes and no node ends by itself.
 class BattleWindowsTest : public GameTest {
@@ -269,15 +275,38 @@ TEST_F(BattleWindowsTest, APauseTakenAsTheChoiceOpensOutlastsIt) {
   EXPECT_EQ(Time::Scale(), 1);
 }
 
+// Whatever a card is dealt, in every language, its words and amount stay on the paper between its ribbon and
+// its stars, and none of them spills from its box.
 TEST_F(BattleWindowsTest, EverySkillsDescriptionFitsItsCard) {
   Fight();
   LevelUp();
-  const auto description = At(kFirstCard)->Require<RichText>("DesTxt");
-  for (const char* language : {"English", "ChineseSimplified", "ChineseTraditional", "Korean"}) {
+  const auto view = UIManager::Ins().GetWindow<BattleChooseViewController>()->View();
+  const ObjectHandle host = At("BattleChooseView/SafeArea/Middle/Grid/Card1");
+  const auto card = host->Get<SkillChooseCell>();
+  for (const char* language : kCardLanguages) {
     SettingHub::Ins().ChangeLanguage(language);
     for (const auto& row : AllTabs().TbSkillPool.DataList) {
-      SetLanguage(description, AllTabs().TbSkill.Get(row.SkillId).Desc);
-      EXPECT_FALSE(description->Overflows()) << description->GetText();
+      const auto& skill = AllTabs().TbSkill.Get(row.SkillId);
+      card->Init(skill, view);
+      RunFor(0.05f);
+      SCOPED_TRACE(std::string(language) + ": " + DisplayText(skill.Desc));
+      const ObjectHandle body = host->Require("Quality/" + std::to_string(skill.SkillQuality));
+      const Rect paper = ScreenRectOf(*body->Require("Paper"));
+      const float top = ScreenRectOf(*body->Require("Banner")).min.y;
+      const float bottom = ScreenRectOf(*body->Require("Stars")).max.y;
+      int shown = 0;
+      for (const char* part : kCardWords) {
+        const auto text = At(kFirstCard)->Require<engine::Text>(part);
+        if (!text->Host().IsActive()) continue;
+        ++shown;
+        EXPECT_FALSE(text->Overflows()) << part;
+        const Rect box = ScreenRectOf(text->Host());
+        EXPECT_LE(box.max.y, top + 1) << part;
+        EXPECT_GE(box.min.y, bottom - 1) << part;
+        EXPECT_GE(box.min.x, paper.min.x) << part;
+        EXPECT_LE(box.max.x, paper.max.x) << part;
+      }
+      EXPECT_GT(shown, 0);
     }
   }
 }
@@ -291,17 +320,18 @@ TEST_F(BattleWindowsTest, ASkillOfNoFigureSaysWhatItDoesLarger) {
   const auto card = At("BattleChooseView/SafeArea/Middle/Grid/Card1")->Get<SkillChooseCell>();
   const auto words = At(kFirstCard)->Require<RichText>("DesTxt");
   const auto value = At(kFirstCard)->Require<QbText>("Value");
+  const auto tail = At(kFirstCard)->Require<RichText>("DesTail");
   const auto alone = At(kFirstCard)->Require<RichText>("Alone");
   int lone = 0;
-  for (const char* language : {"English", "ChineseSimplified", "ChineseTraditional", "Korean"}) {
+  for (const char* language : kCardLanguages) {
     SettingHub::Ins().ChangeLanguage(language);
     for (const auto& row : AllTabs().TbSkillPool.DataList) {
       const auto& skill = AllTabs().TbSkill.Get(row.SkillId);
       card->Init(skill, view);
       RunFor(0.05f);
       SCOPED_TRACE(DisplayText(skill.Desc));
-      EXPECT_NE(words->Host().IsActive(), alone->Host().IsActive());
-      EXPECT_EQ(value->Host().IsActive(), words->Host().IsActive());
+      EXPECT_NE(value->Host().IsActive(), alone->Host().IsActive());
+      EXPECT_FALSE(alone->Host().IsActive() && (words->Host().IsActive() || tail->Host().IsActive()));
       if (!alone->Host().IsActive()) continue;
       ++lone;
       EXPECT_TRUE(value->GetText().empty());
@@ -389,9 +419,10 @@ TEST_F(BattleWindowsTest, TheSkillChoiceFillsTheScreensWidthAndStaysOnIt) {
   }
 }
 
-// The middle card's glints are drawn over the cards, at its corners and edge, where they cover no word of a
-// card or a button and no card's ribbon.
-TEST_F(BattleWindowsTest, TheMiddleCardsGlintsCoverNoWordsOrRibbons) {
+// A rare card's glints are drawn over the cards, at its corners and edge, where they cover no word of a card
+// or a button and no card's ribbon, whichever place it is dealt to.
+TEST_F(BattleWindowsTest, ARareCardsGlintsCoverNoWordsOrRibbons) {
+  Saved().SetNotHasSkill({200103, 200203, 200303});
   Fight();
   LevelUp();
   const ObjectHandle middle = At("BattleChooseView/SafeArea/Middle");
@@ -411,8 +442,12 @@ TEST_F(BattleWindowsTest, TheMiddleCardsGlintsCoverNoWordsOrRibbons) {
     }
   }
   ASSERT_GT(kept.size(), 10u);
-  const auto glints = At("BattleChooseView/SafeArea/Middle/Glints")->Children();
-  ASSERT_FALSE(glints.empty());
+  std::vector<ObjectHandle> glints;
+  for (const ObjectHandle slot : At("BattleChooseView/SafeArea/Middle/Glints")->Children()) {
+    ASSERT_TRUE(slot->IsActive());
+    for (const ObjectHandle glint : slot->Children()) glints.push_back(glint);
+  }
+  ASSERT_EQ(glints.size(), 9u);
   for (const ObjectHandle glint : glints) {
     const Rect drawn = ScreenRectOf(*glint);
     for (const auto& [what, box] : kept) EXPECT_FALSE(drawn.Overlaps(box)) << glint->name << " over " << what;
@@ -420,24 +455,147 @@ TEST_F(BattleWindowsTest, TheMiddleCardsGlintsCoverNoWordsOrRibbons) {
 }
 
 // The figure a card shows large is the one its skill is about, whatever order a language gives its figures.
+// (A language may sign it or give it a unit where another does not.)
 TEST_F(BattleWindowsTest, ACardShowsTheSameAmountLargeInEveryLanguage) {
   Fight();
   LevelUp();
   const auto view = UIManager::Ins().GetWindow<BattleChooseViewController>()->View();
   const auto card = At("BattleChooseView/SafeArea/Middle/Grid/Card1")->Get<SkillChooseCell>();
   const auto value = At(kFirstCard)->Require("Value");
+  const auto figureOf = [](const std::string& amount) {
+    std::smatch figure;
+    return std::regex_search(amount, figure, std::regex(R"(\d+(\.\d+)?%?)")) ? figure.str() : "";
+  };
   std::map<int, std::string> english;
-  for (const char* language : {"English", "ChineseSimplified", "ChineseTraditional", "Korean"}) {
+  for (const char* language : kCardLanguages) {
     SettingHub::Ins().ChangeLanguage(language);
     for (const auto& row : AllTabs().TbSkillPool.DataList) {
       const auto& skill = AllTabs().TbSkill.Get(row.SkillId);
       card->Init(skill, view);
       const std::string shown = value->IsActiveInHierarchy() ? value->Get<QbText>()->GetText() : "";
       if (english.emplace(skill.ID, shown).second) continue;
-      EXPECT_EQ(shown, english[skill.ID]) << language << ": " << DisplayText(skill.Desc);
+      EXPECT_EQ(figureOf(shown), figureOf(english[skill.ID])) << language << ": " << DisplayText(skill.Desc);
     }
   }
   EXPECT_EQ(english.at(SkillId::kGunSustainedFire), "+5%");
+}
+
+// A card reads its description once, in its order, with the amount it is about set large in its place: the
+// words before it above, those after it below. A one-letter unit goes with its figure, and a mark that parted
+// the amount from the next clause gives way to the line break.
+TEST_F(BattleWindowsTest, ACardReadsItsDescriptionOnceWithItsAmountLarge) {
+  Fight();
+  LevelUp();
+  const auto view = UIManager::Ins().GetWindow<BattleChooseViewController>()->View();
+  const auto card = At("BattleChooseView/SafeArea/Middle/Grid/Card1")->Get<SkillChooseCell>();
+  const auto shown = [this](const char* part) {
+    const auto text = At(kFirstCard)->Require<engine::Text>(part);
+    return text->Host().IsActive() ? std::regex_replace(text->GetText(), std::regex("<[^>]*>"), "") : "";
+  };
+  const struct {
+    int skill;
+    const char* language;
+    const char* before;
+    const char* amount;
+    const char* after;
+  } cases[] = {
+      {110001, "English", "Attack", "+5%", "per 5 shots in a wave, up to 50%"},
+      {110001, "ChineseSimplified", "本波每射击5发攻击", "+5%", "最多50%"},
+      {110001, "Korean", "한 웨이브에서 5발마다 공격력", "+5%", "(최대 50%)"},
+      {200201, "English", "All pieces work", "6%", "faster"},
+      {200501, "English", "", "+10", "coins after every wave"},
+      {111104, "English", "Emergency repairs, if learnt", "+100%", ""},
+      {111002, "English", "Stuns for", "0.5 s", ""},
+      {111002, "Korean", "맞은 몬스터", "0.5초", "마비"},
+      {111002, "ChineseSimplified", "麻痹怪物", "0.5秒", ""},
+      {110101, "Korean", "도탄", "+1회", ""},
+      {200701, "ChineseSimplified", "获得", "30", "金币"},
+      {200401, "English", "", "", ""},
+  };
+  for (const auto& expected : cases) {
+    SettingHub::Ins().ChangeLanguage(expected.language);
+    card->Init(AllTabs().TbSkill.Get(expected.skill), view);
+    SCOPED_TRACE(std::to_string(expected.skill) + " in " + expected.language);
+    EXPECT_EQ(shown("DesTxt"), expected.before);
+    EXPECT_EQ(shown("Value"), expected.amount);
+    EXPECT_EQ(shown("DesTail"), expected.after);
+  }
+
+  // Every card, read top to bottom, says its description and no more, whatever it is and in every language.
+  const auto letters = [](const std::string& text) {
+    return std::regex_replace(text, std::regex("[ ,;:，；：、]"), "");
+  };
+  for (const char* language : kCardLanguages) {
+    SettingHub::Ins().ChangeLanguage(language);
+    for (const auto& row : AllTabs().TbSkillPool.DataList) {
+      const auto& skill = AllTabs().TbSkill.Get(row.SkillId);
+      card->Init(skill, view);
+      std::string read;
+      for (const char* part : kCardWords) read += shown(part);
+      EXPECT_EQ(letters(read), letters(DisplayText(skill.Desc))) << language;
+    }
+  }
+}
+
+// Grades of one skill, which share its name and its words and differ in amount and quality, are named with
+// their grade, so that two of them dealt side by side read apart; the several skills of one piece keep its
+// bare name.
+TEST_F(BattleWindowsTest, GradesOfOneSkillAreNamedApart) {
+  Fight();
+  LevelUp();
+  const auto view = UIManager::Ins().GetWindow<BattleChooseViewController>()->View();
+  const auto card = At("BattleChooseView/SafeArea/Middle/Grid/Card1")->Get<SkillChooseCell>();
+  const auto nameOf = [&](const cfg::skill::Skill& skill) {
+    card->Init(skill, view);
+    return At(kFirstCard)->Require<QbText>("Name")->GetText();
+  };
+  const std::pair<int, const char*> names[] = {{200101, "Firepower I"},   {200102, "Firepower II"},
+                                               {200103, "Firepower III"}, {200502, "Wages II"},
+                                               {110002, "Rattler"},       {110003, "Rattler"}};
+  SettingHub::Ins().ChangeLanguage("English");
+  for (const auto& [id, name] : names) EXPECT_EQ(nameOf(AllTabs().TbSkill.Get(id)), name);
+
+  // No two skills that could be dealt together show the same name and the same words but for their figures.
+  const auto shape = [](int text) {
+    return std::regex_replace(DisplayText(text), std::regex(R"(\d+(\.\d+)?)"), "#");
+  };
+  for (const char* language : kCardLanguages) {
+    SettingHub::Ins().ChangeLanguage(language);
+    std::map<std::pair<std::string, std::string>, int> seen;
+    for (const auto& row : AllTabs().TbSkillPool.DataList) {
+      const auto& skill = AllTabs().TbSkill.Get(row.SkillId);
+      const auto [first, isNew] = seen.try_emplace({nameOf(skill), shape(skill.Desc)}, skill.ID);
+      EXPECT_TRUE(isNew) << language << ": " << skill.ID << " reads as " << first->second;
+    }
+  }
+}
+
+// A halo means a card of the rarest quality, in whatever place it is dealt, and again after each re-deal; a
+// deal without one lights no card, the middle one included.
+TEST_F(BattleWindowsTest, OnlyARareCardWearsAHalo) {
+  UserHub::Ins().AddAdCoupon(10);
+  Saved().SetNotHasSkill({200101, 200102, 200201, 200103});
+  Fight();
+  LevelUp();
+  std::set<int> litCounts;
+  for (int deal = 0; deal < 10; ++deal) {
+    const auto halos = At("BattleChooseView/SafeArea/Middle/Halos")->Children();
+    const auto glints = At("BattleChooseView/SafeArea/Middle/Glints")->Children();
+    ASSERT_EQ(halos.size(), 3u);
+    ASSERT_EQ(glints.size(), 3u);
+    int lit = 0;
+    for (size_t slot = 0; slot < 3; ++slot) {
+      const auto card = At("BattleChooseView/SafeArea/Middle/Grid/Card" + std::to_string(slot + 1));
+      const bool isRare = card->Get<SkillChooseCell>()->Skill().SkillQuality == cfg::item::PURPLE;
+      EXPECT_EQ(halos[slot]->IsActive(), isRare) << slot;
+      EXPECT_EQ(glints[slot]->IsActive(), isRare) << slot;
+      lit += halos[slot]->IsActive() ? 1 : 0;
+    }
+    litCounts.insert(lit);
+    Tap(kDealAgain);
+    RunFor(0.5f);
+  }
+  EXPECT_EQ(litCounts, (std::set{0, 1}));
 }
 
 TEST_F(BattleWindowsTest, TheReviveCountdownEndsInDefeat) {

@@ -21,6 +21,8 @@ REGISTER_WINDOW(BattleChooseViewController);
 namespace {
 
 constexpr double kRevealInterval = 0.2;
+// A card of this quality or better, the rarest that the deal offers, stands in a halo.
+constexpr int kHaloQuality = cfg::item::PURPLE;
 constexpr const char* kVideoFailed = "LOL 看广告失败";
 
 }  // namespace
@@ -46,6 +48,8 @@ void BattleChooseView::OnInit() {
   GetAllBtn = BindButton("SafeArea/Middle/All/ChangeOneBtn", forVideo(&BattleChooseView::OnGetAllVideo));
   RangeAgainTxt = Require<Text>("SafeArea/Middle/ChangeOne/CountTxt");
   GetAllTxt = Require<Text>("SafeArea/Middle/All/CountTxt");
+  _halos = Require("SafeArea/Middle/Halos")->Children();
+  _glints = Require("SafeArea/Middle/Glints")->Children();
   RefreshCounts();
 }
 
@@ -75,17 +79,14 @@ void BattleChooseView::RangeFunc() {
   for (size_t slot = 0; slot < _deal.size(); ++slot) chooseCells[slot]->Init(*_deal[slot], this);
 }
 
-// Each part pops in as it is switched on. A card that was dealt nothing stays off, and the middle card's halo
-// comes with that card. The world raises its level just after it opens this window, so the title reads it a
-// frame later.
+// Each part pops in as it is switched on, and a rare card's halo with it. A card that was dealt nothing stays
+// off. The world raises its level just after it opens this window, so the title reads it a frame later.
 Routine BattleChooseView::Reveal() {
   const ObjectHandle title = Require("SafeArea/Title");
-  const ObjectHandle halo = Require("SafeArea/Middle/Halo");
-  const ObjectHandle middle = chooseCells[chooseCells.size() / 2]->Host();
-  halo->SetActive(false);
   std::vector<ObjectHandle> parts;
   for (size_t slot = 0; slot < chooseCells.size(); ++slot) {
     chooseCells[slot]->Host().SetActive(false);
+    ShowHalo(slot);
     if (slot < _deal.size()) parts.emplace_back(chooseCells[slot]->Host());
   }
   for (const auto& button : {RangeAgainBtn, GetAllBtn})
@@ -97,8 +98,19 @@ Routine BattleChooseView::Reveal() {
   title->SetActive(true);
   for (const ObjectHandle part : parts) {
     part->SetActive(true);
-    if (part == middle) halo->SetActive(true);
+    for (size_t slot = 0; slot < chooseCells.size(); ++slot) {
+      if (ObjectHandle(chooseCells[slot]->Host()) == part) ShowHalo(slot);
+    }
     co_await WaitRealSeconds(kRevealInterval);
+  }
+}
+
+// The halo and glints of a slot are shown while its card is, when that card is of the rarest quality.
+void BattleChooseView::ShowHalo(size_t slot) {
+  const bool isRare = slot < _deal.size() && _deal[slot]->SkillQuality >= kHaloQuality &&
+                      chooseCells[slot]->Host().IsActive();
+  for (const auto* group : {&_halos, &_glints}) {
+    if (slot < group->size()) (*group)[slot]->SetActive(isRare);
   }
 }
 
@@ -123,6 +135,10 @@ void BattleChooseView::OnAgainVideo(bool success) {
   RefreshCounts();
   RangeFunc();
   for (const auto& card : chooseCells) card->Host().Require<Motion>(".")->Play();
+  for (size_t slot = 0; slot < chooseCells.size(); ++slot) {
+    ShowHalo(slot);
+    if (_halos[slot]->IsActive()) _halos[slot]->Require<Motion>(".")->Play();
+  }
   LogInfo("LOL 看广告成功");
 }
 

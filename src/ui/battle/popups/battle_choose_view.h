@@ -35,6 +35,7 @@ class BattleChooseView : public BaseView, public BattlePauser {
   void DealForLevel();
   void RangeFunc();
   Routine Reveal();
+  void ShowHalo(size_t slot);
   void TakeSkills(SkillDeck::Skills skills);
   void Close();
   void OnAgainVideo(bool success);
@@ -43,6 +44,8 @@ class BattleChooseView : public BaseView, public BattlePauser {
   void RefreshAdIcon();
 
   std::vector<Handle<SkillChooseCell>> chooseCells;
+  std::vector<ObjectHandle> _halos;   // behind the card of each slot
+  std::vector<ObjectHandle> _glints;  // over it
   Handle<QbButton> RangeAgainBtn;
   Handle<QbButton> GetAllBtn;
   Handle<Text> RangeAgainTxt;

@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <regex>
 
+#include "shell/table_manager.h"
 #include "ui/battle/chosen_skills.h"
 #include "ui/battle/popups/battle_choose_view.h"
 #include "ui/framework/qb_button.h"
@@ -15,6 +17,11 @@ namespace {
 
 // The amounts in a description stand out in the green of a gain, as the numbers do on the piece cards.
 constexpr const char* kAmountColour = "#3E9B1F";
+constexpr std::array kGradeNumerals{"I", "II", "III", "IV", "V", "VI"};
+// Marks that part a clause from the next, which a line break stands for where the amount is lifted out.
+constexpr std::array<std::string_view, 7> kSeparators{",", "，", ";", "；", ":", "：", "、"};
+// The marks of Chinese text, which are no letters.
+constexpr std::string_view kLineMarks = "，。；：、（）！？";
 
 // An amount, such as "+35%", "6%" or "2.5", sign and percent sign included.
 const std::regex& Amount() {
@@ -27,19 +34,96 @@ std::string HighlightAmounts(const std::string& text) {
   return std::regex_replace(text, Amount(), fmt::format("<color={}>$&</color>", kAmountColour));
 }
 
-// The amount a description is about: its first signed or percent figure, as "+5%" in "attack +5% for every 5
-// shots", wherever the language puts the shots; else its first figure; or nothing for an effect of no figure.
-// A share is a gain unless it says otherwise, so that "6% faster" and "+6%" show alike.
-std::string MainAmount(const std::string& text) {
-  std::string first;
+// The words of a description with its figures taken out, which the grades of one skill have in common.
+std::string Shape(const std::string& text) { return std::regex_replace(text, Amount(), "#"); }
+
+// The length of the character that starts there, in bytes.
+size_t CharacterLength(std::string_view text) {
+  const auto lead = static_cast<unsigned char>(text.front());
+  const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+  return std::min(length, text.size());
+}
+
+bool IsLetter(std::string_view character) {
+  if (character.size() == 1) return std::isalpha(static_cast<unsigned char>(character.front())) != 0;
+  return kLineMarks.find(character) == std::string_view::npos;
+}
+
+bool EndsAWord(std::string_view rest) {
+  return rest.empty() || rest.front() == ' ' ||
+         std::ranges::any_of(kSeparators, [rest](std::string_view mark) { return rest.starts_with(mark); });
+}
+
+// The length of a one-letter unit that belongs to the amount ending where the text goes on: "초" in "0.5초
+// 마비", "s" in "for 0.5 s". A longer word after a figure, as "coins" in "+10 coins", is the sentence's own.
+size_t UnitLength(std::string_view rest) {
+  const size_t space = rest.starts_with(' ') ? 1 : 0;
+  if (rest.size() <= space) return 0;
+  const std::string_view letter = rest.substr(space, CharacterLength(rest.substr(space)));
+  return IsLetter(letter) && EndsAWord(rest.substr(space + letter.size())) ? space + letter.size() : 0;
+}
+
+std::string_view TrimAtBreak(std::string_view text, bool atEnd) {
+  const auto trimSpace = [&] {
+    while (!text.empty() && (atEnd ? text.back() : text.front()) == ' ')
+      atEnd ? text.remove_suffix(1) : text.remove_prefix(1);
+  };
+  trimSpace();
+  for (const std::string_view mark : kSeparators) {
+    if (atEnd ? text.ends_with(mark) : text.starts_with(mark)) {
+      atEnd ? text.remove_suffix(mark.size()) : text.remove_prefix(mark.size());
+      break;
+    }
+  }
+  trimSpace();
+  return text;
+}
+
+// A description as the card sets it: the words before the amount it is about, that amount, and the words
+// after.
+struct Wording {
+  std::string before, amount, after;
+};
+
+// The amount a description is about is its first signed or percent figure, as "+5%" in "attack +5% for every
+// 5 shots", wherever the language puts the shots; else its first figure. An effect of no figure is all words.
+Wording SplitAtAmount(const std::string& text) {
+  std::optional<std::pair<size_t, size_t>> chosen;  // where the amount starts, and its length
   for (auto found = std::sregex_iterator(text.begin(), text.end(), Amount()); found != std::sregex_iterator();
        ++found) {
-    std::string amount = found->str();
-    if (amount.front() == '+' || amount.front() == '-') return amount;
-    if (amount.back() == '%') return "+" + amount;
-    if (first.empty()) first = amount;
+    const std::string amount = found->str();
+    const bool isMain = amount.front() == '+' || amount.front() == '-' || amount.back() == '%';
+    if (isMain || !chosen) chosen = {static_cast<size_t>(found->position()), amount.size()};
+    if (isMain) break;
   }
-  return first;
+  if (!chosen) return {.before = text};
+  const std::string_view whole = text;
+  const auto [start, length] = *chosen;
+  const size_t end = start + length + UnitLength(whole.substr(start + length));
+  return {.before = std::string(TrimAtBreak(whole.substr(0, start), true)),
+          .amount = text.substr(start, end - start),
+          .after = std::string(TrimAtBreak(whole.substr(end), false))};
+}
+
+// A skill that comes in grades, as three of one name that raise attack by more at each quality, is named with
+// its grade, so that two of them dealt together read apart. Any other skill keeps its bare name.
+std::string GradedName(const cfg::skill::Skill& skill) {
+  std::string name = DisplayText(skill.Name);
+  const std::string shape = Shape(DisplayText(skill.Desc));
+  const auto& skills = AllTabs().TbSkill.DataList;
+  const auto placeOf = [&](const cfg::skill::Skill& row) {
+    return std::pair(row.SkillQuality, &row - skills.data());
+  };
+  size_t grade = 0, grades = 0;
+  for (const auto& other : skills) {
+    if (other.Name == 0 || DisplayText(other.Name) != name || Shape(DisplayText(other.Desc)) != shape)
+      continue;
+    ++grades;
+    if (placeOf(other) < placeOf(skill)) ++grade;
+  }
+  if (grades < 2) return name;
+  return grade < kGradeNumerals.size() ? fmt::format("{} {}", name, kGradeNumerals[grade])
+                                       : fmt::format("{} {}", name, grade + 1);
 }
 
 }  // namespace
@@ -56,17 +140,22 @@ void SkillChooseCell::Init(const cfg::skill::Skill& skill, Handle<BattleChooseVi
     body->SetActive(body->name == quality);
   const ObjectHandle card = Host().Require("Bg");
   ShowSkillIcon(card, skill);
-  ShowSkillName(card->Require<QbText>("Name"), skill);
-  const std::string description = HighlightAmounts(DisplayText(skill.Desc));
-  const std::string amount = MainAmount(DisplayText(skill.Desc));
-  const auto words = card->Require<RichText>("DesTxt"), alone = card->Require<RichText>("Alone");
-  const auto value = card->Require<QbText>("Value");
-  words->Host().SetActive(!amount.empty());
-  value->Host().SetActive(!amount.empty());
-  alone->Host().SetActive(amount.empty());
-  words->SetText(description);
-  value->SetText(amount);
-  alone->SetText(description);
+  const auto name = card->Require<QbText>("Name");
+  ShowSkillName(name, skill);
+  if (skill.Name != 0) name->SetText(GradedName(skill));
+
+  const std::string description = DisplayText(skill.Desc);
+  const Wording wording = SplitAtAmount(description);
+  const bool hasAmount = !wording.amount.empty();
+  const auto show = [&](const char* path, bool shown, const std::string& text) {
+    const auto widget = card->Require<Text>(path);
+    widget->Host().SetActive(shown);
+    widget->SetText(text);
+  };
+  show("DesTxt", hasAmount && !wording.before.empty(), HighlightAmounts(wording.before));
+  show("Value", hasAmount, wording.amount);
+  show("DesTail", hasAmount && !wording.after.empty(), HighlightAmounts(wording.after));
+  show("Alone", !hasAmount, HighlightAmounts(description));
 }
 
 void SkillChooseCell::OnChoose() { battleChoose->ChooseSkillFunc(*_skill); }
