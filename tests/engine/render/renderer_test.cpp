@@ -361,6 +361,7 @@ TEST_F(RendererTest, EachQuadKeepsItsTextureAcrossDrawCalls) {
 
 // A graphics card lets small things from many textures share a call, but gives each backdrop its own; a
 // software driver gives every texture its own call, so that no pixel samples a texture it does not need.
+// Small things that lie apart join the last call of their texture; those that overlap keep their order.
 TEST_F(RendererTest, DrawCallsAreWhatTheDevicePricesThem) {
   const Rect screen{{}, Vec2(100)};
   const std::array<Texture, 3> textures;
@@ -368,20 +369,46 @@ TEST_F(RendererTest, DrawCallsAreWhatTheDevicePricesThem) {
     const char* device;
     DrawPrices prices;
     size_t backdropCalls;
-    size_t smallCalls;
-  } cases[] = {{"card", {}, 40, 1}, {"software", DrawPrices::Software(), 40, 30}};
-  for (const auto& [device, prices, backdropCalls, smallCalls] : cases) {
+    size_t apartCalls;
+    size_t overlappingCalls;
+  } cases[] = {{"card", {}, 40, 1, 1}, {"software", DrawPrices::Software(), 40, 3, 30}};
+  for (const auto& [device, prices, backdropCalls, apartCalls, overlappingCalls] : cases) {
     Batch batch;
     batch.SetPrices(prices);
     batch.SetView(screen);
     for (int i = 0; i < 40; ++i) batch.AddQuad(screen, {}, {}, {&textures[i % 2]});
     EXPECT_EQ(batch.Calls().size(), backdropCalls) << device;
-    batch.Clear();
-    for (int i = 0; i < 30; ++i)
-      batch.AddQuad(Rect::Around({i * 3, 50}, Vec2(2)), {}, {}, {&textures[i % 3]});
-    EXPECT_EQ(batch.Calls().size(), smallCalls) << device;
-    for (const DrawCall& call : batch.Calls()) EXPECT_LE(call.textureCount, prices.mostTextures) << device;
+    for (const auto& [side, calls] : {std::pair{2.f, apartCalls}, std::pair{4.f, overlappingCalls}}) {
+      batch.Clear();
+      for (int i = 0; i < 30; ++i)
+        batch.AddQuad(Rect::Around({i * 3, 50}, Vec2(side)), {}, {}, {&textures[i % 3]});
+      EXPECT_EQ(batch.Calls().size(), calls) << device << " " << side;
+      for (const DrawCall& call : batch.Calls()) EXPECT_LE(call.textureCount, prices.mostTextures) << device;
+    }
   }
+}
+
+// Red, green over it, red apart from both, and red over the green: the third joins the first call, the last
+// cannot, and each call's triangles are its own.
+TEST_F(RendererTest, TrianglesMovedToAnEarlierCallShareNoPixelWithWhatTheyPass) {
+  const Texture red{1, 1, [] { return PixelBytes{'\xff', 0, 0, '\xff'}; }};
+  const Texture green{1, 1, [] { return PixelBytes{0, '\xff', 0, '\xff'}; }};
+  const Picture picture = Capture([&](Batch& batch) {
+    batch.SetPrices(DrawPrices::Software());
+    batch.AddQuad({{0, 0}, {20, 20}}, {}, {}, {&red, kWhite});
+    batch.AddQuad({{10, 0}, {30, 20}}, {}, {}, {&green, kWhite});
+    batch.AddQuad({{60, 60}, {80, 80}}, {}, {}, {&red, kWhite});
+    batch.AddQuad({{25, 0}, {40, 20}}, {}, {}, {&red, kWhite});
+    ASSERT_EQ(batch.Calls().size(), 3);
+    const auto calls = batch.Calls();
+    EXPECT_EQ(calls[0].indexCount, 12);
+    EXPECT_EQ(calls[1].firstIndex, 12);
+    EXPECT_EQ(calls[2].firstIndex, 18);
+    EXPECT_EQ(calls[2].firstIndex + calls[2].indexCount, batch.Indices().size());
+  });
+  EXPECT_THAT(picture.At(15, 10), LooksLike(kGreen));
+  EXPECT_THAT(picture.At(27, 10), LooksLike(kRed));
+  EXPECT_THAT(picture.At(70, 70), LooksLike(kRed));
 }
 
 // On a software driver a screen of plain colour that hides what is beneath gets a call of its own, drawn
