@@ -238,6 +238,10 @@ void Batch::Commit(size_t firstVertex, const Rect& bounds, std::span<const uint3
 void Batch::MoveInto(size_t call, size_t firstIndex) {
   const auto added = static_cast<uint32_t>(_indices.Size() - firstIndex);
   DrawCall& joined = _calls[call];
+  if (call + 1 == _calls.size()) {
+    joined.indexCount += added;
+    return;
+  }
   const std::span<uint32_t> moved = _indices.From(joined.firstIndex + joined.indexCount);
   std::rotate(moved.begin(), moved.end() - added, moved.end());
   joined.indexCount += added;

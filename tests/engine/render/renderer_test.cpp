@@ -388,27 +388,47 @@ TEST_F(RendererTest, DrawCallsAreWhatTheDevicePricesThem) {
   }
 }
 
-// Red, green over it, red apart from both, and red over the green: the third joins the first call, the last
-// cannot, and each call's triangles are its own.
+// Triangles pass a call only where they share no pixel with it: not the last one only, and not only with what
+// the call had before others joined it. Each case ends with a quad that must stay on top at `probe`; whatever
+// joins an earlier call leaves the calls' index ranges end to end.
 TEST_F(RendererTest, TrianglesMovedToAnEarlierCallShareNoPixelWithWhatTheyPass) {
   const Texture red{1, 1, [] { return PixelBytes{'\xff', 0, 0, '\xff'}; }};
   const Texture green{1, 1, [] { return PixelBytes{0, '\xff', 0, '\xff'}; }};
-  const Picture picture = Capture([&](Batch& batch) {
-    batch.SetPrices(DrawPrices::Software());
-    batch.AddQuad({{0, 0}, {20, 20}}, {}, {}, {&red, kWhite});
-    batch.AddQuad({{10, 0}, {30, 20}}, {}, {}, {&green, kWhite});
-    batch.AddQuad({{60, 60}, {80, 80}}, {}, {}, {&red, kWhite});
-    batch.AddQuad({{25, 0}, {40, 20}}, {}, {}, {&red, kWhite});
-    ASSERT_EQ(batch.Calls().size(), 3);
-    const auto calls = batch.Calls();
-    EXPECT_EQ(calls[0].indexCount, 12);
-    EXPECT_EQ(calls[1].firstIndex, 12);
-    EXPECT_EQ(calls[2].firstIndex, 18);
-    EXPECT_EQ(calls[2].firstIndex + calls[2].indexCount, batch.Indices().size());
-  });
-  EXPECT_THAT(picture.At(15, 10), LooksLike(kGreen));
-  EXPECT_THAT(picture.At(27, 10), LooksLike(kRed));
-  EXPECT_THAT(picture.At(70, 70), LooksLike(kRed));
+  const Texture blue{1, 1, [] { return PixelBytes{0, 0, '\xff', '\xff'}; }};
+  const struct Quad {
+    Rect rect;
+    const Texture* texture;
+  } passesTheLast[] = {{{{0, 0}, {20, 20}}, &red},
+                       {{{10, 0}, {30, 20}}, &green},
+                       {{{60, 0}, {80, 20}}, &blue},
+                       {{{25, 0}, {40, 20}}, &red}},
+    grownCall[] = {{{{0, 0}, {20, 20}}, &blue},
+                   {{{30, 0}, {50, 20}}, &red},
+                   {{{60, 0}, {80, 20}}, &green},
+                   {{{30, 60}, {50, 80}}, &red},
+                   {{{35, 65}, {45, 75}}, &blue}};
+  const struct {
+    const char* name;
+    std::span<const Quad> quads;
+    size_t calls;
+    Vec2 probe;
+    Color shown;
+  } cases[] = {{"past a call that it overlaps", passesTheLast, 4, {27, 10}, kRed},
+               {"past what joined a call", grownCall, 4, {40, 70}, kBlue}};
+  for (const auto& [name, quads, calls, probe, shown] : cases) {
+    const Picture picture = Capture([&](Batch& batch) {
+      batch.SetPrices(DrawPrices::Software());
+      for (const Quad& quad : quads) batch.AddQuad(quad.rect, {}, {}, {quad.texture, kWhite});
+      EXPECT_EQ(batch.Calls().size(), calls) << name;
+      uint32_t next = 0;
+      for (const DrawCall& call : batch.Calls()) {
+        EXPECT_EQ(call.firstIndex, next) << name;
+        next += call.indexCount;
+      }
+      EXPECT_EQ(next, batch.Indices().size()) << name;
+    });
+    EXPECT_THAT(picture.At(ToInt(probe.x), ToInt(probe.y)), LooksLike(shown)) << name;
+  }
 }
 
 // On a software driver a screen of plain colour that hides what is beneath gets a call of its own, drawn
