@@ -15,6 +15,13 @@ constexpr size_t kSlot = 0;
 constexpr size_t kGrey = 1;
 constexpr size_t kEdge = 2;
 constexpr size_t kQuadCorners = 4;
+// How many calls back triangles may join one, and how many indices may move aside for them; enough for the
+// cells of a list, whose icon, frame and name take turns with their textures.
+constexpr size_t kCallsBack = 16;
+constexpr size_t kMostMovedIndices = 1024;
+// Bounds closer than this, in a screen 2 across, may yet share a pixel once the driver snaps their corners to
+// its grid.
+constexpr float kApart = 1e-3f;
 // A triangle that covers less of its texture than this says nothing of how large the texture is drawn.
 constexpr float kLeastTexelArea = 1e-3f;
 constexpr float kLeastPixelArea = 1e-3f;
@@ -207,11 +214,14 @@ void Batch::Commit(size_t firstVertex, const Rect& bounds, std::span<const uint3
   const bool isWhite = all([](const PackedVertex& v) {
     return v.color == PackedVertex::Bytes{255, 255, 255, 255};
   });
-  const uint8_t slot = SlotFor(paint, {.hasEffects = hasEffects,
-                                       .isOpaque = isOpaque,
-                                       .isTinted = hasEffects || !isWhite,
-                                       .coverage = coverage});
-  for (PackedVertex& vertex : added) vertex.effects[kSlot] = slot;
+  const Place place = PlaceFor(paint,
+                               {.hasEffects = hasEffects,
+                                .isOpaque = isOpaque,
+                                .isTinted = hasEffects || !isWhite,
+                                .coverage = coverage},
+                               shown);
+  for (PackedVertex& vertex : added) vertex.effects[kSlot] = place.slot;
+  const size_t firstIndex = _indices.Size();
   if (_clip && shown != bounds) {
     for (size_t i = 0; i + 3 <= indices.size(); i += 3) AddClipped(firstVertex, indices.subspan(i, 3));
   } else {
@@ -219,9 +229,23 @@ void Batch::Commit(size_t firstVertex, const Rect& bounds, std::span<const uint3
     for (size_t i = 0; i < indices.size(); ++i)
       triangles[i] = static_cast<uint32_t>(firstVertex) + indices[i];
   }
-  DrawCall& call = _calls.back();
-  call.indexCount = static_cast<uint32_t>(_indices.Size()) - call.firstIndex;
+  DrawCall& call = _calls[place.call];
+  call.bounds = call.indexCount == 0 ? shown : call.bounds.Union(shown);
   call.coverage += coverage;
+  MoveInto(place.call, firstIndex);
+}
+
+void Batch::MoveInto(size_t call, size_t firstIndex) {
+  const auto added = static_cast<uint32_t>(_indices.Size() - firstIndex);
+  DrawCall& joined = _calls[call];
+  if (call + 1 == _calls.size()) {
+    joined.indexCount += added;
+    return;
+  }
+  const std::span<uint32_t> moved = _indices.From(joined.firstIndex + joined.indexCount);
+  std::rotate(moved.begin(), moved.end() - added, moved.end());
+  joined.indexCount += added;
+  for (size_t later = call + 1; later < _calls.size(); ++later) _calls[later].firstIndex += added;
 }
 
 // A pixel pays for every slot of its shader, and for its effects, whether it uses them or not.
@@ -232,9 +256,7 @@ float Batch::CostOfPixel(int textureCount, bool hasEffects) const {
 
 // Joins when the pixels that sharing the call's shader would waste cost less than a call of its own. Opaque
 // pixels in a call that blends are blended too, and white ones in a tinted call are multiplied by white.
-bool Batch::ShouldJoinLastCall(int slot, const Needs& needs) const {
-  if (_calls.empty()) return false;
-  const DrawCall& call = _calls.back();
+bool Batch::ShouldJoin(const DrawCall& call, int slot, const Needs& needs) const {
   const int textureCount = std::max(call.textureCount, slot + 1);
   if (textureCount > std::min(_prices.mostTextures, DrawCall::kMostTextures)) return false;
   const float shared = CostOfPixel(textureCount, call.hasEffects || needs.hasEffects);
@@ -247,18 +269,30 @@ bool Batch::ShouldJoinLastCall(int slot, const Needs& needs) const {
   return waste < _prices.call;
 }
 
-uint8_t Batch::SlotFor(const Paint& paint, const Needs& needs) {
-  int slot = _calls.empty() ? 0 : FindSlot(_calls.back(), paint.texture);
-  if (!ShouldJoinLastCall(slot, needs)) {
-    _calls.push_back({.firstIndex = static_cast<uint32_t>(_indices.Size())});
-    slot = 0;
+// From the last call back, over calls that the triangles would not have been drawn over, so far as their
+// bounds tell.
+Batch::Place Batch::PlaceFor(const Paint& paint, const Needs& needs, const Rect& shown) {
+  const Rect reach{shown.min - kApart, shown.max + kApart};
+  size_t movedIndices = 0;
+  for (size_t back = 0; back < std::min(_calls.size(), kCallsBack); ++back) {
+    const size_t index = _calls.size() - 1 - back;
+    const DrawCall& call = _calls[index];
+    const int slot = FindSlot(call, paint.texture);
+    if (ShouldJoin(call, slot, needs)) return Join(index, slot, paint, needs);
+    movedIndices += call.indexCount;
+    if (call.bounds.Overlaps(reach) || movedIndices > kMostMovedIndices) break;
   }
-  DrawCall& call = _calls.back();
+  _calls.push_back({.firstIndex = static_cast<uint32_t>(_indices.Size())});
+  return Join(_calls.size() - 1, 0, paint, needs);
+}
+
+Batch::Place Batch::Join(size_t index, int slot, const Paint& paint, const Needs& needs) {
+  DrawCall& call = _calls[index];
   if (slot == call.textureCount) call.textures[call.textureCount++] = paint.texture;
   call.hasEffects |= needs.hasEffects;
   call.isOpaque &= needs.isOpaque;
   call.isTinted |= needs.isTinted;
-  return static_cast<uint8_t>(slot);
+  return {index, static_cast<uint8_t>(slot)};
 }
 
 void Batch::AddClipped(size_t firstVertex, std::span<const uint32_t> triangle) {

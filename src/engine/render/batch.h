@@ -49,6 +49,7 @@ struct DrawCall {
   // Some vertex has another colour than opaque white, so that its texels are multiplied by it.
   bool isTinted = false;
   float coverage = 0;  // roughly how many screens of pixels it fills
+  Rect bounds;         // of its triangles on the screen, -1 to 1 across it
 
   // Whether it samples no picture at all, only colours.
   bool IsPlain() const { return textureCount == 1 && !textures[0]; }
@@ -81,7 +82,9 @@ inline int SlotsFor(int textureCount) {
 
 // One frame's triangles, in drawing order. Materials, clipping and cameras are all worked into the vertices,
 // so a new draw call begins only when one has run out of texture slots, or when the device's prices say that
-// sharing one would cost more pixels than a call. It needs no graphics context.
+// sharing one would cost more pixels than a call. Triangles that the last call cannot take may join one a
+// little further back, passing only calls that they share no pixel with, so that the order changes only where
+// it cannot show. It needs no graphics context.
 class Batch {
  public:
   // Kept by Clear.
@@ -144,11 +147,19 @@ class Batch {
     bool isTinted = false;
     float coverage = 0;
   };
-  // `slot` is where the last call has the texture, or its first free one.
-  bool ShouldJoinLastCall(int slot, const Needs& needs) const;
+  // `slot` is where the call has the texture, or its first free one.
+  bool ShouldJoin(const DrawCall& call, int slot, const Needs& needs) const;
   float CostOfPixel(int textureCount, bool hasEffects) const;
-  // Also notes on the call what the triangles need.
-  uint8_t SlotFor(const Paint& paint, const Needs& needs);
+  // Which call draws triangles with these bounds on the screen, and from which of its slots. Also notes on
+  // the call what the triangles need.
+  struct Place {
+    size_t call = 0;
+    uint8_t slot = 0;
+  };
+  Place PlaceFor(const Paint& paint, const Needs& needs, const Rect& shown);
+  Place Join(size_t call, int slot, const Paint& paint, const Needs& needs);
+  // Moves the indices added since `firstIndex` to the end of the call's own.
+  void MoveInto(size_t call, size_t firstIndex);
   void Commit(size_t firstVertex, const Rect& bounds, std::span<const uint32_t> indices, const Paint& paint);
   void AddClipped(size_t firstVertex, std::span<const uint32_t> triangle);
 

@@ -361,6 +361,7 @@ TEST_F(RendererTest, EachQuadKeepsItsTextureAcrossDrawCalls) {
 
 // A graphics card lets small things from many textures share a call, but gives each backdrop its own; a
 // software driver gives every texture its own call, so that no pixel samples a texture it does not need.
+// Small things that lie apart join the last call of their texture; those that overlap keep their order.
 TEST_F(RendererTest, DrawCallsAreWhatTheDevicePricesThem) {
   const Rect screen{{}, Vec2(100)};
   const std::array<Texture, 3> textures;
@@ -368,19 +369,65 @@ TEST_F(RendererTest, DrawCallsAreWhatTheDevicePricesThem) {
     const char* device;
     DrawPrices prices;
     size_t backdropCalls;
-    size_t smallCalls;
-  } cases[] = {{"card", {}, 40, 1}, {"software", DrawPrices::Software(), 40, 30}};
-  for (const auto& [device, prices, backdropCalls, smallCalls] : cases) {
+    size_t apartCalls;
+    size_t overlappingCalls;
+  } cases[] = {{"card", {}, 40, 1, 1}, {"software", DrawPrices::Software(), 40, 3, 30}};
+  for (const auto& [device, prices, backdropCalls, apartCalls, overlappingCalls] : cases) {
     Batch batch;
     batch.SetPrices(prices);
     batch.SetView(screen);
     for (int i = 0; i < 40; ++i) batch.AddQuad(screen, {}, {}, {&textures[i % 2]});
     EXPECT_EQ(batch.Calls().size(), backdropCalls) << device;
-    batch.Clear();
-    for (int i = 0; i < 30; ++i)
-      batch.AddQuad(Rect::Around({i * 3, 50}, Vec2(2)), {}, {}, {&textures[i % 3]});
-    EXPECT_EQ(batch.Calls().size(), smallCalls) << device;
-    for (const DrawCall& call : batch.Calls()) EXPECT_LE(call.textureCount, prices.mostTextures) << device;
+    for (const auto& [side, calls] : {std::pair{2.f, apartCalls}, std::pair{4.f, overlappingCalls}}) {
+      batch.Clear();
+      for (int i = 0; i < 30; ++i)
+        batch.AddQuad(Rect::Around({i * 3, 50}, Vec2(side)), {}, {}, {&textures[i % 3]});
+      EXPECT_EQ(batch.Calls().size(), calls) << device << " " << side;
+      for (const DrawCall& call : batch.Calls()) EXPECT_LE(call.textureCount, prices.mostTextures) << device;
+    }
+  }
+}
+
+// Triangles pass a call only where they share no pixel with it: not the last one only, and not only with what
+// the call had before others joined it. Each case ends with a quad that must stay on top at `probe`; whatever
+// joins an earlier call leaves the calls' index ranges end to end.
+TEST_F(RendererTest, TrianglesMovedToAnEarlierCallShareNoPixelWithWhatTheyPass) {
+  const Texture red{1, 1, [] { return PixelBytes{'\xff', 0, 0, '\xff'}; }};
+  const Texture green{1, 1, [] { return PixelBytes{0, '\xff', 0, '\xff'}; }};
+  const Texture blue{1, 1, [] { return PixelBytes{0, 0, '\xff', '\xff'}; }};
+  const struct Quad {
+    Rect rect;
+    const Texture* texture;
+  } passesTheLast[] = {{{{0, 0}, {20, 20}}, &red},
+                       {{{10, 0}, {30, 20}}, &green},
+                       {{{60, 0}, {80, 20}}, &blue},
+                       {{{25, 0}, {40, 20}}, &red}},
+    grownCall[] = {{{{0, 0}, {20, 20}}, &blue},
+                   {{{30, 0}, {50, 20}}, &red},
+                   {{{60, 0}, {80, 20}}, &green},
+                   {{{30, 60}, {50, 80}}, &red},
+                   {{{35, 65}, {45, 75}}, &blue}};
+  const struct {
+    const char* name;
+    std::span<const Quad> quads;
+    size_t calls;
+    Vec2 probe;
+    Color shown;
+  } cases[] = {{"past a call that it overlaps", passesTheLast, 4, {27, 10}, kRed},
+               {"past what joined a call", grownCall, 4, {40, 70}, kBlue}};
+  for (const auto& [name, quads, calls, probe, shown] : cases) {
+    const Picture picture = Capture([&](Batch& batch) {
+      batch.SetPrices(DrawPrices::Software());
+      for (const Quad& quad : quads) batch.AddQuad(quad.rect, {}, {}, {quad.texture, kWhite});
+      EXPECT_EQ(batch.Calls().size(), calls) << name;
+      uint32_t next = 0;
+      for (const DrawCall& call : batch.Calls()) {
+        EXPECT_EQ(call.firstIndex, next) << name;
+        next += call.indexCount;
+      }
+      EXPECT_EQ(next, batch.Indices().size()) << name;
+    });
+    EXPECT_THAT(picture.At(ToInt(probe.x), ToInt(probe.y)), LooksLike(shown)) << name;
   }
 }
 
