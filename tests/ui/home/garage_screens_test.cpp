@@ -1,5 +1,7 @@
 #include "data/hub_test.h"
 #include "data/hubs/garage_hub.h"
+#include "engine/core/application.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "shell/global_config.h"
 #include "ui/home/garage/garage_view.h"
@@ -77,6 +79,51 @@ TEST_F(GarageScreensTest, APageButtonCountsWhatTheUnlockBeyondItTakes) {
     OpenTab("Garage");
     EXPECT_EQ(IsOn(kUp + "RightBtn/RedPoint"), lit);
     User().SubItemNum(held, price.Num);
+  }
+}
+
+// The rows reach across any screen as they do across a phone, up to a greatest width, with their buttons (or
+// the star they wait for) at the right edge and the attribute running up to the buttons, all inside the row.
+TEST_F(GarageScreensTest, TheRowsReachAcrossTheScreenWithTheirButtonsAtTheRightEdge) {
+  constexpr float kMargin = 70, kWidest = 1300, kNear = 40, kSlack = 0.5f;
+  const struct {
+    Vec2 size;
+    Insets insets;
+  } screens[] = {
+      {{540, 960}, {}}, {{540, 1170}, {.top = 47, .bottom = 34}}, {{768, 1024}, {}}, {{1024, 1024}, {}}};
+  for (const auto& [size, insets] : screens) {
+    SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+    App().screenSize = size;
+    App().screenInsets = insets;
+    UIManager::Ins().DestroyWindow<GarageViewController>();
+    UIManager::Ins().Show<GarageViewController>();
+    RunFor(0.4f);
+    const float room = At(kRows)->LocalRect().Size().x;
+    for (const char* name : {"Health", "UltimateAttack"}) {
+      SCOPED_TRACE(name);
+      const ObjectHandle row = At(kRows + name);
+      EXPECT_NEAR(row->Size().x, std::min(room - 2 * kMargin, kWidest), kSlack);
+      const Rect cell = ScreenRectOf(*row);
+      const float unit = cell.Size().x / row->Size().x;
+      EXPECT_NEAR(cell.min.x, size.x - cell.max.x, kSlack) << "centred";
+      for (const char* part : {"Icon", "Level", "Attr", "Btn", "ADBtn", "Mask"}) {
+        const ObjectHandle shown = row->Require(part);
+        if (!shown->IsActive()) continue;
+        const Rect inner = ScreenRectOf(*shown);
+        EXPECT_GE(inner.min.x, cell.min.x) << part;
+        EXPECT_LE(inner.max.x, cell.max.x) << part;
+        EXPECT_GE(inner.min.y, cell.min.y) << part;
+        EXPECT_LE(inner.max.y, cell.max.y) << part;
+      }
+      const Rect icon = ScreenRectOf(*row->Require("Icon"));
+      const Rect attr = ScreenRectOf(*row->Require("Attr"));
+      const Rect coins = ScreenRectOf(*row->Require("Btn"));
+      const ObjectHandle rightmost = row->Require(IsOn(kRows + name + "/Mask") ? "Mask" : "ADBtn");
+      EXPECT_GT(attr.min.x, icon.max.x);
+      EXPECT_LT(attr.max.x, coins.min.x);
+      EXPECT_LT(coins.min.x - attr.max.x, kNear * unit) << "the attribute has the room";
+      EXPECT_LT(cell.max.x - ScreenRectOf(*rightmost).max.x, kNear * unit) << "pinned to the right";
+    }
   }
 }
 
