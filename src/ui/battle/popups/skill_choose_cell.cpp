@@ -17,25 +17,15 @@ namespace {
 
 // The amounts in a description stand out in the green of a gain, as the numbers do on the piece cards.
 constexpr const char* kAmountColour = "#3E9B1F";
-constexpr std::array kGradeNumerals{"I", "II", "III", "IV", "V", "VI"};
 // Marks that part a clause from the next, which a line break stands for where the amount is lifted out.
 constexpr std::array<std::string_view, 7> kSeparators{",", "，", ";", "；", ":", "：", "、"};
 // The marks of Chinese text, which are no letters.
 constexpr std::string_view kLineMarks = "，。；：、（）！？";
 
-// An amount, such as "+35%", "6%" or "2.5", sign and percent sign included.
-const std::regex& Amount() {
-  static const std::regex amount{R"([+\-]?\d+(?:\.\d+)?%?)"};
-  return amount;
-}
-
 // Wraps every amount in a colour tag.
 std::string HighlightAmounts(const std::string& text) {
-  return std::regex_replace(text, Amount(), fmt::format("<color={}>$&</color>", kAmountColour));
+  return std::regex_replace(text, SkillAmounts(), fmt::format("<color={}>$&</color>", kAmountColour));
 }
-
-// The words of a description with its figures taken out, which the grades of one skill have in common.
-std::string Shape(const std::string& text) { return std::regex_replace(text, Amount(), "#"); }
 
 // The length of the character that starts there, in bytes.
 size_t CharacterLength(std::string_view text) {
@@ -89,8 +79,8 @@ struct Wording {
 // 5 shots", wherever the language puts the shots; else its first figure. An effect of no figure is all words.
 Wording SplitAtAmount(const std::string& text) {
   std::optional<std::pair<size_t, size_t>> chosen;  // where the amount starts, and its length
-  for (auto found = std::sregex_iterator(text.begin(), text.end(), Amount()); found != std::sregex_iterator();
-       ++found) {
+  for (auto found = std::sregex_iterator(text.begin(), text.end(), SkillAmounts());
+       found != std::sregex_iterator(); ++found) {
     const std::string amount = found->str();
     const bool isMain = amount.front() == '+' || amount.front() == '-' || amount.back() == '%';
     if (isMain || !chosen) chosen = {static_cast<size_t>(found->position()), amount.size()};
@@ -103,27 +93,6 @@ Wording SplitAtAmount(const std::string& text) {
   return {.before = std::string(TrimAtBreak(whole.substr(0, start), true)),
           .amount = text.substr(start, end - start),
           .after = std::string(TrimAtBreak(whole.substr(end), false))};
-}
-
-// A skill that comes in grades, as three of one name that raise attack by more at each quality, is named with
-// its grade, so that two of them dealt together read apart. Any other skill keeps its bare name.
-std::string GradedName(const cfg::skill::Skill& skill) {
-  std::string name = DisplayText(skill.Name);
-  const std::string shape = Shape(DisplayText(skill.Desc));
-  const auto& skills = AllTabs().TbSkill.DataList;
-  const auto placeOf = [&](const cfg::skill::Skill& row) {
-    return std::pair(row.SkillQuality, &row - skills.data());
-  };
-  size_t grade = 0, grades = 0;
-  for (const auto& other : skills) {
-    if (other.Name == 0 || DisplayText(other.Name) != name || Shape(DisplayText(other.Desc)) != shape)
-      continue;
-    ++grades;
-    if (placeOf(other) < placeOf(skill)) ++grade;
-  }
-  if (grades < 2) return name;
-  return grade < kGradeNumerals.size() ? fmt::format("{} {}", name, kGradeNumerals[grade])
-                                       : fmt::format("{} {}", name, grade + 1);
 }
 
 }  // namespace
@@ -142,7 +111,6 @@ void SkillChooseCell::Init(const cfg::skill::Skill& skill, Handle<BattleChooseVi
   ShowSkillIcon(card, skill);
   const auto name = card->Require<QbText>("Name");
   ShowSkillName(name, skill);
-  if (skill.Name != 0) name->SetText(GradedName(skill));
 
   const std::string description = DisplayText(skill.Desc);
   const Wording wording = SplitAtAmount(description);

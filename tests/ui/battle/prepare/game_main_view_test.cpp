@@ -13,7 +13,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/language.h"
+#include "play/player/player.h"
 #include "shell/table_manager.h"
+#include "ui/battle/chosen_skills.h"
 #include "ui/battle/popups/battle_choose_view.h"
 #include "ui/battle/prepare/backpack_grid.h"
 #include "ui/battle/prepare/game_equip_info_view.h"
@@ -70,6 +72,17 @@ TEST_F(Preparation, TheVideoButtonsShowTheCouponThatWillPayForThem) {
   const SpritePtr coupon = UserHub::Ins().GetCouponSpite(true);
   EXPECT_EQ(badge("BtnAdRefresh"), coupon);
   EXPECT_EQ(badge("BtnAdGrid"), coupon);
+}
+
+// A piece that a video would unlock keeps its level in sight over the bubble that locks it.
+TEST_F(Preparation, AVideoPieceShowsItsLevelOverItsBubble) {
+  constexpr int kSoldierForAVideo = 602;  // one square, which the bubble fills
+  ResumeWith({kSoldierForAVideo});
+  ASSERT_TRUE(Offer(0).IsHasAd());
+  play::Player player;
+  ASSERT_TRUE(player.Run("wait 1").ok);
+  const auto audit = player.Run("audit");
+  EXPECT_TRUE(audit.ok) << audit.json;
 }
 
 TEST_F(Preparation, TheVideoButtonsRunOutAndComeBackAtTheNextNode) {
@@ -216,7 +229,7 @@ TEST_F(Preparation, TheSkillPanelNamesTheSkillsAndLeavesTheButtonsInReach) {
     EXPECT_FALSE(offers->IsActive());
     EXPECT_TRUE(At("GameMainView/SafeArea/Bottom")->IsActive());
     const ObjectHandle row = At("AttrContent")->Child(0);
-    EXPECT_EQ(row->Require<Text>("Name")->GetText(), DisplayText(firepower.Name));
+    EXPECT_EQ(row->Require<Text>("Name")->GetText(), GradedSkillName(firepower)) << "named as its card was";
     EXPECT_EQ(row->Require<Text>("Info")->GetText(), DisplayText(firepower.Desc));
     const Rect shown = row->WorldRect();
     Tap(*row);
