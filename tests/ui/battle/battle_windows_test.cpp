@@ -49,7 +49,9 @@ constexpr const char* kCardWords[] = {"DesTxt", "Value", "DesTail", "Alone"};
 // The whole game in the first chapter, where no monster comes and no node ends by itself.
 class BattleWindowsTest : public GameTest {
  public:
-  BattleWindowsTest() {
+  BattleWindowsTest() { Begin(); }
+
+  void Begin() {
     BootGame();
     for (const auto& wave : AllTabs().TbMonsterWave.DataList) {
       HubTest::Edit(wave).Count = 0;
@@ -416,6 +418,35 @@ TEST_F(BattleWindowsTest, TheSkillChoiceFillsTheScreensWidthAndStaysOnIt) {
     const float hint = ScreenRectOf(*At("BattleChooseView/SafeArea/Title/Hint")).min.y;
     for (const Rect& tab : tabs) EXPECT_LT(tab.max.y, hint);
     for (const Rect& count : counts) EXPECT_GT(count.min.y, 0);
+  }
+}
+
+// On a screen taller than a phone's, the title, the cards and the counts under their buttons stand in the
+// middle of the safe area, rather than where a phone has them.
+TEST_F(BattleWindowsTest, TheSkillChoiceStandsInTheMiddleOfATallScreen) {
+  constexpr float kOffMiddle = 0.01f;  // of the safe area's height
+  const struct {
+    Vec2 size;
+    Insets insets;
+  } screens[] = {{{540, 1170}, {.top = 47, .bottom = 34}}, {{540, 1200}, {.top = 60, .bottom = 30}}};
+  for (const auto& [size, insets] : screens) {
+    SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+    Relaunch();
+    App().screenSize = size;
+    App().screenInsets = insets;
+    Begin();
+    Fight();
+    LevelUp();
+    RunFor(0.5f);
+    const Rect safe = At("BattleChooseView/SafeArea")->WorldRect();
+    const float top = At("BattleChooseView/SafeArea/Title/Star")->WorldRect().max.y;
+    float bottom = top;
+    for (const char* group : {"ChangeOne", "All"}) {
+      bottom = std::min(
+          bottom,
+          At("BattleChooseView/SafeArea/Middle/" + std::string(group) + "/CountBg")->WorldRect().min.y);
+    }
+    EXPECT_NEAR((top + bottom) / 2, safe.Center().y, kOffMiddle * safe.Size().y);
   }
 }
 

@@ -1,5 +1,9 @@
+#include <optional>
+
 #include "data/hub_test.h"
 #include "data/hubs/garage_hub.h"
+#include "engine/animation/rig.h"
+#include "engine/animation/ui_skeleton.h"
 #include "engine/core/application.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -23,6 +27,33 @@ const std::string kRows = "GarageView/SafeArea/bgD/Middle/GarageScroll/Viewport/
 const std::string kHealth = kRows + "Health/";
 const std::string kUltimate = kRows + "UltimateAttack/";
 const std::string kAdvance = "CarAdvanceView/SafeArea/BG/Down/";
+
+// Where things stand in the garage's wall picture, as shares of its width and height from its top left: the
+// opening of the door, the lower edge of the shutter rolled up above it, and the stretch between the props
+// that stand on either side of the door.
+constexpr float kOpeningLeft = 426.f / 1600, kOpeningRight = 1174.f / 1600, kShutterFoot = 862.f / 1500;
+constexpr float kPropsEndLeft = 325.f / 1600, kPropsStartRight = 1284.f / 1600;
+
+// The car that the garage shows, as its pictures lie in the set-up pose, without the smoke it puffs.
+Rect BodyOf(const SceneObject& car) {
+  std::optional<Rect> body;
+  for (const auto& skeleton : car.GetAllInChildren<engine::UiSkeleton>()) {
+    if (!skeleton->Host().IsActiveInHierarchy()) continue;
+    EXPECT_FALSE(body) << "one car at a time";
+    const engine::Rig& rig = *skeleton->GetRig();
+    const Vec2 scale = skeleton->GetScale() * rig.scale;
+    std::optional<Rect> local;
+    for (size_t i = 0; i < rig.attachments.size(); ++i) {
+      const auto& [sprite, center] = rig.skins.front().pictures[i];
+      if (!sprite || rig.bones[rig.attachments[i].bone].spray) continue;
+      const Rect picture = Rect::Around(center * Vec2(scale.x, -scale.y), sprite->Size() * glm::abs(scale));
+      local = local ? local->Union(picture) : picture;
+    }
+    body = skeleton->Host().LocalToWorld().Bounds(local.value());
+  }
+  EXPECT_TRUE(body) << "a car is shown";
+  return body.value_or(Rect{});
+}
 
 class GarageScreensTest : public WorkshopTest {
  public:
@@ -217,6 +248,43 @@ TEST_F(GarageScreensTest, FiveStarsMakeAGreatOneAndTenEndTheAdvance) {
   Expect(kAdvance + "Progress", "Max");
   EXPECT_TRUE(IsLocked(kAdvance + "LeftBtn"));
   EXPECT_TRUE(IsLocked(kAdvance + "RightBtn"));
+}
+
+// Whatever the screen, each car stands inside the door's opening and under its shutter, and the screen's
+// edges cut the wall alone: a prop beside the door is off the screen and the lamps are wholly on it.
+TEST_F(GarageScreensTest, EveryCarStandsInTheDoorAndTheScreensEdgesCutNoProp) {
+  const struct {
+    Vec2 size;
+    Insets insets;
+  } screens[] = {{{540, 960}, {}}, {{540, 1170}, {.top = 47, .bottom = 34}}, {{768, 1024}, {}}};
+  for (const auto& [size, insets] : screens) {
+    SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+    Relaunch();
+    App().screenSize = size;
+    App().screenInsets = insets;
+    BootGame();
+    OpenTab("Garage");
+    RunFor(0.4f);
+    const Rect wall = At("GarageView/SafeArea/bgU/Hall/Scene/Wall")->WorldRect();
+    const Rect screen = At("GarageView/SafeArea")->WorldRect();
+    const auto across = [&](float share) { return wall.min.x + share * wall.Size().x; };
+    EXPECT_LE(across(kPropsEndLeft), screen.min.x);
+    EXPECT_GE(across(kPropsStartRight), screen.max.x);
+    for (const char* lamp : {"Lamp1", "Lamp2"}) {
+      const Rect shade = At("GarageView/SafeArea/bgU/" + std::string(lamp) + "/Shade")->WorldRect();
+      EXPECT_GE(shade.min.x, screen.min.x) << lamp;
+      EXPECT_LE(shade.max.x, screen.max.x) << lamp;
+    }
+    for (int car = 1; car <= 6; ++car) {
+      SCOPED_TRACE(car);
+      if (car > 1) Press(kUp + "RightBtn");
+      RunFor(1.2f);  // the first drives in
+      const Rect body = BodyOf(*At(kUp + "Car"));
+      EXPECT_GT(body.min.x, across(kOpeningLeft));
+      EXPECT_LT(body.max.x, across(kOpeningRight));
+      EXPECT_LT(body.max.y, wall.max.y - kShutterFoot * wall.Size().y);
+    }
+  }
 }
 
 }  // namespace
