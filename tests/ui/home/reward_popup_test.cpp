@@ -126,18 +126,18 @@ TEST_F(RewardPopupTest, GrowsIntoATabletsWidthButStaysClearOfGet) {
 }
 
 // The box opening's panel keeps its ribbon on the screen and grows downwards into a tablet's width: fully
-// with one or two rows, less with three, not at all with four, which reach the opened box already. Its cells
-// keep their places in it, and it stays clear of the box's lid and of Get.
+// with one or two rows, less with three, hardly at all with four, which reach down to the opened box. Its
+// cells keep their places in it, and it stays clear of the box's lid, and the box of Get, on a phone too,
+// with the box's light turning behind the panel rather than across its last row of names.
 TEST_F(RewardPopupTest, TheBoxOpeningGrowsIntoATabletsWidthButStaysClearOfTheBox) {
   const struct {
     Vec2 screen;
     int count;
     float least, most;
-  } cases[] = {{{540, 960}, 6, 1, 1},
-               {{768, 1024}, 3, 1.3f, 1.3f},
-               {{768, 1024}, 6, 1.3f, 1.3f},
-               {{768, 1024}, 11, 1.1f, 1.25f},
-               {{768, 1024}, 16, 1, 1}};
+  } cases[] = {
+      {{540, 960}, 6, 1, 1},        {{540, 960}, 16, 1, 1},         {{768, 1024}, 3, 1.3f, 1.3f},
+      {{768, 1024}, 6, 1.3f, 1.3f}, {{768, 1024}, 11, 1.1f, 1.29f}, {{768, 1024}, 16, 1, 1.05f},
+  };
   for (const auto& [screen, count, least, most] : cases) {
     SCOPED_TRACE(std::to_string(count) + " on " + std::to_string(screen.x) + "x" + std::to_string(screen.y));
     App().screenSize = screen;
@@ -159,10 +159,10 @@ TEST_F(RewardPopupTest, TheBoxOpeningGrowsIntoATabletsWidthButStaysClearOfTheBox
     EXPECT_LT(ribbon.max.y, screen.y);
     EXPECT_GE(panel.min.x, 0);
     EXPECT_LE(panel.max.x, screen.x);
-    EXPECT_GT(panel.min.y, ScreenRectOf(*At("BoxAnimView/GetBtn")).max.y);
-    if (scale > 1.01f) {
-      EXPECT_GT(panel.min.y, ScreenRectOf(*At("BoxAnimView/BoxRoom")).max.y);
-    }
+    const Rect box = ScreenRectOf(*At("BoxAnimView/BoxRoom"));
+    EXPECT_GT(panel.min.y, box.max.y);
+    EXPECT_GT(box.min.y, ScreenRectOf(*At("BoxAnimView/GetBtn")).max.y);
+    EXPECT_LT(At("BoxAnimView/Hoard")->SiblingIndex(), At("BoxAnimView/Board")->SiblingIndex());
   }
 }
 
@@ -181,8 +181,9 @@ Rect InkOf(Text& text) {
 }
 
 // Any item's name, in each language that the game shows, is set at full size in at most two lines inside its
-// plate, with clear room on both sides: a name in Chinese or Korean wraps rather than fill its plate, and
-// only an English word too long for that comes closer to the edges.
+// plate, with clear room on every side: a name in Chinese or Korean wraps rather than fill its plate, and
+// only an English word too long for that comes closer to the ends. Two lines of Chinese or Korean, taller
+// than Latin letters, keep clear of the plate's upper and lower edges too.
 TEST_F(RewardPopupTest, EveryNameKeepsAMarginInsideItsPlate) {
   Offer({{ItemID::Coin, 1}});
   RunFor(1);
@@ -191,10 +192,12 @@ TEST_F(RewardPopupTest, EveryNameKeepsAMarginInsideItsPlate) {
   const auto text = plate.Require<Text>("Text");
   const Rect edges = plate.LocalRect();
   int names = 0;
-  for (const auto& [language, margin] : {std::pair{"English", 8.f},
-                                         {"ChineseSimplified", 20.f},
-                                         {"ChineseTraditional", 20.f},
-                                         {"Korean", 20.f}}) {
+  const struct {
+    const char* language;
+    float beside, aboveAndBelow;
+  } languages[] = {
+      {"English", 8, 5}, {"ChineseSimplified", 20, 6}, {"ChineseTraditional", 20, 6}, {"Korean", 20, 6}};
+  for (const auto& [language, beside, aboveAndBelow] : languages) {
     SettingHub::Ins().ChangeLanguage(language);
     for (const auto& item : AllTabs().TbItem.DataList) {
       if (!AllTabs().TbLanguage.GetOrDefault(item.Name)) continue;
@@ -205,10 +208,10 @@ TEST_F(RewardPopupTest, EveryNameKeepsAMarginInsideItsPlate) {
       EXPECT_FALSE(layout.Overflows()) << name;
       EXPECT_EQ(layout.FontSize(), text->Style().size) << name;
       const Rect ink = InSpaceOf(plate, text->Host(), InkOf(*text));
-      EXPECT_GE(ink.min.x - edges.min.x, margin) << name;
-      EXPECT_GE(edges.max.x - ink.max.x, margin) << name;
-      EXPECT_GT(ink.min.y, edges.min.y) << name;
-      EXPECT_LT(ink.max.y, edges.max.y) << name;
+      EXPECT_GE(ink.min.x - edges.min.x, beside) << name;
+      EXPECT_GE(edges.max.x - ink.max.x, beside) << name;
+      EXPECT_GE(ink.min.y - edges.min.y, aboveAndBelow) << name;
+      EXPECT_GE(edges.max.y - ink.max.y, aboveAndBelow) << name;
       ++names;
     }
   }
@@ -216,15 +219,18 @@ TEST_F(RewardPopupTest, EveryNameKeepsAMarginInsideItsPlate) {
 }
 
 // Names of one line and of two stand on plates of one size in a row, each in the middle of its own, and
-// neighbouring plates keep apart.
+// neighbouring plates keep apart, as they keep clear of the row below.
 TEST_F(RewardPopupTest, ThePlatesOfARowLineUp) {
   constexpr int kReserveDrum = 2012;
   constexpr int kMoonHopper = 3005;
-  Offer({{ItemID::Coin, 1}, {kReserveDrum, 1}, {kGunParts, 1}, {kMoonHopper, 1}});
+  constexpr float kClearOfTheRowBelow = 4;
+  Offer({{ItemID::Coin, 1}, {kReserveDrum, 1}, {kGunParts, 1}, {kMoonHopper, 1}, {kGunParts + 1, 1}});
   RunFor(1);
   const SceneObject& content = *At("BoxGachaView/Board/Content");
-  const auto cells = content.Children();
-  ASSERT_EQ(cells.size(), 4u);
+  auto cells = content.Children();
+  ASSERT_EQ(cells.size(), 5u);
+  const Rect below = InSpaceOf(content, *cells.back(), cells.back()->LocalRect());
+  cells.pop_back();
   std::vector<Rect> plates;
   std::set<int> lineCounts;
   for (const auto& cell : cells) {
@@ -235,6 +241,7 @@ TEST_F(RewardPopupTest, ThePlatesOfARowLineUp) {
     const Rect ink = InSpaceOf(content, text->Host(), InkOf(*text));
     EXPECT_NEAR(ink.Center().x, plates.back().Center().x, 3) << text->GetText();
     EXPECT_NEAR(ink.Center().y, plates.back().Center().y, 4) << text->GetText();
+    EXPECT_GE(plates.back().min.y - below.max.y, kClearOfTheRowBelow) << text->GetText();
   }
   EXPECT_EQ(lineCounts, (std::set<int>{1, 2}));
   for (size_t i = 1; i < plates.size(); ++i) {
